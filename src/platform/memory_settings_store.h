@@ -1,0 +1,30 @@
+#pragma once
+// A settings store that lives only in memory: tests and the simulator.
+
+#include <string>
+#include <unordered_map>
+
+#include "platform/settings_store.h"
+
+namespace platform {
+
+class MemorySettingsStore final : public SettingsStore {
+ public:
+  std::int32_t getInt(std::string_view key, std::int32_t fallback) const override;
+  bool setInts(std::span<const Setting> batch) override;
+
+  bool contains(std::string_view key) const;
+  std::size_t size() const { return values_.size(); }
+  // Number of batches written, so tests can tell whether a save happened.
+  int writes() const { return writes_; }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::int32_t, Hash, std::equal_to<>> values_;
+  int writes_ = 0;
+};
+
+}  // namespace platform

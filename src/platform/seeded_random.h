@@ -1,0 +1,59 @@
+#pragma once
+// xoshiro256** seeded through splitmix64, with Lemire's unbiased bounded draw.
+// Header-only so the engine's hot loop can inline the draw when it holds one directly.
+
+#include <cstdint>
+
+#include "platform/random.h"
+
+namespace platform {
+
+class SeededRandom final : public Random {
+ public:
+  explicit SeededRandom(std::uint64_t seed);
+
+  // A seed for the stream of worker `index` of a run seeded with `seed`:
+  // streams of one run never overlap in practice and the run stays reproducible.
+  static std::uint64_t streamSeed(std::uint64_t seed, std::uint64_t index);
+
+  std::int32_t range(std::int32_t min, std::int32_t max) override { return draw(min, max); }
+  float rangeReal(float min, float max) override;
+
+  std::uint64_t next() {
+    const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
+    const std::uint64_t t = s_[1] << 17;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = rotl(s_[3], 45);
+    return result;
+  }
+
+  // Uniform in [0, bound), bound > 0, without modulo bias.
+  std::uint32_t below(std::uint32_t bound) {
+    std::uint64_t m = static_cast<std::uint64_t>(static_cast<std::uint32_t>(next() >> 32)) * bound;
+    auto low = static_cast<std::uint32_t>(m);
+    if (low < bound) {
+      const std::uint32_t threshold = -bound % bound;
+      while (low < threshold) {
+        m = static_cast<std::uint64_t>(static_cast<std::uint32_t>(next() >> 32)) * bound;
+        low = static_cast<std::uint32_t>(m);
+      }
+    }
+    return static_cast<std::uint32_t>(m >> 32);
+  }
+
+  std::int32_t draw(std::int32_t min, std::int32_t max) {
+    if (max <= min) return min;
+    const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(max) - min);
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(min) + below(span));
+  }
+
+ private:
+  static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+  std::uint64_t s_[4];
+};
+
+}  // namespace platform

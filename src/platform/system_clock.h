@@ -1,0 +1,13 @@
+#pragma once
+// The device's clock and time zone.
+
+#include "platform/clock.h"
+
+namespace platform {
+
+class SystemClock final : public Clock {
+ public:
+  LocalDateTime now() const override;
+};
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <stdexcept>
+
+#include "platform/manual_clock.h"
+#include "platform/memory_settings_store.h"
+#include "platform/scripted_random.h"
+#include "platform/seeded_random.h"
+
+using namespace platform;
+
+TEST(MemorySettingsStore, ReadsFallbackUntilWrittenThenTheValue) {
+  MemorySettingsStore store;
+  EXPECT_EQ(store.getInt("PCREDIT", 10000), 10000);
+  const std::array<Setting, 2> batch{{{"PCREDIT", -5}, {"PFLAGS", 1}}};
+  EXPECT_TRUE(store.setInts(batch));
+  EXPECT_TRUE(store.setInt("PCREDIT", 7));
+  EXPECT_EQ(store.getInt("PCREDIT", 10000), 7);
+  EXPECT_EQ(store.getInt("PFLAGS", 0), 1);
+  EXPECT_EQ(store.size(), 2u);
+  EXPECT_EQ(store.writes(), 2);
+}
+
+TEST(SeededRandom, SameSeedSameStreamAndStreamsDiffer) {
+  SeededRandom a(42), b(42), c(SeededRandom::streamSeed(42, 1));
+  int same = 0;
+  for (int i = 0; i < 1000; ++i) {
+    const auto x = a.next();
+    EXPECT_EQ(x, b.next());
+    same += x == c.next();
+  }
+  EXPECT_EQ(same, 0);
+}
+
+TEST(SeededRandom, BoundedDrawsStayInRangeAndAreUniform) {
+  SeededRandom rng(7);
+  constexpr int kDraws = 600000;
+  std::array<int, 6> counts{};
+  for (int i = 0; i < kDraws; ++i) {
+    const int v = rng.range(-2, 4);
+    ASSERT_GE(v, -2);
+    ASSERT_LT(v, 4);
+    ++counts[v + 2];
+  }
+  // Each face expects 100000; five standard deviations is about 1450.
+  for (int n : counts) EXPECT_NEAR(n, kDraws / 6, 1500);
+  EXPECT_EQ(rng.range(5, 5), 5);
+  EXPECT_EQ(rng.range(5, 3), 5);
+  for (int i = 0; i < 1000; ++i) {
+    const float f = rng.rangeReal(-1.0f, 1.0f);
+    ASSERT_GE(f, -1.0f);
+    ASSERT_LE(f, 1.0f);
+  }
+}
+
+TEST(ScriptedRandom, ReturnsTheQueueInOrderAndFailsLoudly) {
+  ScriptedRandom rng{3, 0};
+  EXPECT_EQ(rng.range(0, 10), 3);
+  EXPECT_THROW(rng.range(1, 10), std::logic_error);  // 0 is outside [1, 10)
+  EXPECT_EQ(rng.range(0, 1), 0);
+  EXPECT_THROW(rng.range(0, 10), std::logic_error);  // dry
+  EXPECT_EQ(rng.drawsMade(), 2);
+  rng.pushReal(0.5f);
+  EXPECT_FLOAT_EQ(rng.rangeReal(0.0f, 1.0f), 0.5f);
+}
+
+TEST(ManualClock, UtcDoesNotDependOnTheTimeZone) {
+  using namespace std::chrono;
+  ManualClock clock(sys_seconds{seconds{1'000'000}}, hours{-3});
+  EXPECT_EQ(clock.now().toUtc(), sys_seconds{seconds{1'000'000}});
+  clock.setUtcOffset(hours{9});
+  clock.advance(seconds{60});
+  EXPECT_EQ(clock.now().toUtc(), sys_seconds{seconds{1'000'060}});
+  EXPECT_EQ(clock.now().local.time_since_epoch(), seconds{1'000'060 + 9 * 3600});
+}
