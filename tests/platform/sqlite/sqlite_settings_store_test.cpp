@@ -1,0 +1,239 @@
+#include "platform/sqlite/sqlite_settings_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "platform/capture_log.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "sqlite-store-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+std::string readBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+// Files in `folder` whose names start with `prefix`, other than `except`.
+std::vector<fs::path> filesStartingWith(const fs::path& folder, const std::string& prefix) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename().string().starts_with(prefix)) found.push_back(entry.path());
+  }
+  return found;
+}
+
+void execSql(const fs::path& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+  const std::string message = error ? error : "";
+  sqlite3_free(error);
+  sqlite3_close(db);
+  ASSERT_EQ(rc, SQLITE_OK) << message;
+}
+
+class SqliteSettingsStoreTest : public ::testing::Test {
+ protected:
+  fs::path file() const { return folder_.path() / "save.db"; }
+
+  TempFolder folder_;
+  CaptureLog log_;
+};
+
+TEST_F(SqliteSettingsStoreTest, MissingFileStartsEmptyAndValuesSurviveReopen) {
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  {
+    SqliteSettingsStore store(file(), log_);
+    EXPECT_TRUE(store.persistent());
+    EXPECT_EQ(store.getInt("PCREDIT", 10000), 10000);
+    const Setting batch[] = {{"PCREDIT", -5}, {"PJACKPOT1", kMax}, {"PLASTDAILY", kMin}, {"SENA1", 0}};
+    ASSERT_TRUE(store.setInts(batch));
+    ASSERT_TRUE(store.setInt("PCREDIT", 123));  // overwrites, does not add a row
+    EXPECT_EQ(store.getInt("PCREDIT", 0), 123);
+  }
+  SqliteSettingsStore reopened(file(), log_);
+  EXPECT_EQ(reopened.getInt("PCREDIT", 0), 123);
+  EXPECT_EQ(reopened.getInt("PJACKPOT1", 0), kMax);
+  EXPECT_EQ(reopened.getInt("PLASTDAILY", 0), kMin);
+  EXPECT_EQ(reopened.getInt("SENA1", 7), 0);
+  EXPECT_EQ(reopened.getInt("SENA2", 7), 7);
+  EXPECT_TRUE(log_.lines().empty());
+}
+
+// Each case leaves a file the store cannot use as a saved game.
+struct DamageCase {
+  const char* name;
+  void (*make)(const fs::path& file);
+};
+
+void garbageBytes(const fs::path& file) {
+  writeBytes(file, std::string(3000, '\x5a') + "not a database");
+  writeBytes(fs::path(file) += "-wal", "stray journal");
+}
+
+void truncatedDatabase(const fs::path& file) {
+  {
+    CaptureLog log;
+    SqliteSettingsStore store(file, log);
+    std::vector<std::string> keys;
+    for (int i = 0; i < 2000; ++i) keys.push_back(fmt::format("KEY{:05}", i));
+    std::vector<Setting> batch;
+    for (const auto& key : keys) batch.push_back({key, 1});
+    ASSERT_TRUE(store.setInts(batch));
+  }
+  const auto size = fs::file_size(file);
+  ASSERT_GT(size, 8192u);
+  fs::resize_file(file, size / 2);
+}
+
+void wrongTable(const fs::path& file) { execSql(file, "CREATE TABLE scores (name TEXT, points REAL)"); }
+
+void wrongColumns(const fs::path& file) { execSql(file, "CREATE TABLE settings (key TEXT, value TEXT)"); }
+
+class DamagedFileTest : public SqliteSettingsStoreTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedFileTest, IsKeptAsideAndANewGameStarts) {
+  GetParam().make(file());
+  const std::string original = readBytes(file());
+  const bool hadWal = fs::exists(fs::path(file()) += "-wal");
+
+  {
+    SqliteSettingsStore store(file(), log_);
+    ASSERT_TRUE(store.persistent());
+    EXPECT_EQ(store.getInt("PCREDIT", 10000), 10000);
+    EXPECT_EQ(store.getInt("KEY00001", -1), -1);
+    ASSERT_TRUE(store.setInt("PCREDIT", 42));
+  }
+
+  const auto aside = filesStartingWith(folder_.path(), "save.db.damaged-");
+  const auto main = std::find_if(aside.begin(), aside.end(), [](const fs::path& p) {
+    const auto name = p.filename().string();
+    return !name.ends_with("-wal") && !name.ends_with("-shm");
+  });
+  ASSERT_NE(main, aside.end());
+  EXPECT_EQ(readBytes(*main), original);
+  if (hadWal) {
+    EXPECT_TRUE(fs::exists(fs::path(*main) += "-wal"));
+  }
+
+  ASSERT_EQ(log_.lines().size(), 1u);
+  EXPECT_NE(log_.lines()[0].find(file().string()), std::string::npos) << log_.lines()[0];
+  EXPECT_NE(log_.lines()[0].find(main->string()), std::string::npos) << log_.lines()[0];
+
+  SqliteSettingsStore reopened(file(), log_);
+  EXPECT_EQ(reopened.getInt("PCREDIT", 0), 42);
+  EXPECT_EQ(log_.lines().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest,
+                         ::testing::Values(DamageCase{"GarbageBytes", garbageBytes},
+                                           DamageCase{"TruncatedDatabase", truncatedDatabase},
+                                           DamageCase{"WrongTable", wrongTable},
+                                           DamageCase{"WrongColumns", wrongColumns}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(SqliteSettingsStoreTest, BatchFailingMidwayKeepsTheOldValues) {
+  SqliteSettingsStore store(file(), log_);
+  const Setting before[] = {{"PCREDIT", 1}, {"PJACKPOT1", 2}, {"PJACKPOT2", 3}};
+  ASSERT_TRUE(store.setInts(before));
+  // Another writer makes the second key of the next batch fail.
+  execSql(file(),
+          "CREATE TRIGGER refuse BEFORE UPDATE ON settings WHEN NEW.key = 'PJACKPOT1' "
+          "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+
+  const Setting after[] = {{"PCREDIT", 10}, {"PJACKPOT1", 20}, {"PJACKPOT2", 30}};
+  EXPECT_FALSE(store.setInts(after));
+  EXPECT_EQ(store.getInt("PCREDIT", 0), 1);
+  EXPECT_EQ(store.getInt("PJACKPOT1", 0), 2);
+  EXPECT_EQ(store.getInt("PJACKPOT2", 0), 3);
+  ASSERT_EQ(log_.lines().size(), 1u);
+  EXPECT_NE(log_.lines()[0].find("refused"), std::string::npos) << log_.lines()[0];
+
+  // The store is still usable after the failed batch.
+  const Setting other[] = {{"PCREDIT", 11}, {"SENA1", 5}};
+  EXPECT_TRUE(store.setInts(other));
+  EXPECT_EQ(store.getInt("PCREDIT", 0), 11);
+}
+
+TEST_F(SqliteSettingsStoreTest, FolderThatCannotHoldAFileKeepsPlayInMemory) {
+  const fs::path unreachable = folder_.path() / "missing-folder" / "save.db";
+  SqliteSettingsStore store(unreachable, log_);
+  EXPECT_FALSE(store.persistent());
+  EXPECT_EQ(store.getInt("PCREDIT", 10000), 10000);
+  const Setting batch[] = {{"PCREDIT", 7}, {"PFLAGS", 1}};
+  EXPECT_TRUE(store.setInts(batch));
+  EXPECT_EQ(store.getInt("PCREDIT", 0), 7);
+  EXPECT_TRUE(store.setInt("PCREDIT", 8));
+  ASSERT_EQ(log_.lines().size(), 1u) << "the player is told once";
+  EXPECT_NE(log_.lines()[0].find(unreachable.string()), std::string::npos);
+  EXPECT_FALSE(fs::exists(unreachable.parent_path()));
+}
+
+TEST_F(SqliteSettingsStoreTest, SaveSurvivesTheProcessBeingKilled) {
+  {
+    SqliteSettingsStore store(file(), log_);
+    ASSERT_TRUE(store.setInt("PCREDIT", 1));
+  }
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    CaptureLog log;
+    SqliteSettingsStore store(file(), log);
+    const Setting batch[] = {{"PCREDIT", 555}, {"PJACKPOT3", 777}};
+    const bool saved = store.setInts(batch);
+    if (saved) kill(getpid(), SIGKILL);
+    _exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the child did not save";
+  ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+  SqliteSettingsStore reopened(file(), log_);
+  EXPECT_EQ(reopened.getInt("PCREDIT", 0), 555);
+  EXPECT_EQ(reopened.getInt("PJACKPOT3", 0), 777);
+  EXPECT_TRUE(log_.lines().empty());
+}
+
+}  // namespace
+}  // namespace platform
