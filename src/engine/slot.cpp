@@ -1,0 +1,162 @@
+#include "engine/slot.h"
+
+#include <fmt/format.h>
+
+#include "engine/icon_draw.h"
+#include "engine/slot_defs.h"
+
+namespace engine {
+namespace {
+
+// The batch order of a save.
+constexpr std::array<std::string_view, Slot::kSaveKeyCount> kSaveKeys = {
+    "PFLAGS", "PCREDIT", "PLASTDAILY", "PJACKPOT1", "PJACKPOT2", "PJACKPOT3", "SENA1",    "SENA2",
+    "SENA3",  "SENA4",   "SENA5",      "SENA6",     "SENAMASK",  "BADLUCK0",  "BADLUCK1", "BADLUCK2",
+    "BADLUCK3", "BADLUCK4", "BADLUCK5", "BADLUCK6", "BADLUCK7", "BADLUCK8", "BADLUCK9",
+};
+constexpr std::size_t kFirstSenaKey = 6;
+constexpr std::size_t kFirstBadLuckKey = 13;
+
+// The store keeps signed integers; unsigned fields travel as their 32-bit pattern.
+constexpr std::int32_t asStored(std::uint32_t value) { return static_cast<std::int32_t>(value); }
+constexpr std::uint32_t asU32(std::int32_t stored) { return static_cast<std::uint32_t>(stored); }
+
+}  // namespace
+
+Slot::Slot(platform::SettingsStore& store, platform::Random& random, platform::Clock& clock, platform::Log& log,
+           SlotConfig config)
+    : simulator(config.simulator),
+      store_(store),
+      random_(random),
+      clock_(clock),
+      log_(log),
+      USE_DICE(config.useDice),
+      USE_SENA(config.useSena),
+      USE_BADLUCK(config.useBadLuck) {}
+
+std::int32_t Slot::init() {
+  initialized = true;
+  data.state = SlotState::BET;
+  data.credit = kNewGameCredit;
+  data.slotPrize = 0;
+  data.bonusPrize = 0;
+  data.lastDailyCredit = now();
+  data.lines = 25;
+  data.bet = 1;
+  data.jackpot1 = SlotDefs::JACKPOT1_MIN;
+  data.jackpot2 = SlotDefs::JACKPOT2_MIN;
+  data.jackpot3 = SlotDefs::JACKPOT3_MIN;
+  data.bonusMultiplier = 0;
+  data.badLuckCount.fill(0);
+  randSena();
+  shuffleIcons();
+
+  data.flags = static_cast<std::uint16_t>(store_.getInt("PFLAGS", 0));
+  if ((data.flags & FLAG_HAS_SAVE) == 0) return 0;
+
+  data.credit = simulator ? kNewGameCredit : asU32(store_.getInt("PCREDIT", asStored(kNewGameCredit)));
+  data.jackpot1 = asU32(store_.getInt("PJACKPOT1", SlotDefs::JACKPOT1_MIN));
+  data.jackpot2 = asU32(store_.getInt("PJACKPOT2", SlotDefs::JACKPOT2_MIN));
+  data.jackpot3 = asU32(store_.getInt("PJACKPOT3", SlotDefs::JACKPOT3_MIN));
+  data.lastDailyCredit = asU32(store_.getInt("PLASTDAILY", asStored(now())));
+  for (std::size_t i = 0; i < data.sena.size(); ++i) {
+    const auto fallback = static_cast<std::int32_t>(i + 1);
+    data.sena[i] = static_cast<std::uint8_t>(store_.getInt(kSaveKeys[kFirstSenaKey + i], fallback));
+  }
+  data.senaMask = static_cast<std::uint16_t>(store_.getInt("SENAMASK", 0));
+  for (std::size_t i = 0; i < data.badLuckCount.size(); ++i) {
+    data.badLuckCount[i] = static_cast<std::uint8_t>(store_.getInt(kSaveKeys[kFirstBadLuckKey + i], 0));
+  }
+  return 0;
+}
+
+void Slot::save() {
+  data.flags = static_cast<std::uint16_t>(data.flags | FLAG_HAS_SAVE);
+
+  std::array<std::int32_t, kSaveKeyCount> values{};
+  values[0] = data.flags;
+  values[1] = asStored(data.credit);
+  values[2] = asStored(data.lastDailyCredit);
+  values[3] = asStored(data.jackpot1);
+  values[4] = asStored(data.jackpot2);
+  values[5] = asStored(data.jackpot3);
+  for (std::size_t i = 0; i < data.sena.size(); ++i) values[kFirstSenaKey + i] = data.sena[i];
+  values[12] = data.senaMask;
+  for (std::size_t i = 0; i < data.badLuckCount.size(); ++i) values[kFirstBadLuckKey + i] = data.badLuckCount[i];
+
+  // Only what changed since the last successful save; everything after a failure, since
+  // the store then holds what it held before.
+  std::array<platform::Setting, kSaveKeyCount> batch{};
+  std::size_t size = 0;
+  for (std::size_t i = 0; i < kSaveKeyCount; ++i) {
+    if (!savedValuesValid_ || values[i] != savedValues_[i]) batch[size++] = {kSaveKeys[i], values[i]};
+  }
+  savedValuesValid_ = store_.setInts({batch.data(), size});
+  if (savedValuesValid_) savedValues_ = values;
+}
+
+std::uint32_t Slot::toEpochTime(const platform::LocalDateTime& dateTime) {
+  return static_cast<std::uint32_t>(dateTime.toUtc().time_since_epoch().count());
+}
+
+void Slot::shuffleIcons() {
+  const IconTable& icons = data.bet == 1 ? kIconsB1 : kIconsBx;
+  for (auto& reel : data.slot) {
+    for (auto& cell : reel) cell = icons.icon(random_.range(0, icons.sum()));
+  }
+}
+
+void Slot::randSena() {
+  for (std::size_t i = 0; i < data.sena.size(); ++i) {
+    const auto band = static_cast<std::int32_t>(12 * i);
+    data.sena[i] = static_cast<std::uint8_t>(random_.range(1 + band, 11 + band));
+  }
+  data.senaMask = 0;
+}
+
+std::uint32_t Slot::getBetPrice() {
+  if (data.lines == 0 || data.lines > 25) data.lines = 25;
+  if (data.bet == 0 || data.bet > 10) data.bet = 1;
+  return static_cast<std::uint32_t>(data.lines) * data.bet;
+}
+
+void Slot::betUp() {
+  if (data.state != SlotState::BET) return;
+  data.bet = static_cast<std::uint16_t>(data.bet >= 10 ? 1 : data.bet + 1);
+}
+
+void Slot::lineUp() {
+  if (data.state != SlotState::BET) return;
+  data.lines = static_cast<std::uint16_t>(data.lines >= 25 ? 1 : data.lines + 1);
+}
+
+void Slot::setBet(std::uint16_t bet) {
+  if (data.state != SlotState::BET) return;
+  data.bet = bet;
+}
+
+SlotStats Slot::stats() const {
+  SlotStats s;
+  s.hands = hands;
+  s.creditIn = data.creditIn;
+  s.creditOut = data.creditOut;
+  s.creditOutSlot = creditOutSlot;
+  s.creditOutJackpot = creditOutJackpot;
+  s.creditOutSena = creditOutSena;
+  s.creditOutBadLuck = creditOutBadLuck;
+  s.creditOutBonus = {creditOutBonus1, creditOutBonus2, creditOutBonus3,
+                      creditOutBonus4, creditOutBonus5, creditOutBonus6};
+  s.countJackpot = {countJackpot1, countJackpot2, countJackpot3};
+  s.countSena = countSena;
+  s.countBadLuck = {countBadLuck[0], countBadLuck[1], countBadLuck[2]};
+  s.countBonus = {countBonus1, countBonus2, countBonus3, countBonus4, countBonus5, countBonus6};
+  return s;
+}
+
+void Slot::printStats() {
+  for (const std::string& line : statsLines(stats())) log_.line(line);
+}
+
+std::string Slot::getResultText() const { return resultText(stats()); }
+
+}  // namespace engine

@@ -1,0 +1,184 @@
+#pragma once
+// The whole game logic of the machine: credit, bet and lines, the spin and its prizes,
+// jackpots, sena, bad luck, the bonus rounds, top-ups and statistics. It reaches nothing
+// but the four services it is given, all from the one game thread.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/draw_source.h"
+#include "engine/prize_evaluator.h"
+#include "engine/slot_data.h"
+#include "engine/slot_state.h"
+#include "engine/slot_stats.h"
+#include "platform/clock.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/settings_store.h"
+
+namespace engine {
+
+// Construction-time switches. The game keeps the defaults; the simulator may switch the
+// sena draw and the bad-luck count on for a run.
+struct SlotConfig {
+  bool useDice = true;
+  bool useSena = false;
+  bool useBadLuck = false;
+  bool simulator = false;  // init ignores the saved credit
+};
+
+class Slot {
+ public:
+  static constexpr std::uint32_t kNewGameCredit = 10000;
+  static constexpr std::uint32_t kSenaValue = 20000;
+  static constexpr std::uint32_t kRewardCredit = 4000;
+  static constexpr std::uint32_t kDailyInterval = 43200;  // seconds
+  static constexpr std::size_t kSaveKeyCount = 23;
+
+  Slot(platform::SettingsStore& store, platform::Random& random, platform::Clock& clock, platform::Log& log,
+       SlotConfig config = {});
+  Slot(const Slot&) = delete;
+  Slot& operator=(const Slot&) = delete;
+
+  // Defaults, then the saved game if there is one. Always 0.
+  std::int32_t init();
+  // One paid spin: 0 played, -1 not initialised, -2 not in BET, -3 credit below the stake.
+  std::int32_t play();
+
+  std::uint32_t getCredit() const { return data.credit; }
+  SlotState getState() const { return data.state; }
+  std::uint32_t getBet() const { return data.bet; }
+  std::uint32_t getLines() const { return data.lines; }
+  // The stake lines * bet, after putting lines back to 25 and bet back to 1 when out of range.
+  std::uint32_t getBetPrice();
+  void betUp();
+  void lineUp();
+  void setBet(std::uint16_t bet);
+
+  const SlotGrid& getSlotIcons() const { return data.slot; }
+  std::uint32_t getSlotPrize() const { return data.slotPrize; }
+  std::uint32_t getLinePrizeMask() const { return linePrizeMask; }
+  std::uint32_t getIconPrizeMask() const { return iconPrizeMask; }
+
+  bool isJackpotOn() const { return data.lines >= 25 && data.bet >= 2; }
+  std::uint32_t getJackpot1() const { return data.jackpot1 / 100; }
+  std::uint32_t getJackpot2() const { return data.jackpot2 / 100; }
+  std::uint32_t getJackpot3() const { return data.jackpot3 / 100; }
+  std::uint32_t getJackpot1Prize() const { return payJackpot == 1 ? jackpotWon : 0; }
+  std::uint32_t getJackpot2Prize() const { return payJackpot == 2 ? jackpotWon : 0; }
+  std::uint32_t getJackpot3Prize() const { return payJackpot == 3 ? jackpotWon : 0; }
+
+  std::uint32_t getSenaValue() const { return kSenaValue; }
+  const std::array<std::uint8_t, 6>& getSenaNumbers() const { return data.sena; }
+  std::uint32_t getSenaMask() const { return data.senaMask; }
+  std::uint32_t getLastSenaNumber() const { return data.lastSena; }
+  std::uint32_t getSenaPrize() const { return senaPrize; }
+
+  std::uint32_t getBadLuckPrize() const { return badLuckPrize; }
+  std::int32_t getBadLuckIndex() const { return data.bet >= 1 && data.bet <= 10 ? data.bet - 1 : 0; }
+  std::int32_t getBadLuckCount() const { return data.badLuckCount[getBadLuckIndex()]; }
+  std::int32_t getBadLuckId() const { return badLuckId; }
+
+  // Seconds until the daily credit is due, 0 when due. Logs the elapsed time on every call.
+  std::uint32_t nextDailyCredit();
+  // 0: credited, stamped and saved; -1: not yet due.
+  std::int32_t addDailyCredit(std::uint32_t value);
+  void AddRewardCredit();
+  void addCredit(std::uint32_t value);
+  void debugCredit(std::uint32_t value);
+  void setDebugState(SlotState state, bool jack);
+  void setDebugSena(bool senaDb);
+
+  std::uint32_t getBonusPrize() const { return data.bonusPrize; }
+  std::uint32_t getBonusMultiplier() const { return data.bonusMultiplier; }
+  const std::array<std::int32_t, 12>& getBonusValues() const { return data.bonusValues; }
+  // Pick results: 0 done, -1 wrong state, -2 pos out of range, -3 sun already picked.
+  std::int32_t bonus1Pick(std::uint32_t pos);
+  std::int32_t bonus2Pick(std::uint32_t pos);
+  std::int32_t bonus3Pick(std::uint32_t pos);
+  std::int32_t bonus4Pick();
+  std::int32_t bonus5Pick();
+  std::int32_t bonus6Pick();
+
+  void printStats();
+  std::string getResultText() const;
+  SlotStats stats() const;
+
+  // Read-only views for the machine screen's trace and for tools.
+  const SlotData& getData() const { return data; }
+  std::uint32_t getPayJackpot() const { return payJackpot; }
+  std::uint32_t getJackpotWon() const { return jackpotWon; }
+
+  std::uint32_t hands = 0;
+  std::uint32_t senaPrize = 0;
+  std::uint32_t badLuckPrize = 0;
+  std::int64_t creditOutSlot = 0;
+  std::int64_t creditOutJackpot = 0;
+  std::int64_t creditOutSena = 0;
+  std::int64_t creditOutBadLuck = 0;
+  std::int64_t creditOutBonus1 = 0;
+  std::int64_t creditOutBonus2 = 0;
+  std::int64_t creditOutBonus3 = 0;
+  std::int64_t creditOutBonus4 = 0;
+  std::int64_t creditOutBonus5 = 0;
+  std::int64_t creditOutBonus6 = 0;
+  std::int32_t countJackpot1 = 0;
+  std::int32_t countJackpot2 = 0;
+  std::int32_t countJackpot3 = 0;
+  std::int32_t countSena = 0;
+  std::array<std::int32_t, 3> countBadLuck{};
+  std::int32_t countBonus1 = 0;
+  std::int32_t countBonus2 = 0;
+  std::int32_t countBonus3 = 0;
+  std::int32_t countBonus4 = 0;
+  std::int32_t countBonus5 = 0;
+  std::int32_t countBonus6 = 0;
+  std::int32_t badLuckId = 0;
+  bool simulator = false;
+  bool debugBadLuck = false;  // spins lose until the top bad-luck tier is reached
+
+ private:
+  static constexpr std::uint16_t FLAG_HAS_SAVE = 1;
+
+  void save();
+  static std::uint32_t toEpochTime(const platform::LocalDateTime& dateTime);
+  std::uint32_t now() const { return toEpochTime(clock_.now()); }
+  void shuffleIcons();
+  void randSena();
+
+  void newSpin();
+  bool isAccepted(bool ok, const Evaluation& ev, std::int32_t difficulty);
+  void initBonus();
+  void payOutJackpot();
+  void playSena();
+  void playBadLuck();
+  bool isSenaOn() const { return data.lines >= 25; }
+  // Adds a bonus prize to the credit and to the totals.
+  void payBonus(std::uint32_t amount, std::int64_t& bonusTotal);
+
+  platform::SettingsStore& store_;
+  DrawSource random_;
+  platform::Clock& clock_;
+  platform::Log& log_;
+
+  bool initialized = false;
+  std::uint32_t jackpotWon = 0;
+  std::uint16_t payJackpot = 0;
+  SlotData data;
+  std::uint32_t linePrizeMask = 0;
+  std::uint32_t iconPrizeMask = 0;
+  SlotState debugState = SlotState::BET;
+  bool debugJackpot = false;
+  bool debugSena = false;
+  bool USE_DICE;
+  bool USE_SENA;
+  bool USE_BADLUCK;
+  bool showDifficult = true;
+
+  // What the last successful save wrote, so the next one hands the store only what changed.
+  std::array<std::int32_t, kSaveKeyCount> savedValues_{};
+  bool savedValuesValid_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+// The picks of the six bonus rounds. Each credits its prize at once and saves.
+#include <utility>
+
+#include "engine/saturating.h"
+#include "engine/slot.h"
+
+namespace engine {
+namespace {
+
+constexpr std::uint32_t kSuns = 12;
+constexpr std::uint32_t kFrogs = 5;
+constexpr int kLastSunPick = 11;  // the eleventh pick ends the round
+
+constexpr std::int32_t kSunValues[8] = {10, 20, 50, 100, 20, 50, 100, -1};  // -1: bad sun
+constexpr std::uint32_t kFrogBase[4] = {50, 75, 100, 150};                 // class 4 leads on to BONUS3
+constexpr std::uint32_t kFollowOnFrogBase[5] = {150, 200, 250, 500, 1000};
+
+bool isLowFrog(std::int32_t frogClass) { return frogClass == 0 || frogClass == 1; }
+
+}  // namespace
+
+void Slot::payBonus(std::uint32_t amount, std::int64_t& bonusTotal) {
+  data.credit = addSaturating(data.credit, amount);
+  data.creditOut += amount;
+  bonusTotal += amount;
+}
+
+std::int32_t Slot::bonus1Pick(std::uint32_t pos) {
+  if (data.state != SlotState::BONUS1) return -1;
+  if (pos >= kSuns) return -2;
+  if (data.bonusValues[pos] != 0) return -3;
+
+  int goodSuns = 0;
+  for (std::size_t i = 0; i < kSuns; ++i) goodSuns += data.bonusValues[i] > 0;
+  if (goodSuns == 0) countBonus1 += 1;
+
+  const std::int32_t value = kSunValues[random_.range(0, 8)];
+  data.bonusValues[pos] = value;
+  if (value >= 1) {
+    const std::uint32_t amount = std::uint32_t{data.bonusMultiplier} * data.bet * static_cast<std::uint32_t>(value);
+    data.bonusPrize += amount;
+    payBonus(amount, creditOutBonus1);
+  } else {
+    data.state = SlotState::BET;
+  }
+  if (goodSuns + 1 >= kLastSunPick) data.state = SlotState::BET;
+  save();
+  return 0;
+}
+
+namespace {
+
+// Classes 0..4 dealt to the five frogs.
+void shuffleFrogs(std::array<std::int32_t, 12>& values, DrawSource& random) {
+  for (std::int32_t i = 0; i < 5; ++i) values[i] = i;
+  for (std::size_t i = 0; i < 5; ++i) std::swap(values[i], values[random.range(0, 5)]);
+}
+
+}  // namespace
+
+std::int32_t Slot::bonus2Pick(std::uint32_t pos) {
+  if (data.state != SlotState::BONUS2) return -1;
+  if (pos >= kFrogs) return -2;
+
+  auto& frogs = data.bonusValues;
+  shuffleFrogs(frogs, random_);
+  // A second chance moves a low class away from the picked frog.
+  if (isLowFrog(frogs[pos]) && random_.range(0, 100) < 60) {
+    std::uint32_t k = (pos + 1) % kFrogs;
+    if (isLowFrog(frogs[k])) k = (k + 1) % kFrogs;
+    std::swap(frogs[pos], frogs[k]);
+  }
+
+  const std::int32_t frogClass = frogs[pos];
+  countBonus2 += 1;
+  if (frogClass == 4) {
+    data.state = SlotState::BONUS3;
+  } else {
+    data.bonusPrize = kFrogBase[frogClass] * data.bonusMultiplier * data.bet;
+    data.state = SlotState::BET;
+    payBonus(data.bonusPrize, creditOutBonus2);
+  }
+  save();
+  return 0;
+}
+
+std::int32_t Slot::bonus3Pick(std::uint32_t pos) {
+  if (data.state != SlotState::BONUS3) return -1;
+  if (pos >= kFrogs) return -2;
+
+  shuffleFrogs(data.bonusValues, random_);
+  data.state = SlotState::BET;
+  data.bonusPrize = kFollowOnFrogBase[data.bonusValues[pos]] * data.bonusMultiplier * data.bet;
+  payBonus(data.bonusPrize, creditOutBonus3);
+  countBonus3 += 1;
+  save();
+  return 0;
+}
+
+std::int32_t Slot::bonus4Pick() {
+  if (data.state != SlotState::BONUS4) return -1;
+  data.bonusValues[0] = random_.range(0, 301) + 100;
+  data.state = SlotState::BET;
+  data.bonusPrize = static_cast<std::uint32_t>(data.bonusValues[0]) * data.bonusMultiplier * data.bet;
+  payBonus(data.bonusPrize, creditOutBonus4);
+  countBonus4 += 1;
+  save();
+  return 0;
+}
+
+std::int32_t Slot::bonus5Pick() {
+  if (data.state != SlotState::BONUS5) return -1;
+  data.bonusValues[0] = static_cast<std::int32_t>(data.bonusMultiplier * data.bet * 50);
+  data.bonusValues[1] = random_.range(0, 100) >= 70 ? random_.range(1, 25) : random_.range(3, 15);
+  data.state = SlotState::BET;
+  data.bonusPrize = static_cast<std::uint32_t>(data.bonusValues[0]) * static_cast<std::uint32_t>(data.bonusValues[1]);
+  payBonus(data.bonusPrize, creditOutBonus5);
+  countBonus5 += 1;
+  save();
+  return 0;
+}
+
+std::int32_t Slot::bonus6Pick() {
+  if (data.state != SlotState::BONUS6) return -1;
+  const std::int32_t face = random_.range(0, 100) >= 40 ? random_.range(1, 7) : random_.range(2, 6);
+  data.bonusValues[0] = face;
+  data.state = SlotState::BET;
+  // The spin already paid its line prize once; the dice adds face - 1 more.
+  data.bonusPrize = data.slotPrize * static_cast<std::uint32_t>(face - 1);
+  payBonus(data.bonusPrize, creditOutBonus6);
+  countBonus6 += 1;
+  save();
+  return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+// Sena, bad luck, credit top-ups and the debug hooks.
+#include <fmt/format.h>
+
+#include "engine/saturating.h"
+#include "engine/slot.h"
+#include "engine/slot_defs.h"
+
+namespace engine {
+namespace {
+
+constexpr std::uint16_t kFullCard = 0x3f;
+
+}  // namespace
+
+void Slot::playSena() {
+  senaPrize = 0;
+  if (!isSenaOn()) return;
+  data.lastSena = static_cast<std::uint16_t>(random_.range(1, 91));
+
+  // Two damping passes make hits rare, and rarer once the card is started.
+  for (const std::uint8_t number : data.sena) {
+    if (number == data.lastSena && random_.range(0, 100) < 80 - data.bet) {
+      data.lastSena = static_cast<std::uint16_t>(random_.range(1, 91));
+    }
+  }
+  for (std::size_t i = 0; i < data.sena.size(); ++i) {
+    if (data.sena[i] != data.lastSena || (data.senaMask & (1u << i)) != 0) continue;
+    const std::int32_t r = random_.range(0, 100);
+    if (r < (data.senaMask == 0 ? 30 : 94)) data.lastSena = static_cast<std::uint16_t>(random_.range(1, 91));
+  }
+
+  if (debugSena) {
+    for (std::size_t i = 0; i < data.sena.size(); ++i) {
+      if ((data.senaMask & (1u << i)) == 0) {
+        data.lastSena = data.sena[i];
+        break;
+      }
+    }
+    debugSena = false;
+  }
+
+  for (std::size_t i = 0; i < data.sena.size(); ++i) {
+    if (data.sena[i] != data.lastSena) continue;
+    data.senaMask = static_cast<std::uint16_t>(data.senaMask | (1u << i));
+    if ((data.senaMask & kFullCard) == kFullCard) {
+      senaPrize = kSenaValue;
+      countSena += 1;
+      randSena();
+    }
+  }
+}
+
+void Slot::playBadLuck() {
+  badLuckPrize = 0;
+  badLuckId = 0;
+  if (data.lines != 25) return;
+
+  const std::int32_t i = getBadLuckIndex();
+  std::uint8_t& count = data.badLuckCount[i];
+  const bool won = data.slotPrize != 0 || data.state != SlotState::BET;
+  count = static_cast<std::uint8_t>(won ? 0 : count + 1);
+
+  const std::int32_t n = count;
+  for (std::size_t t = 0; t < 3; ++t) {
+    if (SlotDefs::BADLUCKCOUNT[t] != n) continue;
+    badLuckPrize = static_cast<std::uint32_t>(SlotDefs::BADLUCKPRIZE[t]) * data.bet;
+    badLuckId = n;
+    countBadLuck[t] += 1;
+  }
+  if (n >= SlotDefs::BADLUCKCOUNT[2]) count = 0;
+}
+
+std::uint32_t Slot::nextDailyCredit() {
+  const std::uint32_t current = now();
+  // A clock set back restarts the wait from now.
+  if (current < data.lastDailyCredit) data.lastDailyCredit = current;
+  const std::uint32_t elapsed = current - data.lastDailyCredit;
+  log_.line(fmt::format("{} {}", elapsed, data.lastDailyCredit));
+  return elapsed <= kDailyInterval ? kDailyInterval - elapsed : 0;
+}
+
+std::int32_t Slot::addDailyCredit(std::uint32_t value) {
+  if (nextDailyCredit() != 0) return -1;
+  data.credit = addSaturating(data.credit, value);
+  data.lastDailyCredit = now();
+  save();
+  return 0;
+}
+
+// Top-ups save at once: a reward or pack taken just before the game closes must not be lost.
+void Slot::AddRewardCredit() {
+  data.credit = addSaturating(data.credit, kRewardCredit);
+  save();
+}
+
+void Slot::addCredit(std::uint32_t value) {
+  data.credit = addSaturating(data.credit, value);
+  save();
+}
+
+void Slot::debugCredit(std::uint32_t value) { data.credit = value; }
+
+void Slot::setDebugState(SlotState state, bool jack) {
+  if (state != SlotState::BONUS3) debugState = state;
+  debugJackpot = jack;
+}
+
+void Slot::setDebugSena(bool senaDb) { debugSena = senaDb; }
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include <fmt/format.h>
+
+#include "engine/saturating.h"
+#include "engine/slot.h"
+#include "engine/slot_defs.h"
+
+namespace engine {
+namespace {
+
+// Draw number 10000, the 10001st, is kept whatever the acceptance test says.
+constexpr int kLastDraw = 10000;
+
+}  // namespace
+
+std::int32_t Slot::play() {
+  const std::uint32_t stake = getBetPrice();
+  if (!initialized) return -1;
+  if (data.state != SlotState::BET) return -2;
+  if (data.credit < stake) return -3;
+
+  data.credit -= stake;
+  data.jackpot1 = addSaturating(data.jackpot1, stake);
+  data.jackpot2 = addSaturating(data.jackpot2, stake);
+  data.jackpot3 = addSaturating(data.jackpot3, stake);
+  data.creditIn += stake;
+  hands += 1;
+
+  newSpin();
+  payOutJackpot();
+  if (USE_SENA) playSena();
+  if (USE_BADLUCK) playBadLuck();
+  if (data.state != SlotState::BET) initBonus();
+
+  const std::uint64_t total = std::uint64_t{data.slotPrize} + jackpotWon + senaPrize + badLuckPrize;
+  data.credit = addSaturating(data.credit, total);
+  data.creditOut += static_cast<std::int64_t>(total);
+  creditOutSlot += data.slotPrize;
+  creditOutJackpot += jackpotWon;
+  creditOutSena += senaPrize;
+  creditOutBadLuck += badLuckPrize;
+  save();
+  return 0;
+}
+
+void Slot::newSpin() {
+  const std::int32_t difficulty = isJackpotOn() ? 17 : 11;
+  if (showDifficult) {
+    log_.line(fmt::format("Difficult: {}", difficulty));
+    showDifficult = false;
+  }
+
+  Evaluation ev;
+  for (int draw = 0;; ++draw) {
+    shuffleIcons();
+    const bool ok = evaluateGrid(data.slot, data.lines, data.bet, USE_DICE, ev);
+    // The test runs on the last draw too: its random draws belong to the sequence.
+    const bool accepted = isAccepted(ok, ev, difficulty);
+    if (accepted || draw == kLastDraw) break;
+  }
+
+  data.slotPrize = ev.slotPrize * data.bet;
+  data.bonusPrize = 0;
+  data.bonusMultiplier = ev.bonusMultiplier;
+  data.state = ev.state;
+  payJackpot = ev.payJackpot;
+  linePrizeMask = ev.linePrizeMask;
+  iconPrizeMask = ev.iconPrizeMask;
+  debugState = SlotState::BET;
+  debugJackpot = false;
+}
+
+bool Slot::isAccepted(bool ok, const Evaluation& ev, std::int32_t difficulty) {
+  if (!ok) return false;
+  const bool stateOk = debugState == SlotState::BET || debugState == ev.state;
+  if (debugJackpot && ev.payJackpot == 0 && isJackpotOn()) return false;
+  if (!stateOk) return false;
+  // Big wins survive less often; the draws are made only once a threshold is reached.
+  if (ev.slotPrize >= 100 && random_.range(0, 100) < difficulty) return false;
+  if (ev.slotPrize >= 50 && static_cast<float>(difficulty) * 0.6f > static_cast<float>(random_.range(0, 100))) {
+    return false;
+  }
+  if (debugBadLuck && getBadLuckCount() <= 6 && (ev.slotPrize != 0 || ev.state != SlotState::BET)) return false;
+  return true;
+}
+
+void Slot::initBonus() {
+  data.bonusValues.fill(0);
+  if (data.state == SlotState::BONUS5) {
+    data.bonusValues[0] = static_cast<std::int32_t>(data.bonusMultiplier * data.bet * 50);
+  } else if (data.state == SlotState::BONUS6) {
+    data.bonusValues[0] = static_cast<std::int32_t>(data.slotPrize);
+  }
+}
+
+void Slot::payOutJackpot() {
+  switch (payJackpot) {
+    case 3:
+      countJackpot3 += 1;
+      jackpotWon = data.jackpot3 / 100;
+      data.jackpot3 = SlotDefs::JACKPOT3_MIN;
+      break;
+    case 2:
+      countJackpot2 += 1;
+      jackpotWon = data.jackpot2 / 100;
+      data.jackpot2 = SlotDefs::JACKPOT2_MIN;
+      break;
+    case 1:
+      countJackpot1 += 1;
+      jackpotWon = data.jackpot1 / 100;
+      data.jackpot1 = SlotDefs::JACKPOT1_MIN;
+      break;
+    default:
+      jackpotWon = 0;
+  }
+}
+
+}  // namespace engine
