@@ -1,0 +1,94 @@
+#include "share_runner.h"
+
+#include <fmt/format.h>
+
+#include "engine/slot.h"
+#include "platform/capture_log.h"
+#include "platform/manual_clock.h"
+#include "platform/memory_settings_store.h"
+#include "platform/seeded_random.h"
+
+namespace slotsim {
+namespace {
+
+using engine::SlotState;
+
+constexpr std::uint32_t kTopUp = 2000;
+// Publishing progress this seldom keeps the shared counter out of the spin loop.
+constexpr std::uint64_t kProgressEvery = 1u << 14;
+
+}  // namespace
+
+std::uint64_t shareOf(std::uint64_t spins, int workers, int index) {
+  const auto count = static_cast<std::uint64_t>(workers);
+  const auto at = static_cast<std::uint64_t>(index);
+  return spins / count + (at < spins % count ? 1 : 0);
+}
+
+ShareResult playShare(const MachineSettings& machine, std::uint64_t seed, std::uint64_t spins, Progress& progress) {
+  platform::MemorySettingsStore store;
+  platform::SeededRandom random(seed);
+  platform::ManualClock clock;
+  platform::NullLog log;
+  engine::SlotConfig config;
+  config.useSena = machine.sena;
+  config.useBadLuck = machine.badLuck;
+  config.simulator = true;
+  engine::Slot slot(store, random, clock, log, config);
+  slot.init();
+  while (slot.getLines() != static_cast<std::uint32_t>(machine.lines)) slot.lineUp();
+  slot.setBet(static_cast<std::uint16_t>(machine.bet));
+
+  ShareResult result;
+  std::uint64_t played = 0;
+  // Credit right after the last stake was taken; what the credit has gained since, once
+  // the spin's bonus round is over, is what that spin returned. Unsigned wrap keeps the
+  // difference right even if the credit itself wraps.
+  std::uint32_t afterStake = 0;
+  bool spinOpen = false;
+  for (;;) {
+    switch (slot.getState()) {
+      case SlotState::BET: {
+        if (spinOpen) result.tally.add(slot.getCredit() - afterStake);
+        if (played == spins) {
+          progress.spins.store(played, std::memory_order_relaxed);
+          result.stats = slot.stats();
+          return result;
+        }
+        const std::uint32_t stake = slot.getBetPrice();
+        if (slot.getCredit() < stake) slot.addCredit(kTopUp);
+        afterStake = slot.getCredit() - stake;
+        if (const std::int32_t refused = slot.play(); refused != 0) {
+          result.failure = fmt::format("play refused with {} at credit {}", refused, slot.getCredit());
+          result.stats = slot.stats();
+          return result;
+        }
+        spinOpen = true;
+        if (++played % kProgressEvery == 0) progress.spins.store(played, std::memory_order_relaxed);
+        break;
+      }
+      case SlotState::BONUS1:
+        for (std::uint32_t pos = 0; pos < 12 && slot.getState() == SlotState::BONUS1; ++pos) slot.bonus1Pick(pos);
+        break;
+      case SlotState::BONUS2:
+        slot.bonus2Pick(2);
+        if (slot.getState() == SlotState::BONUS3) slot.bonus3Pick(2);
+        break;
+      case SlotState::BONUS3:
+        // Not reached, as the frog turn plays its follow-on; picking keeps the loop from stalling.
+        slot.bonus3Pick(2);
+        break;
+      case SlotState::BONUS4:
+        slot.bonus4Pick();
+        break;
+      case SlotState::BONUS5:
+        slot.bonus5Pick();
+        break;
+      case SlotState::BONUS6:
+        slot.bonus6Pick();
+        break;
+    }
+  }
+}
+
+}  // namespace slotsim

@@ -1,0 +1,39 @@
+#pragma once
+// One worker's part of a run: its own engine on its own in-memory store and random stream,
+// playing turns the way the in-game simulator does.
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include "engine/slot_stats.h"
+#include "spin_tally.h"
+
+namespace slotsim {
+
+struct MachineSettings {
+  int lines = 25;
+  int bet = 6;
+  bool sena = false;
+  bool badLuck = false;
+};
+
+// Spins done so far by one worker, read by the main thread for the progress bar.
+// A cache line of its own, so workers never slow each other down.
+struct alignas(64) Progress {
+  std::atomic<std::uint64_t> spins{0};
+};
+
+struct ShareResult {
+  engine::SlotStats stats;
+  SpinTally tally;
+  std::string failure;  // empty unless a spin was refused
+};
+
+// Plays `spins` spins, each followed by the bonus round it started, from a fresh engine.
+ShareResult playShare(const MachineSettings& machine, std::uint64_t seed, std::uint64_t spins, Progress& progress);
+
+// The spins of worker `index` out of `workers`: an even split, the first ones taking the remainder.
+std::uint64_t shareOf(std::uint64_t spins, int workers, int index);
+
+}  // namespace slotsim

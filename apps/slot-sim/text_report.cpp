@@ -1,0 +1,47 @@
+#include <fmt/format.h>
+
+#include "reports.h"
+
+namespace slotsim {
+namespace {
+
+constexpr const char* kBonusNames[6] = {"sun pick", "frog", "frog follow-on", "jaguar", "roulette", "dice"};
+
+std::string onOff(bool on) { return on ? "on" : "off"; }
+
+}  // namespace
+
+std::string textReport(const Summary& s) {
+  std::string out;
+  auto line = [&out](std::string_view text) {
+    out += text;
+    out += '\n';
+  };
+  line(fmt::format("{} spins at {} lines, bet {} (stake {}), sena {}, bad luck {}", s.spins, s.lines, s.bet,
+                   s.lines * s.bet, onOff(s.sena), onOff(s.badLuck)));
+  line(fmt::format("return            {:8.3f} %   95 % CI {:.3f} .. {:.3f} %", 100 * s.rtp, 100 * s.rtpCi95[0],
+                   100 * s.rtpCi95[1]));
+  for (std::size_t i = 0; i < s.bySource.size(); ++i) {
+    const SourceReturn& source = s.bySource[i];
+    const std::string label = i >= 4 ? fmt::format("{} {}", source.key, kBonusNames[i - 4]) : std::string(source.key);
+    line(fmt::format("  {:<22}{:8.3f} %", label, 100 * source.rtp));
+  }
+  line(fmt::format("staked {}, paid {}", s.staked, s.paid));
+  line("bonus rounds per 1000 spins");
+  for (std::size_t k = 0; k < s.bonusPer1000.size(); ++k) {
+    line(fmt::format("  bonus{} {:<16}{:8.3f}   ({} rounds)", k + 1, kBonusNames[k], s.bonusPer1000[k],
+                     s.bonusCounts[k]));
+  }
+  line(fmt::format("jackpots won      level 1: {}, level 2: {}, level 3: {}", s.jackpotCounts[0], s.jackpotCounts[1],
+                   s.jackpotCounts[2]));
+  line(fmt::format("hit frequency     {:8.3f} %", 100 * s.hitFrequency));
+  line(fmt::format("sd of one spin    {:8.3f} stakes", s.sdPerSpin));
+  line(fmt::format("speed             {:.0f} spins/s ({:.2f} s on {} thread{})", s.spinsPerSecond, s.seconds,
+                   s.threads, s.threads == 1 ? "" : "s"));
+  line(fmt::format("seed              {}", s.seed));
+  line("engine statistics");
+  for (const std::string& stat : engine::statsLines(s.stats)) line(fmt::format("  {}", stat));
+  return out;
+}
+
+}  // namespace slotsim
