@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/draw_source.h"
 #include "engine/prize_evaluator.h"
 #include "engine/slot_data.h"
 #include "engine/slot_state.h"
@@ -158,7 +157,7 @@ class Slot {
   void payBonus(std::uint32_t amount, std::int64_t& bonusTotal);
 
   platform::SettingsStore& store_;
-  DrawSource random_;
+  platform::Random& random_;
   platform::Clock& clock_;
   platform::Log& log_;
 

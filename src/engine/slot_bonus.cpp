@@ -51,7 +51,7 @@ std::int32_t Slot::bonus1Pick(std::uint32_t pos) {
 namespace {
 
 // Classes 0..4 dealt to the five frogs.
-void shuffleFrogs(std::array<std::int32_t, 12>& values, DrawSource& random) {
+void shuffleFrogs(std::array<std::int32_t, 12>& values, platform::Random& random) {
   for (std::int32_t i = 0; i < 5; ++i) values[i] = i;
   for (std::size_t i = 0; i < 5; ++i) std::swap(values[i], values[random.range(0, 5)]);
 }

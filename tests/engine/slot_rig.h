@@ -1,0 +1,116 @@
+#pragma once
+// A Slot on scripted services, and helpers that script exact grids.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/prize_evaluator.h"
+#include "engine/slot.h"
+#include "platform/capture_log.h"
+#include "platform/manual_clock.h"
+#include "platform/memory_settings_store.h"
+#include "platform/scripted_random.h"
+
+namespace engine::testing {
+
+// Three rows of five icon digits, top row first: {"00200", "11311", "00200"}.
+using Rows = std::array<const char*, 3>;
+
+// Pays nothing on any line or column: reel 2 shares no icon with reels 1 and 3.
+inline constexpr Rows kLosing = {"00200", "11311", "00200"};
+
+inline SlotGrid gridOf(const Rows& rows) {
+  SlotGrid grid{};
+  for (int row = 0; row < 3; ++row) {
+    for (int reel = 0; reel < 5; ++reel) grid[reel][row] = static_cast<std::uint8_t>(rows[row][reel] - '0');
+  }
+  return grid;
+}
+
+// The smallest draw that the weighted walk turns into `icon`.
+inline std::int32_t drawFor(int icon, std::uint32_t bet) {
+  const std::array<std::int32_t, 10> b1 = {39, 38, 36, 10, 9, 9, 9, 10, 7, 4};
+  const std::array<std::int32_t, 10> bx = {39, 38, 35, 10, 9, 9, 9, 10, 7, 5};
+  const auto& weights = bet == 1 ? b1 : bx;
+  std::int32_t below = 0;
+  for (int i = 0; i < icon; ++i) below += weights[i];
+  return below;
+}
+
+// Queues the fifteen draws of a grid, reel by reel, top row first.
+inline void pushGrid(platform::ScriptedRandom& random, const Rows& rows, std::uint32_t bet) {
+  const SlotGrid grid = gridOf(rows);
+  for (const auto& reel : grid) {
+    for (const std::uint8_t icon : reel) random.push(drawFor(icon, bet));
+  }
+}
+
+inline Evaluation evaluate(const Rows& rows, std::uint16_t lines, std::uint16_t bet) {
+  Evaluation ev;
+  evaluateGrid(gridOf(rows), lines, bet, true, ev);
+  return ev;
+}
+
+// A settings store that records every batch and can be told to fail.
+class RecordingStore final : public platform::SettingsStore {
+ public:
+  using Batch = std::vector<std::pair<std::string, std::int32_t>>;
+
+  std::int32_t getInt(std::string_view key, std::int32_t fallback) const override {
+    return inner_.getInt(key, fallback);
+  }
+  bool setInts(std::span<const platform::Setting> batch) override {
+    if (failures_ > 0) {
+      --failures_;
+      return false;
+    }
+    Batch& written = batches_.emplace_back();
+    for (const auto& s : batch) written.emplace_back(s.key, s.value);
+    return inner_.setInts(batch);
+  }
+
+  void failNext(int count) { failures_ = count; }
+  const std::vector<Batch>& batches() const { return batches_; }
+  platform::MemorySettingsStore& inner() { return inner_; }
+
+ private:
+  platform::MemorySettingsStore inner_;
+  std::vector<Batch> batches_;
+  int failures_ = 0;
+};
+
+inline constexpr std::array<std::uint8_t, 6> kCard = {1, 13, 25, 37, 49, 61};
+
+// Everything a Slot needs, with init's draws scripted: the card kCard and a grid of icon 0.
+struct Rig {
+  explicit Rig(SlotConfig config = {}) : slot(store, random, clock, log, config) {}
+
+  void init() {
+    for (const std::uint8_t n : kCard) random.push(n);
+    for (int i = 0; i < 15; ++i) random.push(0);
+    slot.init();
+  }
+
+  // Lines from 25 down to `lines` through the wrap of lineUp.
+  void setLines(std::uint32_t lines) {
+    while (slot.getLines() != lines) slot.lineUp();
+  }
+
+  // Scripts one spin's grid (at the current bet) and plays it.
+  std::int32_t spin(const Rows& rows, std::initializer_list<std::int32_t> extraDraws = {}) {
+    pushGrid(random, rows, slot.getBet());
+    random.push(extraDraws);
+    return slot.play();
+  }
+
+  RecordingStore store;
+  platform::ScriptedRandom random;
+  platform::ManualClock clock;
+  platform::CaptureLog log;
+  Slot slot;
+};
+
+}  // namespace engine::testing
