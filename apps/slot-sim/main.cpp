@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     return parsed.exitCode;
   }
   const slotsim::Options& options = *parsed.options;
-  const std::uint64_t seed = options.seed ? *options.seed : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+  const std::uint64_t seed =
+      options.seed ? *options.seed : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
 
   const slotsim::MachineSettings machine{options.lines, options.bet, options.sena, options.badLuck};
   std::optional<slotsim::ProgressBar> bar;

@@ -1,7 +1,7 @@
 #include "options.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <charconv>
 #include <limits>
@@ -70,6 +70,11 @@ ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads)
     outcome.options = options;
   } catch (const CLI::CallForHelp&) {
     outcome.help = app.help();
+  } catch (const CLI::ExtrasError&) {
+    const std::string first = app.remaining().empty() ? "?" : app.remaining().front();
+    outcome.exitCode = 2;
+    outcome.error =
+        fmt::format("slot-sim: {}: {}", first, first.starts_with("-") ? "unknown flag" : "unexpected argument");
   } catch (const CLI::ParseError& e) {
     outcome.exitCode = 2;
     outcome.error = fmt::format("slot-sim: {}", firstLine(e.what()));

@@ -7,9 +7,9 @@ namespace slotsim {
 
 struct SpinTally {
   std::uint64_t spins = 0;
-  std::uint64_t hits = 0;         // spins that returned anything
-  std::int64_t returned = 0;      // credits
-  double returnedSquares = 0.0;   // credits squared; a double, as the sum outgrows 64 bits
+  std::uint64_t hits = 0;        // spins that returned anything
+  std::int64_t returned = 0;     // credits
+  double returnedSquares = 0.0;  // credits squared; a double, as the sum outgrows 64 bits
 
   void add(std::uint32_t credits) {
     ++spins;

@@ -36,8 +36,8 @@ std::string textReport(const Summary& s) {
                    s.jackpotCounts[2]));
   line(fmt::format("hit frequency     {:8.3f} %", 100 * s.hitFrequency));
   line(fmt::format("sd of one spin    {:8.3f} stakes", s.sdPerSpin));
-  line(fmt::format("speed             {:.0f} spins/s ({:.2f} s on {} thread{})", s.spinsPerSecond, s.seconds,
-                   s.threads, s.threads == 1 ? "" : "s"));
+  line(fmt::format("speed             {:.0f} spins/s ({:.2f} s on {} thread{})", s.spinsPerSecond, s.seconds, s.threads,
+                   s.threads == 1 ? "" : "s"));
   line(fmt::format("seed              {}", s.seed));
   line("engine statistics");
   for (const std::string& stat : engine::statsLines(s.stats)) line(fmt::format("  {}", stat));

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+#include <regex>
+#include <string>
+
+#include "json_reader.h"
+#include "reports.h"
+#include "simulation.h"
+#include "summary.h"
+
+namespace slotsim {
+namespace {
+
+using testing::JsonReader;
+using testing::JsonValue;
+
+Options smallRun(std::uint64_t spins = 30000, int threads = 3) {
+  Options options;
+  options.spins = spins;
+  options.threads = threads;
+  return options;
+}
+
+RunResult run(const Options& options, std::uint64_t seed) {
+  return runSimulation({options.lines, options.bet, options.sena, options.badLuck}, options.spins, options.threads,
+                       seed);
+}
+
+std::string jsonOf(const Options& options, std::uint64_t seed) {
+  return jsonReport(summarize(options, seed, run(options, seed)));
+}
+
+double sumOf(const JsonValue& object) {
+  double sum = 0;
+  for (const auto& [key, value] : object.object()) sum += value.number();
+  return sum;
+}
+
+TEST(ShareTest, SplitsEverySpinAndEvenly) {
+  struct Case {
+    std::uint64_t spins;
+    int workers;
+  };
+  for (const Case c : {Case{10, 3}, Case{2, 5}, Case{1'000'000, 15}, Case{7, 7}, Case{1, 1}}) {
+    std::uint64_t total = 0, least = c.spins, most = 0;
+    for (int i = 0; i < c.workers; ++i) {
+      const std::uint64_t share = shareOf(c.spins, c.workers, i);
+      total += share;
+      least = std::min(least, share);
+      most = std::max(most, share);
+    }
+    EXPECT_EQ(total, c.spins);
+    EXPECT_LE(most - least, 1u);
+  }
+}
+
+TEST(SimulationTest, EachSpinIsCountedOnceWithEverythingItReturned) {
+  const RunResult result = run(smallRun(), 5);
+  ASSERT_TRUE(result.failure.empty()) << result.failure;
+  EXPECT_EQ(result.tally.spins, 30000u);
+  EXPECT_EQ(result.stats.hands, 30000);
+  EXPECT_EQ(result.stats.creditIn, 30000 * 150);
+  // Bonus rounds are played to their end and top-ups are not returns.
+  EXPECT_EQ(result.tally.returned, result.stats.creditOut);
+  EXPECT_GT(result.tally.hits, 0u);
+  EXPECT_LT(result.tally.hits, result.tally.spins);
+}
+
+TEST(SimulationTest, JsonFiguresAreCompleteAndAgree) {
+  const JsonValue root = JsonReader::parse(jsonOf(smallRun(), 11));
+  for (const char* field :
+       {"spins", "lines", "bet", "threads", "seed", "seconds", "spins_per_second", "staked", "paid", "rtp", "rtp_ci95",
+        "rtp_by_source", "bonus_per_1000", "jackpot_counts", "hit_frequency", "sd_per_spin"}) {
+    EXPECT_NO_THROW(root[field]) << field;
+  }
+  const double spins = root["spins"].number();
+  EXPECT_EQ(spins, 30000);
+  EXPECT_EQ(root["lines"].number(), 25);
+  EXPECT_EQ(root["bet"].number(), 6);
+  EXPECT_EQ(root["threads"].number(), 3);
+  EXPECT_EQ(root["seed"].number(), 11);
+  EXPECT_EQ(root["staked"].number(), spins * 150);
+
+  const double rtp = root["rtp"].number();
+  EXPECT_DOUBLE_EQ(rtp, root["paid"].number() / root["staked"].number());
+  EXPECT_NEAR(sumOf(root["rtp_by_source"]), rtp, 1e-12);
+  EXPECT_EQ(sumOf(root["paid_by_source"]), root["paid"].number());
+  for (const char* key :
+       {"lines", "jackpot", "sena", "bad_luck", "bonus1", "bonus2", "bonus3", "bonus4", "bonus5", "bonus6"}) {
+    EXPECT_NO_THROW(root["rtp_by_source"][key]) << key;
+  }
+
+  const auto& ci = root["rtp_ci95"].array();
+  ASSERT_EQ(ci.size(), 2u);
+  const double sd = root["sd_per_spin"].number();
+  EXPECT_GT(sd, 0);
+  EXPECT_NEAR(ci[0].number(), rtp - 1.96 * sd / std::sqrt(spins), 1e-12);
+  EXPECT_NEAR(ci[1].number(), rtp + 1.96 * sd / std::sqrt(spins), 1e-12);
+
+  for (int k = 1; k <= 6; ++k) {
+    const std::string key = "bonus" + std::to_string(k);
+    EXPECT_DOUBLE_EQ(root["bonus_per_1000"][key].number(), 1000 * root["bonus_counts"][key].number() / spins) << key;
+  }
+  EXPECT_GT(root["bonus_counts"]["bonus1"].number(), 0);
+  ASSERT_EQ(root["jackpot_counts"].array().size(), 3u);
+  const double hits = root["hit_frequency"].number();
+  EXPECT_GT(hits, 0);
+  EXPECT_LT(hits, 1);
+}
+
+// The report without its timing, which is the only part that may differ between equal runs.
+std::string figures(const std::string& json) {
+  static const std::regex timing(R"re("(seconds|spins_per_second)":[^,]*,)re");
+  return std::regex_replace(json, timing, "");
+}
+
+TEST(SimulationTest, SameSeedAndThreadsGiveTheSameFigures) {
+  const std::string first = figures(jsonOf(smallRun(20000, 4), 99));
+  ASSERT_EQ(first.find("seconds"), std::string::npos);
+  EXPECT_EQ(figures(jsonOf(smallRun(20000, 4), 99)), first);
+  EXPECT_NE(figures(jsonOf(smallRun(20000, 4), 100)), first);
+}
+
+TEST(SimulationTest, LinesBetAndSwitchesReachTheEngine) {
+  Options narrow = smallRun(20000, 2);
+  narrow.lines = 7;
+  narrow.bet = 3;
+  const RunResult atSeven = run(narrow, 3);
+  EXPECT_EQ(atSeven.stats.creditIn, 20000 * 21);
+  EXPECT_EQ(atSeven.stats.creditOutJackpot, 0) << "the jackpot needs 25 lines";
+
+  Options plain = smallRun(20000, 2);
+  const RunResult off = run(plain, 3);
+  EXPECT_EQ(off.stats.creditOutSena, 0);
+  EXPECT_EQ(off.stats.creditOutBadLuck, 0);
+
+  plain.sena = true;
+  plain.badLuck = true;
+  const RunResult on = run(plain, 3);
+  EXPECT_GT(on.stats.countSena, 0);
+  EXPECT_EQ(on.stats.creditOutSena, on.stats.countSena * 20000);
+  EXPECT_GT(on.stats.creditOutBadLuck, 0);
+  EXPECT_EQ(on.tally.returned, on.stats.creditOut);
+}
+
+}  // namespace
+}  // namespace slotsim
