@@ -24,5 +24,17 @@ test-asan:
 	$(CMAKE) --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+# `make sim SIM_ARGS="--spins 10000000 --json"` passes flags through to slot-sim.
+sim: configure
+	$(CMAKE) --build $(BUILD) -j $(JOBS) --target slot-sim
+	$(BUILD)/apps/slot-sim/slot-sim $(SIM_ARGS)
+
+BENCHES := engine_bench save_bench sim_bench
+
+# `make bench BENCH_ARGS=--benchmark_filter=Play` passes flags through to every benchmark.
+bench: configure
+	$(CMAKE) --build $(BUILD) -j $(JOBS) --target $(BENCHES)
+	@for b in $(BENCHES); do $(BUILD)/bench/$$b $(BENCH_ARGS) || exit 1; done
+
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

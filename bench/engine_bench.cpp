@@ -1,0 +1,89 @@
+// The spin and its parts: a whole play, one grid drawn and evaluated, one random draw.
+
+#include <benchmark/benchmark.h>
+
+#include "engine/icon_draw.h"
+#include "engine/prize_evaluator.h"
+#include "engine/slot.h"
+#include "platform/capture_log.h"
+#include "platform/manual_clock.h"
+#include "platform/memory_settings_store.h"
+#include "platform/seeded_random.h"
+
+namespace {
+
+using engine::SlotState;
+
+// Plays the bonus round a spin started the way the simulator does, so the loop can spin again.
+void finishBonus(engine::Slot& slot) {
+  for (;;) {
+    switch (slot.getState()) {
+      case SlotState::BET:
+        return;
+      case SlotState::BONUS1:
+        for (std::uint32_t pos = 0; pos < 12 && slot.getState() == SlotState::BONUS1; ++pos) slot.bonus1Pick(pos);
+        break;
+      case SlotState::BONUS2:
+        slot.bonus2Pick(2);
+        break;
+      case SlotState::BONUS3:
+        slot.bonus3Pick(2);
+        break;
+      case SlotState::BONUS4:
+        slot.bonus4Pick();
+        break;
+      case SlotState::BONUS5:
+        slot.bonus5Pick();
+        break;
+      case SlotState::BONUS6:
+        slot.bonus6Pick();
+        break;
+    }
+  }
+}
+
+// One play at 25 lines and the bet given as the argument, its bonus round included.
+void BM_Play(benchmark::State& state) {
+  platform::MemorySettingsStore store;
+  platform::SeededRandom random(42);
+  platform::ManualClock clock;
+  platform::NullLog log;
+  engine::Slot slot(store, random, clock, log);
+  slot.init();
+  slot.setBet(static_cast<std::uint16_t>(state.range(0)));
+  const std::uint32_t stake = slot.getBetPrice();
+  for (auto _ : state) {
+    if (slot.getCredit() < stake) slot.addCredit(2000);
+    benchmark::DoNotOptimize(slot.play());
+    finishBonus(slot);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Play)->ArgName("bet")->Arg(1)->Arg(10);
+
+// Fifteen weighted icon draws and the evaluation of the grid at 25 lines, bet 6: one pass of
+// the acceptance loop without the acceptance test.
+void BM_DrawAndEvaluateGrid(benchmark::State& state) {
+  platform::SeededRandom random(7);
+  engine::SlotGrid grid{};
+  engine::Evaluation ev;
+  for (auto _ : state) {
+    for (auto& reel : grid) {
+      for (auto& cell : reel) cell = engine::kIconsBx.icon(random.draw(0, engine::kIconsBx.sum()));
+    }
+    benchmark::DoNotOptimize(engine::evaluateGrid(grid, 25, 6, true, ev));
+    benchmark::DoNotOptimize(ev);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DrawAndEvaluateGrid);
+
+// The floor under everything above: one unbiased bounded draw.
+void BM_RandomDraw(benchmark::State& state) {
+  platform::SeededRandom random(1);
+  for (auto _ : state) benchmark::DoNotOptimize(random.draw(0, 256));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RandomDraw);
+
+}  // namespace
