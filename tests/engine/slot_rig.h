@@ -106,6 +106,16 @@ struct Rig {
     return slot.play();
   }
 
+  // As spin, with acceptance draws that let any prize through.
+  std::int32_t spinAccepted(const Rows& rows) {
+    const std::uint32_t prize = evaluate(rows, static_cast<std::uint16_t>(slot.getLines()),
+                                         static_cast<std::uint16_t>(slot.getBet())).slotPrize;
+    pushGrid(random, rows, slot.getBet());
+    if (prize >= 100) random.push(99);
+    if (prize >= 50) random.push(99);
+    return slot.play();
+  }
+
   RecordingStore store;
   platform::ScriptedRandom random;
   platform::ManualClock clock;

@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include "engine/slot_defs.h"
+#include "slot_rig.h"
+
+namespace engine {
+namespace {
+
+using testing::evaluate;
+using testing::kLosing;
+using testing::pushGrid;
+using testing::Rig;
+using testing::Rows;
+
+constexpr Rows kSunOnLine0 = {"00200", "77700", "00200"};
+constexpr Rows kJaguarFive = {"00200", "55555", "00200"};
+constexpr Rows kSunThenFrog = {"66600", "77711", "00200"};  // line 0 sun, line 1 frog
+
+TEST(SlotPlay, RefusesWithoutChangingAnything) {
+  Rig rig;
+  rig.slot.setBet(0);
+  EXPECT_EQ(rig.slot.play(), -1);  // before init; no draw is made
+  EXPECT_EQ(rig.slot.getBet(), 1u);
+  EXPECT_EQ(rig.slot.getLines(), 25u);
+
+  rig.init();
+  rig.slot.debugCredit(24);
+  EXPECT_EQ(rig.slot.play(), -3);
+  EXPECT_EQ(rig.slot.getCredit(), 24u);
+  EXPECT_EQ(rig.slot.hands, 0u);
+  EXPECT_TRUE(rig.store.batches().empty());
+
+  rig.slot.debugCredit(25);
+  EXPECT_EQ(rig.spin(kLosing), 0);
+  EXPECT_EQ(rig.slot.getCredit(), 0u);
+
+  rig.slot.debugCredit(100);
+  rig.setLines(1);
+  ASSERT_EQ(rig.spin(kJaguarFive), 0);
+  ASSERT_EQ(rig.slot.getState(), SlotState::BONUS4);
+  const std::uint32_t credit = rig.slot.getCredit();
+  EXPECT_EQ(rig.slot.play(), -2);
+  EXPECT_EQ(rig.slot.getCredit(), credit);
+  EXPECT_EQ(rig.random.remaining(), 0u);
+}
+
+TEST(SlotPlay, StakeFeedsEveryJackpotBeforeTheDraw) {
+  Rig rig;
+  rig.init();
+  rig.slot.setBet(10);
+  ASSERT_EQ(rig.spin(kLosing), 0);
+  EXPECT_EQ(rig.slot.getData().jackpot1, 20000250u);
+  EXPECT_EQ(rig.slot.getData().jackpot2, 10000250u);
+  EXPECT_EQ(rig.slot.getData().jackpot3, 5000250u);
+  EXPECT_EQ(rig.slot.getCredit(), 9750u);
+  EXPECT_EQ(rig.slot.getData().creditIn, 250);
+  EXPECT_EQ(rig.slot.hands, 1u);
+}
+
+TEST(SlotPlay, OneLineAtBetOneShowsAJackpotCreditEveryHundredSpins) {
+  Rig rig;
+  rig.init();
+  rig.setLines(1);
+  for (int spin = 1; spin <= 100; ++spin) {
+    ASSERT_EQ(rig.spin(kLosing), 0);
+    EXPECT_EQ(rig.slot.getJackpot1(), spin < 100 ? 200000u : 200001u) << spin;
+  }
+}
+
+TEST(SlotPlay, PaysTheWonJackpotAndResetsOnlyIt) {
+  struct Case {
+    Rows rows;
+    std::uint32_t level;
+    std::uint32_t won;
+  };
+  const Case cases[] = {
+      {{"00200", "99999", "00200"}, 1, 200002},
+      {{"00200", "88888", "00200"}, 2, 100002},
+      {{"00200", "99990", "00200"}, 3, 50002},
+  };
+  for (const Case& c : cases) {
+    Rig rig;
+    rig.init();
+    rig.slot.setBet(10);
+    const std::uint32_t linePrize = evaluate(c.rows, 25, 10).slotPrize;
+    ASSERT_EQ(rig.spinAccepted(c.rows), 0);
+    const std::uint32_t prizes[] = {rig.slot.getJackpot1Prize(), rig.slot.getJackpot2Prize(),
+                                    rig.slot.getJackpot3Prize()};
+    const std::uint32_t amounts[] = {rig.slot.getData().jackpot1, rig.slot.getData().jackpot2,
+                                     rig.slot.getData().jackpot3};
+    const std::uint32_t minima[] = {SlotDefs::JACKPOT1_MIN, SlotDefs::JACKPOT2_MIN, SlotDefs::JACKPOT3_MIN};
+    for (std::uint32_t level = 1; level <= 3; ++level) {
+      EXPECT_EQ(prizes[level - 1], level == c.level ? c.won : 0u) << c.level;
+      EXPECT_EQ(amounts[level - 1], minima[level - 1] + (level == c.level ? 0u : 250u)) << c.level;
+    }
+    const std::int32_t counts[] = {rig.slot.countJackpot1, rig.slot.countJackpot2, rig.slot.countJackpot3};
+    EXPECT_EQ(counts[c.level - 1], 1);
+    EXPECT_EQ(rig.slot.getCredit(), 10000u - 250u + c.won + linePrize * 10);
+    EXPECT_EQ(rig.slot.creditOutJackpot, c.won);
+  }
+
+  Rig off;  // at bet 1 the same line wins no jackpot
+  off.init();
+  ASSERT_EQ(off.spinAccepted(cases[0].rows), 0);
+  EXPECT_EQ(off.slot.getJackpot1Prize(), 0u);
+  EXPECT_EQ(off.slot.getData().jackpot1, 20000025u);
+}
+
+TEST(SlotPlay, AcceptanceTestDrawsOnlyPastItsThresholds) {
+  struct Case {
+    const char* name;
+    std::uint32_t lines;
+    std::uint16_t bet;
+    Rows rows;
+    std::initializer_list<std::int32_t> draws;
+    bool accepted;
+  };
+  const Rows big = {"00200", "33333", "00200"};  // 150 on line 0
+  const Rows mid = {"00200", "11111", "00200"};  // 50
+  const Case cases[] = {
+      {"d11 big, first draw below 11", 1, 1, big, {10}, false},
+      {"d11 big, second draw below 6.6", 1, 1, big, {11, 6}, false},
+      {"d11 big, both pass", 1, 1, big, {11, 7}, true},
+      {"d11 mid, below 6.6", 1, 1, mid, {6}, false},
+      {"d11 mid, passes", 1, 1, mid, {7}, true},
+      {"d17 big, first draw below 17", 25, 2, big, {16}, false},
+      {"d17 big, second draw below 10.2", 25, 2, big, {17, 10}, false},
+      {"d17 big, both pass", 25, 2, big, {17, 11}, true},
+  };
+  for (const Case& c : cases) {
+    Rig rig;
+    rig.init();
+    rig.setLines(c.lines);
+    rig.slot.setBet(c.bet);
+    const std::uint32_t prize = evaluate(c.rows, static_cast<std::uint16_t>(c.lines), c.bet).slotPrize;
+    ASSERT_GE(prize, 50u) << c.name;
+    pushGrid(rig.random, c.rows, c.bet);
+    rig.random.push(c.draws);
+    if (!c.accepted) pushGrid(rig.random, kLosing, c.bet);
+    ASSERT_EQ(rig.slot.play(), 0) << c.name;
+    EXPECT_EQ(rig.slot.getSlotPrize(), c.accepted ? prize * c.bet : 0u) << c.name;
+    EXPECT_EQ(rig.random.remaining(), 0u) << c.name;
+  }
+}
+
+TEST(SlotPlay, ConflictingBonusesAreRedrawn) {
+  Rig rig;
+  rig.init();
+  rig.setLines(2);
+  pushGrid(rig.random, kSunThenFrog, 1);
+  ASSERT_EQ(rig.spin(kLosing), 0);
+  EXPECT_EQ(rig.slot.getState(), SlotState::BET);
+  EXPECT_EQ(rig.slot.getSlotIcons(), testing::gridOf(kLosing));
+  EXPECT_EQ(rig.random.remaining(), 0u);
+}
+
+TEST(SlotPlay, The10001stDrawIsKeptWithItsPartialEvaluation) {
+  Rig rig;
+  rig.init();
+  rig.setLines(2);
+  for (int draw = 0; draw < 10001; ++draw) pushGrid(rig.random, kSunThenFrog, 1);
+  ASSERT_EQ(rig.slot.play(), 0);  // a 10002nd draw would find the script dry and throw
+  EXPECT_EQ(rig.random.remaining(), 0u);
+  EXPECT_EQ(rig.slot.getSlotIcons(), testing::gridOf(kSunThenFrog));
+  EXPECT_EQ(rig.slot.getState(), SlotState::BONUS1);
+  EXPECT_EQ(rig.slot.getBonusMultiplier(), 1u);
+  EXPECT_EQ(rig.slot.getLinePrizeMask(), 1u);
+}
+
+TEST(SlotPlay, TriggersOfOneBonusAddUpAndLinePrizesStillPay) {
+  Rig rig;
+  rig.init();
+  rig.setLines(3);
+  ASSERT_EQ(rig.spin({"77700", "77700", "11100"}), 0);
+  EXPECT_EQ(rig.slot.getState(), SlotState::BONUS1);
+  EXPECT_EQ(rig.slot.getBonusMultiplier(), 2u);
+  EXPECT_EQ(rig.slot.getSlotPrize(), 5u);
+  EXPECT_EQ(rig.slot.getCredit(), 10000u - 3u + 5u);
+  EXPECT_EQ(rig.slot.getLinePrizeMask(), 0b111u);
+}
+
+TEST(SlotPlay, InitBonusPreparesRouletteAndDice) {
+  Rig roulette;
+  roulette.init();
+  roulette.setLines(1);
+  roulette.slot.setBet(2);
+  ASSERT_EQ(roulette.spin({"00200", "88800", "00200"}), 0);
+  ASSERT_EQ(roulette.slot.getState(), SlotState::BONUS5);
+  std::array<std::int32_t, 12> expected{};
+  expected[0] = 100;
+  EXPECT_EQ(roulette.slot.getBonusValues(), expected);
+
+  Rig dice;
+  dice.init();
+  dice.setLines(1);
+  ASSERT_EQ(dice.spin({"99900", "11111", "00200"}, {7}), 0);  // 50 on line 0, three icon 9
+  ASSERT_EQ(dice.slot.getState(), SlotState::BONUS6);
+  EXPECT_EQ(dice.slot.getBonusValues()[0], 50);
+}
+
+TEST(SlotPlay, DifficultyIsLoggedOnceAtTheFirstSpin) {
+  for (const std::uint16_t bet : {std::uint16_t{1}, std::uint16_t{2}}) {
+    Rig rig;
+    rig.init();
+    rig.slot.setBet(bet);
+    ASSERT_EQ(rig.spin(kLosing), 0);
+    ASSERT_EQ(rig.spin(kLosing), 0);
+    EXPECT_EQ(rig.log.lines(), std::vector<std::string>{bet == 1 ? "Difficult: 11" : "Difficult: 17"});
+  }
+}
+
+TEST(SlotControls, BetAndLinesWrapAndStayPutDuringABonus) {
+  Rig rig;
+  rig.init();
+  rig.slot.setBet(10);
+  rig.slot.betUp();
+  EXPECT_EQ(rig.slot.getBet(), 1u);
+  rig.slot.lineUp();
+  EXPECT_EQ(rig.slot.getLines(), 1u);
+  for (const std::uint16_t bad : {std::uint16_t{0}, std::uint16_t{11}}) {
+    rig.slot.setBet(bad);
+    EXPECT_EQ(rig.slot.getBetPrice(), 1u);
+    EXPECT_EQ(rig.slot.getBet(), 1u);
+  }
+  EXPECT_FALSE(rig.slot.isJackpotOn());
+
+  ASSERT_EQ(rig.spin(kJaguarFive), 0);
+  ASSERT_EQ(rig.slot.getState(), SlotState::BONUS4);
+  rig.slot.betUp();
+  rig.slot.lineUp();
+  rig.slot.setBet(7);
+  EXPECT_EQ(rig.slot.getBet(), 1u);
+  EXPECT_EQ(rig.slot.getLines(), 1u);
+}
+
+TEST(SlotControls, JackpotIsOnOnlyAtFullLinesAndBetTwo) {
+  Rig rig;
+  rig.init();
+  EXPECT_FALSE(rig.slot.isJackpotOn());  // 25 lines, bet 1
+  rig.slot.setBet(2);
+  EXPECT_TRUE(rig.slot.isJackpotOn());
+  rig.slot.setBet(10);
+  for (int i = 0; i < 24; ++i) rig.slot.lineUp();  // 24 lines
+  EXPECT_FALSE(rig.slot.isJackpotOn());
+}
+
+TEST(SlotDebug, RequestedStateIsSearchedForOneSpin) {
+  Rig rig;
+  rig.init();
+  rig.setLines(1);
+  rig.slot.setDebugState(SlotState::BONUS4, true);
+  rig.slot.setDebugState(SlotState::BONUS3, false);  // keeps BONUS4, drops the jackpot request
+  pushGrid(rig.random, kLosing, 1);
+  ASSERT_EQ(rig.spin(kJaguarFive), 0);
+  EXPECT_EQ(rig.slot.getState(), SlotState::BONUS4);
+  rig.random.push(0);
+  ASSERT_EQ(rig.slot.bonus4Pick(), 0);
+  ASSERT_EQ(rig.spin(kLosing), 0);  // the request is gone
+  EXPECT_EQ(rig.random.remaining(), 0u);
+}
+
+TEST(SlotDebug, JackpotRequestRedrawsOnlyWhileTheJackpotIsOn) {
+  const Rows jackpot3 = {"00200", "99990", "00200"};
+  Rig on;
+  on.init();
+  on.slot.setBet(2);
+  on.slot.setDebugState(SlotState::BET, true);
+  pushGrid(on.random, kLosing, 2);
+  ASSERT_EQ(on.spinAccepted(jackpot3), 0);
+  EXPECT_GT(on.slot.getJackpot3Prize(), 0u);
+
+  Rig off;
+  off.init();
+  off.slot.setDebugState(SlotState::BET, true);
+  ASSERT_EQ(off.spin(kLosing), 0);
+  EXPECT_EQ(off.random.remaining(), 0u);
+  EXPECT_EQ(on.random.remaining(), 0u);
+}
+
+}  // namespace
+}  // namespace engine
