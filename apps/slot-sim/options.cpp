@@ -54,7 +54,7 @@ ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads)
   app.add_option("--lines", lines, "lines played, 1 to 25")->capture_default_str();
   app.add_option("--bet", bet, "bet per line, 1 to 10")->capture_default_str();
   app.add_option("--threads", threads, "worker threads (default: the core count)")->capture_default_str();
-  app.add_option("--seed", seed, "seed of the run (default: drawn and printed)");
+  const CLI::Option* seedGiven = app.add_option("--seed", seed, "seed of the run (default: drawn and printed)");
   app.add_flag("--sena", options.sena, "switch the sena draw on");
   app.add_flag("--bad-luck", options.badLuck, "switch the bad-luck count on");
   app.add_flag("--json", options.json, "print one JSON object instead of text");
@@ -66,7 +66,7 @@ ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads)
     options.lines = static_cast<int>(bounded("--lines", lines, 1, 25));
     options.bet = static_cast<int>(bounded("--bet", bet, 1, 10));
     options.threads = static_cast<int>(bounded("--threads", threads, 1, kMaxThreads));
-    if (!seed.empty()) options.seed = wholeNumber("--seed", seed);
+    if (seedGiven->count() > 0) options.seed = wholeNumber("--seed", seed);
     outcome.options = options;
   } catch (const CLI::CallForHelp&) {
     outcome.help = app.help();
