@@ -75,6 +75,11 @@ ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads)
     outcome.exitCode = 2;
     outcome.error =
         fmt::format("slot-sim: {}: {}", first, first.starts_with("-") ? "unknown flag" : "unexpected argument");
+  } catch (const CLI::ArgumentMismatch& e) {
+    // CLI11 starts the message with the flag's name.
+    const std::string what = e.what();
+    outcome.exitCode = 2;
+    outcome.error = fmt::format("slot-sim: {}: needs one value", what.substr(0, what.find(':')));
   } catch (const CLI::ParseError& e) {
     outcome.exitCode = 2;
     outcome.error = fmt::format("slot-sim: {}", firstLine(e.what()));

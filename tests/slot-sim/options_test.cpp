@@ -62,7 +62,8 @@ TEST(OptionsTest, BadFlagsGiveOneLineNamingTheFlagAndExitCode2) {
       {{"--spins", "12abc"}, "slot-sim: --spins: not a whole number (got '12abc')"},
       {{"--bet", "2.5"}, "slot-sim: --bet: not a whole number (got '2.5')"},
       {{"--seed", "-1"}, "slot-sim: --seed: not a whole number (got '-1')"},
-      {{"--seed="}, "slot-sim: --seed: not a whole number (got '')"},
+      {{"--seed="}, "slot-sim: --seed: needs one value"},
+      {{"--spins"}, "slot-sim: --spins: needs one value"},
       {{"--spins", "99999999999999999999"}, "slot-sim: --spins: too large (got 99999999999999999999)"},
   };
   for (const BadFlag& c : cases) {
