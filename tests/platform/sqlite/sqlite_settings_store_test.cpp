@@ -1,8 +1,11 @@
 #include "platform/sqlite/sqlite_settings_store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -207,6 +210,43 @@ TEST_F(SqliteSettingsStoreTest, FolderThatCannotHoldAFileKeepsPlayInMemory) {
   ASSERT_EQ(log_.lines().size(), 1u) << "the player is told once";
   EXPECT_NE(log_.lines()[0].find(unreachable.string()), std::string::npos);
   EXPECT_FALSE(fs::exists(unreachable.parent_path()));
+}
+
+// Sets or clears the immutable flag, which stops writes even by root; false where not permitted.
+bool setImmutable(const fs::path& path, bool on) {
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  if (done) {
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    done = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ::close(fd);
+  return done;
+}
+
+TEST_F(SqliteSettingsStoreTest, ReadOnlyFileKeepsItsValuesAndPlayGoesOnInMemory) {
+  {
+    SqliteSettingsStore store(file(), log_);
+    const Setting batch[] = {{"PCREDIT", 321}, {"PFLAGS", 1}};
+    ASSERT_TRUE(store.setInts(batch));
+  }
+  const std::string before = readBytes(file());
+  if (!setImmutable(file(), true)) GTEST_SKIP() << "cannot make a file read-only here";
+  {
+    SqliteSettingsStore store(file(), log_);
+    EXPECT_FALSE(store.persistent());
+    EXPECT_EQ(store.getInt("PCREDIT", 0), 321);
+    EXPECT_EQ(store.getInt("PFLAGS", 0), 1);
+    EXPECT_TRUE(store.setInt("PCREDIT", 400));
+    EXPECT_EQ(store.getInt("PCREDIT", 0), 400);
+  }
+  ASSERT_TRUE(setImmutable(file(), false));
+  EXPECT_EQ(readBytes(file()), before);
+  ASSERT_EQ(log_.lines().size(), 1u);
+  EXPECT_NE(log_.lines()[0].find("read-only"), std::string::npos) << log_.lines()[0];
+  EXPECT_TRUE(filesStartingWith(folder_.path(), "save.db.damaged-").empty());
 }
 
 TEST_F(SqliteSettingsStoreTest, SaveSurvivesTheProcessBeingKilled) {
