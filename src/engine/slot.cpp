@@ -92,7 +92,7 @@ void Slot::save() {
     if (!savedValuesValid_ || values[i] != savedValues_[i]) batch[size++] = {kSaveKeys[i], values[i]};
   }
   savedValuesValid_ = store_.setInts({batch.data(), size});
-  if (savedValuesValid_) savedValues_ = values;
+  savedValues_ = values;
 }
 
 std::uint32_t Slot::toEpochTime(const platform::LocalDateTime& dateTime) {

@@ -160,6 +160,18 @@ TEST(Frog, FollowOnRoundPaysOnTheSameMultiplier) {
   }
 }
 
+TEST(BonusValues, ANewRoundStartsFromClearedValues) {
+  Rig rig;
+  enter(rig, kFrog, 1, 1, SlotState::BONUS2);
+  rig.random.push({4, 4, 4, 4, 4, 99});
+  ASSERT_EQ(rig.slot.bonus2Pick(2), 0);  // leaves classes in entries 0..4
+  ASSERT_EQ(rig.spinAccepted(kOneSun), 0);
+  ASSERT_EQ(rig.slot.getState(), SlotState::BONUS1);
+  EXPECT_EQ(rig.slot.getBonusValues(), (std::array<std::int32_t, 12>{}));
+  rig.random.push(0);
+  EXPECT_EQ(rig.slot.bonus1Pick(1), 0);
+}
+
 TEST(Frog, RefusesOutsideItsStateAndRange) {
   Rig rig;
   rig.init();
