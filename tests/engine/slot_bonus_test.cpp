@@ -196,6 +196,8 @@ TEST(Jaguar, NumberFrom100To400TimesMultiplierAndBet) {
     EXPECT_EQ(rig.slot.countBonus4, 1);
     EXPECT_EQ(rig.slot.getState(), SlotState::BET);
     EXPECT_EQ(rig.slot.bonus4Pick(), -1);
+    ASSERT_EQ(rig.spin(testing::kLosing), 0);  // the next spin forgets the bonus prize
+    EXPECT_EQ(rig.slot.getBonusPrize(), 0u);
   }
 }
 

@@ -153,7 +153,7 @@ TEST(SlotInit, LoadsWhatTheStoreHoldsCutToEachField) {
       {"credit missing", {{"PFLAGS", 1}, {"PJACKPOT1", 123}}, false, 10000, 123, 3, 0},
       {"flag bit clear", {{"PFLAGS", 2}, {"PCREDIT", 5}, {"PJACKPOT1", 123}}, false, 10000, 20000000, 25, 0},
       {"simulator ignores credit", {{"PFLAGS", 1}, {"PCREDIT", 5}, {"PJACKPOT1", 123}}, true, 10000, 123, 3, 0},
-      {"low bits only", {{"PFLAGS", 0x10001}, {"SENA3", 300}, {"SENAMASK", 0x10003}}, false, 10000, 20000000, 44, 3},
+      {"low bits only", {{"PFLAGS", 0x10001}, {"SENA3", 300}, {"SENAMASK", 0x10103}}, false, 10000, 20000000, 44, 0x103},
   };
   for (const Case& c : cases) {
     Rig rig({.simulator = c.simulator});

@@ -117,10 +117,12 @@ TEST(SlotPlay, AcceptanceTestDrawsOnlyPastItsThresholds) {
   };
   const Rows big = {"00200", "33333", "00200"};  // 150 on line 0
   const Rows mid = {"00200", "11111", "00200"};  // 50
+  const Rows hundred = {"00200", "22222", "00200"};
   const Case cases[] = {
       {"d11 big, first draw below 11", 1, 1, big, {10}, false},
       {"d11 big, second draw below 6.6", 1, 1, big, {11, 6}, false},
       {"d11 big, both pass", 1, 1, big, {11, 7}, true},
+      {"d11 exactly 100 draws twice", 1, 1, hundred, {11, 6}, false},
       {"d11 mid, below 6.6", 1, 1, mid, {6}, false},
       {"d11 mid, passes", 1, 1, mid, {7}, true},
       {"d17 big, first draw below 17", 25, 2, big, {16}, false},
@@ -268,6 +270,10 @@ TEST(SlotDebug, JackpotRequestRedrawsOnlyWhileTheJackpotIsOn) {
   pushGrid(on.random, kLosing, 2);
   ASSERT_EQ(on.spinAccepted(jackpot3), 0);
   EXPECT_GT(on.slot.getJackpot3Prize(), 0u);
+  ASSERT_EQ(on.slot.getState(), SlotState::BONUS6);  // four icon 9 and a prize start the dice
+  on.random.push({0, 2});
+  ASSERT_EQ(on.slot.bonus6Pick(), 0);
+  ASSERT_EQ(on.spin(kLosing), 0);  // the request lasted one spin
 
   Rig off;
   off.init();
