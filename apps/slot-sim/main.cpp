@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <random>
@@ -15,6 +16,17 @@
 #include "simulation.h"
 #include "summary.h"
 
+namespace {
+
+// 53 bits, so the printed seed reads back exactly in any JSON reader that keeps numbers as doubles.
+std::uint64_t drawnSeed() {
+  std::random_device device;
+  const std::uint64_t bits = (std::uint64_t{device()} << 32) ^ device();
+  return bits & ((std::uint64_t{1} << 53) - 1);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   const slotsim::ParseOutcome parsed = slotsim::parseOptions(argc, argv, std::min(cores, slotsim::kMaxThreads));
@@ -24,8 +36,7 @@ int main(int argc, char** argv) {
     return parsed.exitCode;
   }
   const slotsim::Options& options = *parsed.options;
-  const std::uint64_t seed =
-      options.seed ? *options.seed : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+  const std::uint64_t seed = options.seed ? *options.seed : drawnSeed();
 
   const slotsim::MachineSettings machine{options.lines, options.bet, options.sena, options.badLuck};
   std::optional<slotsim::ProgressBar> bar;
