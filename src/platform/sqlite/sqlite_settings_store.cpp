@@ -137,32 +137,27 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::tryOpen(std::string& reason
     }
   }
 
-  if (sqlite3_db_readonly(db_, "main") == 1) {
-    // Keep what the file holds for this session; nothing can be saved to it.
-    memory_.emplace();
-    sqlite3_stmt* raw = nullptr;
-    if (tables > 0 && sqlite3_prepare_v2(db_, "SELECT key, value FROM settings", -1, &raw, nullptr) == SQLITE_OK) {
-      const Statement rows(raw);
-      while (sqlite3_step(raw) == SQLITE_ROW) {
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
-        if (key) memory_->setInt(key, sqlite3_column_int(raw, 1));
-      }
-    }
-    reason = "the file is read-only";
+  // From here on the file is a good saved game: if it cannot be written, play goes on
+  // in memory from what it holds.
+  auto unavailable = [&] {
+    copyIntoMemory(tables > 0);
     return OpenResult::kUnavailable;
+  };
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    reason = "the file is read-only";
+    return unavailable();
   }
-
   std::string mode;
-  if (!run("PRAGMA journal_mode = WAL", &mode)) return failed();
+  if (!run("PRAGMA journal_mode = WAL", &mode)) return unavailable();
   if (mode != "wal") {
     reason = fmt::format("journal mode stayed {}", mode);
-    return OpenResult::kUnavailable;
+    return unavailable();
   }
   // In WAL mode a commit survives a killed process without a sync per save;
   // only a power cut can lose the last saves, and never corrupts the file.
-  if (!run("PRAGMA synchronous = NORMAL")) return failed();
-  if (tables == 0 && !run(kCreateTable)) return failed();
-  if (!prepareStatements(reason)) return OpenResult::kUnavailable;
+  if (!run("PRAGMA synchronous = NORMAL")) return unavailable();
+  if (tables == 0 && !run(kCreateTable)) return unavailable();
+  if (!prepareStatements(reason)) return unavailable();
   keepWal = 0;
   sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &keepWal);
   return OpenResult::kOpened;
@@ -181,6 +176,17 @@ bool SqliteSettingsStore::prepareStatements(std::string& reason) {
                  "INSERT INTO settings (key, value) VALUES (?1, ?2) "
                  "ON CONFLICT (key) DO UPDATE SET value = excluded.value") &&
          prepare(begin_, "BEGIN IMMEDIATE") && prepare(commit_, "COMMIT") && prepare(rollback_, "ROLLBACK");
+}
+
+void SqliteSettingsStore::copyIntoMemory(bool hasTable) {
+  memory_.emplace();
+  sqlite3_stmt* raw = nullptr;
+  if (!hasTable || sqlite3_prepare_v2(db_, "SELECT key, value FROM settings", -1, &raw, nullptr) != SQLITE_OK) return;
+  const Statement rows(raw);
+  while (sqlite3_step(raw) == SQLITE_ROW) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+    if (key && sqlite3_column_type(raw, 1) == SQLITE_INTEGER) memory_->setInt(key, sqlite3_column_int(raw, 1));
+  }
 }
 
 void SqliteSettingsStore::close() {

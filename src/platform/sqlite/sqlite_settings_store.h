@@ -41,6 +41,8 @@ class SqliteSettingsStore final : public SettingsStore {
   void open();
   OpenResult tryOpen(std::string& reason);
   bool prepareStatements(std::string& reason);
+  // Keeps what a readable file holds for this session when it cannot be written.
+  void copyIntoMemory(bool hasTable);
   void close();
   void moveAside(const std::string& reason);
   void useMemory(const std::string& reason);
