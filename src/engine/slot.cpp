@@ -86,12 +86,11 @@ void Slot::save() {
 
   // Only what changed since the last successful save; everything after a failure, since
   // the store then holds what it held before.
-  std::array<platform::Setting, kSaveKeyCount> batch{};
   std::size_t size = 0;
   for (std::size_t i = 0; i < kSaveKeyCount; ++i) {
-    if (!savedValuesValid_ || values[i] != savedValues_[i]) batch[size++] = {kSaveKeys[i], values[i]};
+    if (!savedValuesValid_ || values[i] != savedValues_[i]) saveBatch_[size++] = {kSaveKeys[i], values[i]};
   }
-  savedValuesValid_ = store_.setInts({batch.data(), size});
+  savedValuesValid_ = store_.setInts({saveBatch_.data(), size});
   savedValues_ = values;
 }
 

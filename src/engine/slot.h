@@ -178,6 +178,7 @@ class Slot {
   // What the last successful save wrote, so the next one hands the store only what changed.
   std::array<std::int32_t, kSaveKeyCount> savedValues_{};
   bool savedValuesValid_ = false;
+  std::array<platform::Setting, kSaveKeyCount> saveBatch_{};  // kept so a save clears no buffer
 };
 
 }  // namespace engine
