@@ -10,9 +10,9 @@ namespace {
 
 // The batch order of a save.
 constexpr std::array<std::string_view, Slot::kSaveKeyCount> kSaveKeys = {
-    "PFLAGS", "PCREDIT", "PLASTDAILY", "PJACKPOT1", "PJACKPOT2", "PJACKPOT3", "SENA1",    "SENA2",
-    "SENA3",  "SENA4",   "SENA5",      "SENA6",     "SENAMASK",  "BADLUCK0",  "BADLUCK1", "BADLUCK2",
-    "BADLUCK3", "BADLUCK4", "BADLUCK5", "BADLUCK6", "BADLUCK7", "BADLUCK8", "BADLUCK9",
+    "PFLAGS",   "PCREDIT",  "PLASTDAILY", "PJACKPOT1", "PJACKPOT2", "PJACKPOT3", "SENA1",    "SENA2",
+    "SENA3",    "SENA4",    "SENA5",      "SENA6",     "SENAMASK",  "BADLUCK0",  "BADLUCK1", "BADLUCK2",
+    "BADLUCK3", "BADLUCK4", "BADLUCK5",   "BADLUCK6",  "BADLUCK7",  "BADLUCK8",  "BADLUCK9",
 };
 constexpr std::size_t kFirstSenaKey = 6;
 constexpr std::size_t kFirstBadLuckKey = 13;

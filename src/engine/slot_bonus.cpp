@@ -12,7 +12,7 @@ constexpr std::uint32_t kFrogs = 5;
 constexpr int kLastSunPick = 11;  // the eleventh pick ends the round
 
 constexpr std::int32_t kSunValues[8] = {10, 20, 50, 100, 20, 50, 100, -1};  // -1: bad sun
-constexpr std::uint32_t kFrogBase[4] = {50, 75, 100, 150};                 // class 4 leads on to BONUS3
+constexpr std::uint32_t kFrogBase[4] = {50, 75, 100, 150};                  // class 4 leads on to BONUS3
 constexpr std::uint32_t kFollowOnFrogBase[5] = {150, 200, 250, 500, 1000};
 
 bool isLowFrog(std::int32_t frogClass) { return frogClass == 0 || frogClass == 1; }

@@ -5,6 +5,8 @@
 namespace engine {
 
 // The machine's fixed tables. The art draws pay-line overlays and the prize list from them.
+// One table row per line.
+// clang-format off
 struct SlotDefs {
   // Jackpots are kept in hundredths of a credit.
   static constexpr std::int32_t JACKPOT1_MIN = 20000000;
@@ -102,5 +104,6 @@ struct SlotDefs {
       {0, 0, 0, 0, 1}, {2, 2, 2, 2, 1}, {1, 0, 0, 0, 0}, {1, 2, 2, 2, 2}, {2, 1, 1, 1, 0},
   };
 };
+// clang-format on
 
 }  // namespace engine

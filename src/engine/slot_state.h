@@ -18,16 +18,9 @@ enum class SlotState : std::int32_t {
 
 // The name as the enumeration spells it, for trace lines.
 constexpr std::string_view slotStateName(SlotState state) {
-  switch (state) {
-    case SlotState::BET: return "BET";
-    case SlotState::BONUS1: return "BONUS1";
-    case SlotState::BONUS2: return "BONUS2";
-    case SlotState::BONUS3: return "BONUS3";
-    case SlotState::BONUS4: return "BONUS4";
-    case SlotState::BONUS5: return "BONUS5";
-    case SlotState::BONUS6: return "BONUS6";
-  }
-  return "?";
+  constexpr std::string_view kNames[] = {"BET", "BONUS1", "BONUS2", "BONUS3", "BONUS4", "BONUS5", "BONUS6"};
+  const auto index = static_cast<std::int32_t>(state);
+  return index >= 0 && index < 7 ? kNames[index] : "?";
 }
 
 }  // namespace engine

@@ -18,8 +18,8 @@ std::array<std::string, 11> figureLines(const SlotStats& s, std::string_view jac
   lines[4] = fmt::format("BADLUCK:{},{},{} OUT {} per {}", s.countBadLuck[0], s.countBadLuck[1], s.countBadLuck[2],
                          s.creditOutBadLuck, pct(s.creditOutBadLuck));
   for (std::size_t b = 0; b < 6; ++b) {
-    lines[5 + b] = fmt::format("BONUS{} {} OUT {} per {}", b + 1, s.countBonus[b], s.creditOutBonus[b],
-                               pct(s.creditOutBonus[b]));
+    lines[5 + b] =
+        fmt::format("BONUS{} {} OUT {} per {}", b + 1, s.countBonus[b], s.creditOutBonus[b], pct(s.creditOutBonus[b]));
   }
   return lines;
 }

@@ -28,17 +28,13 @@ TEST(PaytableFirstMatch, EarliestMatchingRowWins) {
       {{4, 4, 4, 0, 4}, 18},  // 50, not row 29's 10
       {{1, 1, 1, 0, 1}, 45},  // no four-of-a-kind row for non-adjacent reels
       {{0, 0, 0, 1, 2}, -1},  // three icon 0 pay nothing
-      {{0, 0, 0, 0, 3}, 49},
-      {{3, 0, 0, 0, 0}, 48},
-      {{8, 8, 8, 8, 8}, 3},
-      {{2, 7, 7, 7, 7}, 9},
-      {{6, 6, 6, 6, 1}, 51},  // frog +2 before frog +1
-      {{5, 5, 5, 5, 5}, 50},
-      {{2, 4, 4, 3, 4}, 35},
+      {{0, 0, 0, 0, 3}, 49}, {{3, 0, 0, 0, 0}, 48}, {{8, 8, 8, 8, 8}, 3},
+      {{2, 7, 7, 7, 7}, 9},  {{6, 6, 6, 6, 1}, 51},  // frog +2 before frog +1
+      {{5, 5, 5, 5, 5}, 50}, {{2, 4, 4, 3, 4}, 35},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(firstMatchingRow(c.icons), c.row) << int{c.icons[0]} << int{c.icons[1]} << int{c.icons[2]}
-                                                 << int{c.icons[3]} << int{c.icons[4]};
+    EXPECT_EQ(firstMatchingRow(c.icons), c.row)
+        << int{c.icons[0]} << int{c.icons[1]} << int{c.icons[2]} << int{c.icons[3]} << int{c.icons[4]};
   }
 }
 
@@ -195,7 +191,8 @@ bool scanGrid(const SlotGrid& grid, int lines, int bet, bool useDice, Evaluation
         if (!addBonusState(ev, -v)) return false;
       } else if (jackpotOn) {
         const int level = row[7];
-        if (level != 0 && (ev.payJackpot == 0 || level < ev.payJackpot)) ev.payJackpot = static_cast<std::uint16_t>(level);
+        if (level != 0 && (ev.payJackpot == 0 || level < ev.payJackpot))
+          ev.payJackpot = static_cast<std::uint16_t>(level);
       }
       ev.linePrizeMask |= 1u << j;
       for (int k = 0; k < 5; ++k) {

@@ -80,8 +80,8 @@ TEST(SlotSave, FirstSaveWritesEveryKeyInOrderThenOnlyChanges) {
   const auto& first = rig.store.batches()[0];
   ASSERT_EQ(first.size(), std::size(kKeys));
   for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i].first, kKeys[i]);
-  EXPECT_EQ(first[0].second, 1);      // PFLAGS: a saved game exists
-  EXPECT_EQ(first[1].second, 9975);   // 25 staked, nothing won
+  EXPECT_EQ(first[0].second, 1);     // PFLAGS: a saved game exists
+  EXPECT_EQ(first[1].second, 9975);  // 25 staked, nothing won
   EXPECT_EQ(first[3].second, 20000025);
 
   ASSERT_EQ(rig.spin(kLosing), 0);
@@ -153,7 +153,13 @@ TEST(SlotInit, LoadsWhatTheStoreHoldsCutToEachField) {
       {"credit missing", {{"PFLAGS", 1}, {"PJACKPOT1", 123}}, false, 10000, 123, 3, 0},
       {"flag bit clear", {{"PFLAGS", 2}, {"PCREDIT", 5}, {"PJACKPOT1", 123}}, false, 10000, 20000000, 25, 0},
       {"simulator ignores credit", {{"PFLAGS", 1}, {"PCREDIT", 5}, {"PJACKPOT1", 123}}, true, 10000, 123, 3, 0},
-      {"low bits only", {{"PFLAGS", 0x10001}, {"SENA3", 300}, {"SENAMASK", 0x10103}}, false, 10000, 20000000, 44, 0x103},
+      {"low bits only",
+       {{"PFLAGS", 0x10001}, {"SENA3", 300}, {"SENAMASK", 0x10103}},
+       false,
+       10000,
+       20000000,
+       44,
+       0x103},
   };
   for (const Case& c : cases) {
     Rig rig({.simulator = c.simulator});

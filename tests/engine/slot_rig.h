@@ -108,8 +108,9 @@ struct Rig {
 
   // As spin, with acceptance draws that let any prize through.
   std::int32_t spinAccepted(const Rows& rows) {
-    const std::uint32_t prize = evaluate(rows, static_cast<std::uint16_t>(slot.getLines()),
-                                         static_cast<std::uint16_t>(slot.getBet())).slotPrize;
+    const std::uint32_t prize =
+        evaluate(rows, static_cast<std::uint16_t>(slot.getLines()), static_cast<std::uint16_t>(slot.getBet()))
+            .slotPrize;
     pushGrid(random, rows, slot.getBet());
     if (prize >= 100) random.push(99);
     if (prize >= 50) random.push(99);
