@@ -1,7 +1,5 @@
 #include "engine/slot.h"
 
-#include <fmt/format.h>
-
 #include "engine/icon_draw.h"
 #include "engine/slot_defs.h"
 
@@ -15,6 +13,7 @@ constexpr std::array<std::string_view, Slot::kSaveKeyCount> kSaveKeys = {
     "BADLUCK3", "BADLUCK4", "BADLUCK5",   "BADLUCK6",  "BADLUCK7",  "BADLUCK8",  "BADLUCK9",
 };
 constexpr std::size_t kFirstSenaKey = 6;
+constexpr std::size_t kSenaMaskKey = 12;
 constexpr std::size_t kFirstBadLuckKey = 13;
 
 // The store keeps signed integers; unsigned fields travel as their 32-bit pattern.
@@ -81,7 +80,7 @@ void Slot::save() {
   values[4] = asStored(data.jackpot2);
   values[5] = asStored(data.jackpot3);
   for (std::size_t i = 0; i < data.sena.size(); ++i) values[kFirstSenaKey + i] = data.sena[i];
-  values[12] = data.senaMask;
+  values[kSenaMaskKey] = data.senaMask;
   for (std::size_t i = 0; i < data.badLuckCount.size(); ++i) values[kFirstBadLuckKey + i] = data.badLuckCount[i];
 
   // Only what changed since the last successful save; everything after a failure, since

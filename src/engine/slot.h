@@ -175,7 +175,8 @@ class Slot {
   bool USE_BADLUCK;
   bool showDifficult = true;
 
-  // What the last successful save wrote, so the next one hands the store only what changed.
+  // What the last save wrote, so the next one hands the store only what changed. The record
+  // is the only writer of its keys.
   std::array<std::int32_t, kSaveKeyCount> savedValues_{};
   bool savedValuesValid_ = false;
   std::array<platform::Setting, kSaveKeyCount> saveBatch_{};  // kept so a save clears no buffer
