@@ -1,0 +1,13 @@
+#include "art/game_sprites.h"
+
+#include "art/icon_sprites.h"
+
+namespace art {
+
+SpriteCatalogue buildSpriteCatalogue(const std::filesystem::path& assets) {
+  SpriteCatalogue catalogue;
+  addIconSprites(catalogue, assets);
+  return catalogue;
+}
+
+}  // namespace art
