@@ -1,12 +1,14 @@
 #include "art/game_sprites.h"
 
 #include "art/icon_sprites.h"
+#include "art/sena_sprites.h"
 
 namespace art {
 
 SpriteCatalogue buildSpriteCatalogue(const std::filesystem::path& assets) {
   SpriteCatalogue catalogue;
   addIconSprites(catalogue, assets);
+  addSenaSprites(catalogue, assets);
   return catalogue;
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+// The sena lottery: numbered balls and the numbers of the card.
+
+#include <filesystem>
+
+#include "art/sprite_catalogue.h"
+
+namespace art {
+
+inline constexpr int kSenaBalls = 90;
+inline constexpr int kSenaCardNumbers = 70;
+
+// "SenaBall_Images": ball n at index n - 1 (sprites "SenaBall<n>", 40 x 40, colour band by tens).
+// "SenaScoreBoard_Images": per card number n, index 3n - 3 uncovered ("SenaCard<n>"),
+// 3n - 2 covered ("SenaCard<n>Covered"), 3n - 1 unused ("SenaCard<n>Unused"), 32 x 32.
+void addSenaSprites(SpriteCatalogue& catalogue, const std::filesystem::path& assets);
+
+}  // namespace art
