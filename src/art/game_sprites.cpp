@@ -1,5 +1,6 @@
 #include "art/game_sprites.h"
 
+#include "art/badluck_sprites.h"
 #include "art/icon_sprites.h"
 #include "art/sena_sprites.h"
 
@@ -9,6 +10,7 @@ SpriteCatalogue buildSpriteCatalogue(const std::filesystem::path& assets) {
   SpriteCatalogue catalogue;
   addIconSprites(catalogue, assets);
   addSenaSprites(catalogue, assets);
+  addBadLuckSprites(catalogue, assets);
   return catalogue;
 }
 
