@@ -6,10 +6,8 @@
 
 namespace art {
 
-std::string tinted(std::string drawing, const Tint& tint) {
-  return svg::recolour(std::move(drawing), {{tints::kMagenta.light, tint.light},
-                                            {tints::kMagenta.mid, tint.mid},
-                                            {tints::kMagenta.deep, tint.deep}});
+std::string tinted(std::string drawing, const Tint& to, const Tint& from) {
+  return svg::recolour(std::move(drawing), {{from.light, to.light}, {from.mid, to.mid}, {from.deep, to.deep}});
 }
 
 std::string glyph(const std::filesystem::path& assets, std::string_view name, double x, double y, double size) {

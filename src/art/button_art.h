@@ -11,7 +11,8 @@
 namespace art {
 
 // Light, mid and deep shade of one colour family. The templates in assets/ui are drawn
-// in the magenta family; `tinted` swaps it for another.
+// in the magenta family and the leaves in assets/backgrounds in the green one; `tinted`
+// swaps a family for another.
 struct Tint {
   std::string_view light;
   std::string_view mid;
@@ -28,7 +29,8 @@ inline constexpr Tint kOrange{palette::kTangerine, palette::kOrange, palette::kO
 inline constexpr Tint kRed{palette::kOrange, palette::kRed, palette::kRedDeep};
 }  // namespace tints
 
-std::string tinted(std::string drawing, const Tint& tint);
+// Swaps the `from` family's three shades for `to`'s.
+std::string tinted(std::string drawing, const Tint& to, const Tint& from = tints::kMagenta);
 
 // Pictogram `name` (assets/ui/glyphs/<name>.svg, a 40 x 40 drawing) scaled to `size` with its
 // top left at x, y; its gradient ids are scoped so several parts can share a document.

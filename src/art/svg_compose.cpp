@@ -53,8 +53,9 @@ std::string scopeIds(std::string_view drawing, std::string_view prefix) {
                                          {"href=\"#", fmt::format("href=\"#{}", prefix)}});
 }
 
-std::string placed(std::string_view drawing, double x, double y, double scale) {
-  return fmt::format(R"~(<g transform="translate({:g} {:g}) scale({:g})">{}</g>)~", x, y, scale, drawing);
+std::string placed(std::string_view drawing, double x, double y, double scale, double degrees) {
+  const auto turn = degrees == 0.0 ? std::string() : fmt::format(" rotate({:g})", degrees);
+  return fmt::format(R"~(<g transform="translate({:g} {:g}){} scale({:g})">{}</g>)~", x, y, turn, scale, drawing);
 }
 
 std::string document(double width, double height, std::string_view drawing) {

@@ -25,8 +25,8 @@ std::string recolour(std::string text, const Swaps& swaps);
 // Gradient ids prefixed, so parts drawn with the same ids can share one document.
 std::string scopeIds(std::string_view drawing, std::string_view prefix);
 
-// A drawing wrapped in `<g transform="translate(x y) scale(s)">`.
-std::string placed(std::string_view drawing, double x, double y, double scale = 1.0);
+// A drawing moved to x, y, then turned by `degrees` (clockwise) and scaled about that point.
+std::string placed(std::string_view drawing, double x, double y, double scale = 1.0, double degrees = 0.0);
 
 // A standalone document whose view box is 0 0 width height.
 std::string document(double width, double height, std::string_view drawing);

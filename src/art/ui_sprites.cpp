@@ -86,12 +86,11 @@ void addPlates(SpriteCatalogue& catalogue, const std::filesystem::path& assets) 
   catalogue.add(svg::sprite("BadLuckPrizePlate", 64, 24, uiPart(assets, "small_plate.svg", "small-")));
 }
 
-// The sena card: six number slots in two rows, the last ball on the left and the prize below it.
+// The sena card, upright to fit the cabinet's side bay: ball on top, prize strip, six number slots.
 void addSenaPanel(SpriteCatalogue& catalogue, const std::filesystem::path& assets) {
-  auto sprite = svg::sprite("SenaCardPanel", 200, 100, uiPart(assets, "sena_panel.svg", "sena-"));
+  auto sprite = svg::sprite("SenaCardPanel", 112, 224, uiPart(assets, "sena_panel.svg", "sena-"));
   sprite.captions.push_back({.text = "SENA",
-                             .x = 0.2f,
-                             .y = 1.0f - 11.0f / 100.0f,
+                             .y = 1.0f - 11.0f / 224.0f,
                              .size = 9.0f,
                              .rgba = 0xfff4d6ffu,
                              .outlineRgba = 0x14201affu,
