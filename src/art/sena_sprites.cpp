@@ -32,14 +32,17 @@ constexpr std::array<Band, 9> kBands{{
 }};
 
 platform::Sprite ball(int n, const std::string& drawn) {
-  const auto& band = kBands[static_cast<std::size_t>(std::min(n / 10, static_cast<int>(kBands.size()) - 1))];
-  const auto body = svg::recolour(drawn, {{"#ff9a8a", band.light}, {"#e0312f", band.mid}, {"#8e1220", band.deep}});
-  auto sprite = svg::sprite(fmt::format("SenaBall{}", n), 40, 40, body);
+  auto sprite = svg::sprite(fmt::format("SenaBall{}", n), 40, 40, senaBallDrawing(n, drawn));
   sprite.captions.push_back(drawing::caption(std::to_string(n), 10, p::kInk, p::kInk, 0));
   return sprite;
 }
 
 }  // namespace
+
+std::string senaBallDrawing(int n, std::string_view drawnBall) {
+  const auto& band = kBands[static_cast<std::size_t>(std::clamp(n / 10, 0, static_cast<int>(kBands.size()) - 1))];
+  return svg::recolour(std::string(drawnBall), {{"#ff9a8a", band.light}, {"#e0312f", band.mid}, {"#8e1220", band.deep}});
+}
 
 void addSenaSprites(SpriteCatalogue& catalogue, const std::filesystem::path& assets) {
   const auto drawnBall = drawing::assetBody(assets, "machine/sena_ball.svg");
