@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -19,10 +18,22 @@ namespace fs = std::filesystem;
 
 const fs::path kAssets = SLOT_ASSETS_DIR;
 
+// name="value" pairs of a start tag.
+std::map<std::string, std::string> attributesOf(const std::string& tag) {
+  std::map<std::string, std::string> out;
+  for (auto eq = tag.find("=\""); eq != std::string::npos; eq = tag.find("=\"", eq + 2)) {
+    const auto nameStart = tag.find_last_of(" \t\n", eq) + 1;
+    const auto valueEnd = tag.find('"', eq + 2);
+    if (valueEnd == std::string::npos) break;
+    out[tag.substr(nameStart, eq - nameStart)] = tag.substr(eq + 2, valueEnd - eq - 2);
+    eq = valueEnd - 1;
+  }
+  return out;
+}
+
 // A cheap structural check of an SVG document, enough to catch what the
 // rasteriser would silently draw wrong or not at all. Returns the first fault.
 std::string svgFault(const std::string& doc, float width, float height) {
-  static const std::regex kAttribute(R"~(([\w:-]+)="([^"]*)")~");
   std::vector<std::string> open;
   std::set<std::string> ids, references;
   bool sawRoot = false, sawShape = false;
@@ -42,10 +53,7 @@ std::string svgFault(const std::string& doc, float width, float height) {
     }
     const bool selfClosing = tag.ends_with('/');
     const auto name = tag.substr(0, tag.find_first_of(" \t\n/"));
-    std::map<std::string, std::string> attributes;
-    for (std::sregex_iterator it(tag.begin(), tag.end(), kAttribute), last; it != last; ++it) {
-      attributes[(*it)[1]] = (*it)[2];
-    }
+    auto attributes = attributesOf(tag);
     if (!sawRoot) {
       if (name != "svg") return "root is not <svg>";
       sawRoot = true;
@@ -68,9 +76,8 @@ std::string svgFault(const std::string& doc, float width, float height) {
     }
     if (attributes.contains("id")) ids.insert(attributes["id"]);
     for (const auto& [key, value] : attributes) {
-      static const std::regex kUrl(R"~(url\(#([^)]+)\))~");
-      for (std::sregex_iterator it(value.begin(), value.end(), kUrl), last; it != last; ++it) {
-        references.insert((*it)[1]);
+      for (auto url = value.find("url(#"); url != std::string::npos; url = value.find("url(#", url + 1)) {
+        references.insert(value.substr(url + 5, value.find(')', url) - url - 5));
       }
     }
     if (!selfClosing) open.push_back(name);
