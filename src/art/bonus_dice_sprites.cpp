@@ -23,7 +23,7 @@ const std::array<Pips, 6> kPips{{
 
 std::string pips(int value) {
   std::string out;
-  const double radius = value == 1 ? 10 : 7;
+  const double radius = value == 1 ? 11 : 8;
   for (const auto& [column, row] : kPips[static_cast<std::size_t>(value - 1)]) {
     out += fmt::format(R"~(<circle cx="{}" cy="{}" r="{:g}" fill="url(#diePip)" stroke="#14201a" stroke-width="1.5"/>)~",
                        19 + column * 20, 19 + row * 20, radius);

@@ -30,7 +30,7 @@ constexpr std::array<int, 5> kStageTwoPrizes{150, 200, 250, 500, 1000};
 platform::Sprite prizeCoin(std::string name, std::string_view coin, int prize, std::string_view outline) {
   auto sprite = svg::sprite(std::move(name), 72, 72, coin);
   const auto text = std::to_string(prize);
-  sprite.captions.push_back(drawing::caption(text, text.size() > 3 ? 12.0f : 16.0f, p::kWhite, outline, 2.5f));
+  sprite.captions.push_back(drawing::caption(text, text.size() > 3 ? 11.0f : text.size() > 2 ? 13.5f : 16.0f, p::kWhite, outline, 2.5f));
   return sprite;
 }
 
