@@ -153,8 +153,13 @@ class Scene {
           R"~(stroke-width="2" stroke-linecap="round"/>)~",
           120.0 + 140 * i, 320.0 + 22 * (i % 3));
     }
-    const auto pad = part("lilypad.svg");
-    for (int i = 0; i < 5; ++i) art_ += svg::placed(pad, 170.0 + 140 * i, 350.0 + (i % 2) * 30, 1.0);
+    // Reeds at the banks; the frogs bring their own lily pads.
+    for (const double x : {40.0, 75.0, 925.0, 960.0}) {
+      art_ += fmt::format(
+          R"~(<path d="M{0:g},450 Q{1:g},360 {2:g},300" fill="none" stroke="{3}" stroke-width="4" stroke-linecap="round"/>)~"
+          R"~(<rect x="{4:g}" y="296" width="9" height="30" rx="4.5" fill="{5}" stroke="{3}" stroke-width="2"/>)~",
+          x, x + 6, x + 10, p::kInk, x + 5.5, p::kOrangeDeep);
+    }
     return *this;
   }
 
