@@ -59,10 +59,10 @@ class Scene {
   // A soft light behind the focus of the screen.
   Scene& glow(double cx, double cy, double r, std::string_view colour, double strength) {
     const auto gid = fmt::format("{}glow{}", id(), glows_++);
-    defs_ += fmt::format(
-        R"~(<radialGradient id="{0}" cx="50%" cy="50%" r="50%"><stop offset="0" stop-color="{1}" )~"
-        R"~(stop-opacity="{2:g}"/><stop offset="1" stop-color="{1}" stop-opacity="0"/></radialGradient>)~",
-        gid, colour, strength);
+    defs_ +=
+        fmt::format(R"~(<radialGradient id="{0}" cx="50%" cy="50%" r="50%"><stop offset="0" stop-color="{1}" )~"
+                    R"~(stop-opacity="{2:g}"/><stop offset="1" stop-color="{1}" stop-opacity="0"/></radialGradient>)~",
+                    gid, colour, strength);
     art_ += fmt::format(R"~(<circle cx="{:g}" cy="{:g}" r="{:g}" fill="url(#{})"/>)~", cx, cy, r, gid);
     return *this;
   }
@@ -112,8 +112,8 @@ class Scene {
     constexpr std::array colours = {p::kMagenta, p::kGold, p::kTurquoise, p::kOrange, p::kLeafLight, p::kPurple};
     const int flags = static_cast<int>((x1 - x0) / 34);
     auto rope = [&](double t) { return y + sag * 4 * t * (1 - t); };
-    art_ += fmt::format(R"~(<path d="M{:g},{:g} Q{:g},{:g} {:g},{:g}" fill="none" stroke="{}" stroke-width="2"/>)~",
-                        x0, y, (x0 + x1) / 2, y + 2 * sag, x1, y, p::kInk);
+    art_ += fmt::format(R"~(<path d="M{:g},{:g} Q{:g},{:g} {:g},{:g}" fill="none" stroke="{}" stroke-width="2"/>)~", x0,
+                        y, (x0 + x1) / 2, y + 2 * sag, x1, y, p::kInk);
     for (int i = 0; i < flags; ++i) {
       const double ta = (i + 0.15) / flags;
       const double tb = (i + 0.85) / flags;
@@ -148,10 +148,9 @@ class Scene {
         id(), shine, water);
     art_ += fmt::format(R"~(<path d="M0,300 Q500,270 1000,300 V450 H0 Z" fill="url(#{}water)"/>)~", id());
     for (int i = 0; i < 6; ++i) {
-      art_ += fmt::format(
-          R"~(<path d="M{:g},{:g} q40,-6 80,0" fill="none" stroke="#ffffff" stroke-opacity="0.25" )~"
-          R"~(stroke-width="2" stroke-linecap="round"/>)~",
-          120.0 + 140 * i, 320.0 + 22 * (i % 3));
+      art_ += fmt::format(R"~(<path d="M{:g},{:g} q40,-6 80,0" fill="none" stroke="#ffffff" stroke-opacity="0.25" )~"
+                          R"~(stroke-width="2" stroke-linecap="round"/>)~",
+                          120.0 + 140 * i, 320.0 + 22 * (i % 3));
     }
     // Reeds at the banks; the frogs bring their own lily pads.
     for (const double x : {40.0, 75.0, 925.0, 960.0}) {
@@ -170,8 +169,8 @@ class Scene {
 
   Scene& spotlights(std::string_view colour) {
     for (const double x : {220.0, 500.0, 780.0}) {
-      art_ += fmt::format(R"~(<path d="M{:g},-10 L{:g},450 L{:g},450 Z" fill="{}" fill-opacity="0.12"/>)~", x,
-                          x - 160, x + 160, colour);
+      art_ += fmt::format(R"~(<path d="M{:g},-10 L{:g},450 L{:g},450 Z" fill="{}" fill-opacity="0.12"/>)~", x, x - 160,
+                          x + 160, colour);
     }
     return *this;
   }
@@ -194,10 +193,9 @@ class Scene {
       const double x = scatter.next(0, kW);
       const double y = scatter.next(0, yMax);
       const double turn = scatter.next(0, 180);
-      art_ += fmt::format(
-          R"~(<rect x="-5" y="-2.5" width="10" height="5" rx="1" transform="translate({:.1f} {:.1f}) )~"
-          R"~(rotate({:.0f})" fill="{}" stroke="{}" stroke-width="0.8"/>)~",
-          x, y, turn, colours[i % colours.size()], p::kInk);
+      art_ += fmt::format(R"~(<rect x="-5" y="-2.5" width="10" height="5" rx="1" transform="translate({:.1f} {:.1f}) )~"
+                          R"~(rotate({:.0f})" fill="{}" stroke="{}" stroke-width="0.8"/>)~",
+                          x, y, turn, colours[i % colours.size()], p::kInk);
     }
     return *this;
   }
@@ -254,10 +252,10 @@ class Scene {
 
   // Darkened edges pull the eye to the centre.
   Scene& vignette(double strength = 0.55) {
-    defs_ += fmt::format(
-        R"~(<radialGradient id="{0}vig" cx="50%" cy="50%" r="70%"><stop offset="0.55" stop-color="{1}" )~"
-        R"~(stop-opacity="0"/><stop offset="1" stop-color="{1}" stop-opacity="{2:g}"/></radialGradient>)~",
-        id(), p::kShadow, strength);
+    defs_ +=
+        fmt::format(R"~(<radialGradient id="{0}vig" cx="50%" cy="50%" r="70%"><stop offset="0.55" stop-color="{1}" )~"
+                    R"~(stop-opacity="0"/><stop offset="1" stop-color="{1}" stop-opacity="{2:g}"/></radialGradient>)~",
+                    id(), p::kShadow, strength);
     art_ += fmt::format(R"~(<rect x="0" y="0" width="{}" height="{}" fill="url(#{}vig)"/>)~", kW, kH, id());
     return *this;
   }
@@ -411,17 +409,17 @@ void addBackgroundSprites(SpriteCatalogue& catalogue, const std::filesystem::pat
                     .vignette(0.55)
                     .sprite());
 
-  catalogue.add(Scene(assets, "Bonus6Background")
-                    .sky({p::kNight, p::kBlueDeep, p::kTealDeep})
-                    .sparkles(17, 50, p::kSky, 220)
-                    .glow(kCentreX, 240, 330, p::kSky, 0.35)
-                    .canopy(210, p::kNight)
-                    .stage(p::kJungle, p::kTurquoise)
-                    .lanternsTinted({{{150, 20, 1.0}}, {{280, 50, 0.8}}, {{720, 50, 0.8}}, {{850, 20, 1.0}}},
-                                    kTealLanterns)
-                    .foliage(kNightLeaves)
-                    .vignette(0.5)
-                    .sprite());
+  catalogue.add(
+      Scene(assets, "Bonus6Background")
+          .sky({p::kNight, p::kBlueDeep, p::kTealDeep})
+          .sparkles(17, 50, p::kSky, 220)
+          .glow(kCentreX, 240, 330, p::kSky, 0.35)
+          .canopy(210, p::kNight)
+          .stage(p::kJungle, p::kTurquoise)
+          .lanternsTinted({{{150, 20, 1.0}}, {{280, 50, 0.8}}, {{720, 50, 0.8}}, {{850, 20, 1.0}}}, kTealLanterns)
+          .foliage(kNightLeaves)
+          .vignette(0.5)
+          .sprite());
 
   catalogue.add(Scene(assets, "JackpotBackground")
                     .sky({p::kRedDeep, p::kMagentaDeep, p::kPurpleDeep})

@@ -28,12 +28,9 @@ struct MenuButton {
 };
 
 constexpr std::array kMenuButtons = {
-    MenuButton{"PlayButton", "play", tints::kOrange},
-    MenuButton{"AboutButton", "about", tints::kTeal},
-    MenuButton{"StoreButton", "store", tints::kMagenta},
-    MenuButton{"MoreGamesButton", "moregames", tints::kPurple},
-    MenuButton{"FollowUsButton", "follow", tints::kBlue},
-    MenuButton{"DailyRewardButton", "daily", tints::kGreen},
+    MenuButton{"PlayButton", "play", tints::kOrange},     MenuButton{"AboutButton", "about", tints::kTeal},
+    MenuButton{"StoreButton", "store", tints::kMagenta},  MenuButton{"MoreGamesButton", "moregames", tints::kPurple},
+    MenuButton{"FollowUsButton", "follow", tints::kBlue}, MenuButton{"DailyRewardButton", "daily", tints::kGreen},
     MenuButton{"WatchVideoButton", "video", tints::kRed},
 };
 
@@ -86,10 +83,9 @@ const std::array<std::vector<Stack>, kCreditPackCount> kPiles = {{
 }};
 
 std::string sparkle(double x, double y, double r) {
-  return fmt::format(
-      R"~(<path d="M{0:g},{1:g} L{2:g},{3:g} L{0:g},{4:g} L{5:g},{3:g} Z" fill="{6}" stroke="{7}" )~"
-      R"~(stroke-width="1"/>)~",
-      x, y - r, x + r * 0.3, y, y + r, x - r * 0.3, p::kCream, p::kInk);
+  return fmt::format(R"~(<path d="M{0:g},{1:g} L{2:g},{3:g} L{0:g},{4:g} L{5:g},{3:g} Z" fill="{6}" stroke="{7}" )~"
+                     R"~(stroke-width="1"/>)~",
+                     x, y - r, x + r * 0.3, y, y + r, x - r * 0.3, p::kCream, p::kInk);
 }
 
 void addCreditPacks(SpriteCatalogue& catalogue, const std::filesystem::path& assets) {

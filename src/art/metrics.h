@@ -22,8 +22,8 @@ inline constexpr int kCellHeight = 80;
 inline constexpr int kEnlargedCellWidth = 110;
 inline constexpr int kEnlargedCellHeight = 96;
 
-inline constexpr int kReelWindowWidth = kCellWidth * kReels;   // 460
-inline constexpr int kReelWindowHeight = kCellHeight * kRows;  // 240
+inline constexpr int kReelWindowWidth = kCellWidth * kReels;                   // 460
+inline constexpr int kReelWindowHeight = kCellHeight * kRows;                  // 240
 inline constexpr int kReelWindowLeft = (kCanvasWidth - kReelWindowWidth) / 2;  // 170
 inline constexpr int kReelWindowTop = 96;
 

@@ -40,12 +40,11 @@ std::string payLineDrawing(int line) {
     dots += fmt::format(R"~(<circle cx="{}" cy="{}" r="6" fill="{}" stroke="{}" stroke-width="2.5"/>)~",
                         m::cellCentreX(reel), m::cellCentreY(rows[reel]), lineColour(line), palette::kInk);
   }
-  return fmt::format(
-      R"~(<g fill="none" stroke-linejoin="round" stroke-linecap="round">)~"
-      R"~(<polyline points="{0}" stroke="{1}" stroke-opacity="0.55" stroke-width="11"/>)~"
-      R"~(<polyline points="{0}" stroke="{2}" stroke-width="6"/>)~"
-      R"~(<polyline points="{0}" stroke="#ffffff" stroke-opacity="0.6" stroke-width="1.5"/></g>{3})~",
-      points, palette::kInk, lineColour(line), dots);
+  return fmt::format(R"~(<g fill="none" stroke-linejoin="round" stroke-linecap="round">)~"
+                     R"~(<polyline points="{0}" stroke="{1}" stroke-opacity="0.55" stroke-width="11"/>)~"
+                     R"~(<polyline points="{0}" stroke="{2}" stroke-width="6"/>)~"
+                     R"~(<polyline points="{0}" stroke="#ffffff" stroke-opacity="0.6" stroke-width="1.5"/></g>{3})~",
+                     points, palette::kInk, lineColour(line), dots);
 }
 
 std::string columnLineDrawing(int reel) {

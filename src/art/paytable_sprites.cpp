@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 
 #include "art/metrics.h"
 #include "art/palette.h"
@@ -80,8 +81,8 @@ std::string reelStrip(const PaytableEntry& entry, double x, double cy) {
 platform::Sprite picture(int icon, const std::vector<PaytableEntry>& entries, const std::filesystem::path& assets) {
   const int entryRows = static_cast<int>(entries.size() + 1) / 2;
   const double height = std::max(76.0, entryRows * kEntryHeight + 8);
-  const auto iconDrawing = svg::scopeIds(
-      svg::body(svg::readAsset(assets, fmt::format("icons/icon{}.svg", icon))), fmt::format("pt{}-", icon));
+  const auto iconDrawing = svg::scopeIds(svg::body(svg::readAsset(assets, fmt::format("icons/icon{}.svg", icon))),
+                                         fmt::format("pt{}-", icon));
 
   std::string drawing = fmt::format(
       R"~(<defs><linearGradient id="ptrow" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="{}"/>)~"
@@ -117,6 +118,7 @@ platform::Sprite picture(int icon, const std::vector<PaytableEntry>& entries, co
 }  // namespace
 
 std::vector<PaytableEntry> paytableEntries(int icon) {
+  if (icon < 0 || icon >= kIcons) throw std::out_of_range(fmt::format("no icon {} in the paytable", icon));
   std::vector<PaytableEntry> entries;
   for (int row = 0; row < kRows; ++row) {
     const auto rowPattern = pattern(row);

@@ -46,8 +46,8 @@ void addButtons(SpriteCatalogue& catalogue, const std::filesystem::path& assets)
     const double glyphSize = 40;
     const auto drawing =
         base + glyph(assets, "spin", (m::kSpinButtonWidth - glyphSize) / 2 - 0.5, 9.5 + (pressed ? 3 : 0), glyphSize);
-    catalogue.add(svg::sprite(pressed ? "SpinButtonPressed" : "SpinButton", m::kSpinButtonWidth,
-                              m::kSpinButtonHeight, drawing));
+    catalogue.add(
+        svg::sprite(pressed ? "SpinButtonPressed" : "SpinButton", m::kSpinButtonWidth, m::kSpinButtonHeight, drawing));
   }
 }
 

@@ -34,13 +34,26 @@ const SpriteCatalogue& catalogue() {
 
 TEST(SpriteCatalogueTest, EveryArrayHasAnEntryForEveryIndexTheScreensRead) {
   const std::vector<std::pair<std::string, std::size_t>> arrays = {
-      {"UpperSprites", 10},       {"MidSprites", 10},          {"DownSprites", 10},
-      {"UpperSpritesLarge", 10},  {"MidSpritesLarge", 10},     {"DownSpritesLarge", 10},
-      {"SenaBall_Images", 90},    {"SenaScoreBoard_Images", 210}, {"bonus2Imgages", 5},
-      {"bonus3Images", 5},        {"numbers", 10},             {"RouletteFaces", 24},
-      {"faces", 6},               {"BlackCat", 7},             {"NumbersBlackCat", 7},
-      {"PayLines", 25},           {"LineIndicators", 25},      {"LineIndicatorsDark", 25},
-      {"CreditPacks", 5},         {"PaytablePictures", 10},
+      {"UpperSprites", 10},
+      {"MidSprites", 10},
+      {"DownSprites", 10},
+      {"UpperSpritesLarge", 10},
+      {"MidSpritesLarge", 10},
+      {"DownSpritesLarge", 10},
+      {"SenaBall_Images", 90},
+      {"SenaScoreBoard_Images", 210},
+      {"bonus2Imgages", 5},
+      {"bonus3Images", 5},
+      {"numbers", 10},
+      {"RouletteFaces", 24},
+      {"faces", 6},
+      {"BlackCat", 7},
+      {"NumbersBlackCat", 7},
+      {"PayLines", 25},
+      {"LineIndicators", 25},
+      {"LineIndicatorsDark", 25},
+      {"CreditPacks", 5},
+      {"PaytablePictures", 10},
   };
   for (const auto& [name, needed] : arrays) {
     const auto sprites = catalogue().array(name);
@@ -53,14 +66,50 @@ TEST(SpriteCatalogueTest, EveryArrayHasAnEntryForEveryIndexTheScreensRead) {
 
 TEST(SpriteCatalogueTest, TheScreensNamedSpritesExist) {
   const std::vector<std::string> names = {
-      "SplashBackground", "MainMenuBackground", "GameplayBackground", "AboutBackground", "StoreBackground",
-      "PrizeListBackground", "Bonus1Background", "Bonus2Background", "Bonus3BGSprite", "Bonus4Background",
-      "Bonus5Background", "Bonus6Background", "JackpotBackground", "SenaBackground", "Logo",
-      "SpinButton", "SpinButtonPressed", "LinesButton", "LinesButtonPressed", "BetButton", "BetButtonPressed",
-      "MaxBetButton", "MaxBetButtonPressed", "BackButton", "BackButtonPressed", "PrizeListButton",
-      "PrizeListButtonPressed", "CreditPlate", "BetPlate", "LinesPlate", "StakePlate", "PaidPlate", "Plate",
-      "Jackpot1Plate", "Jackpot2Plate", "Jackpot3Plate", "SenaCardPanel", "BadLuckPrizePlate",
-      "PlayButton", "AboutButton", "StoreButton", "MoreGamesButton", "FollowUsButton", "DailyRewardButton",
+      "SplashBackground",
+      "MainMenuBackground",
+      "GameplayBackground",
+      "AboutBackground",
+      "StoreBackground",
+      "PrizeListBackground",
+      "Bonus1Background",
+      "Bonus2Background",
+      "Bonus3BGSprite",
+      "Bonus4Background",
+      "Bonus5Background",
+      "Bonus6Background",
+      "JackpotBackground",
+      "SenaBackground",
+      "Logo",
+      "SpinButton",
+      "SpinButtonPressed",
+      "LinesButton",
+      "LinesButtonPressed",
+      "BetButton",
+      "BetButtonPressed",
+      "MaxBetButton",
+      "MaxBetButtonPressed",
+      "BackButton",
+      "BackButtonPressed",
+      "PrizeListButton",
+      "PrizeListButtonPressed",
+      "CreditPlate",
+      "BetPlate",
+      "LinesPlate",
+      "StakePlate",
+      "PaidPlate",
+      "Plate",
+      "Jackpot1Plate",
+      "Jackpot2Plate",
+      "Jackpot3Plate",
+      "SenaCardPanel",
+      "BadLuckPrizePlate",
+      "PlayButton",
+      "AboutButton",
+      "StoreButton",
+      "MoreGamesButton",
+      "FollowUsButton",
+      "DailyRewardButton",
       "WatchVideoButton",
   };
   for (const auto& name : names) EXPECT_NE(catalogue().sprite(name), nullptr) << name;
@@ -137,7 +186,8 @@ TEST(PayLineTest, ColumnLinesFrameTheirReelAndEveryLineHasItsOwnColour) {
   const auto lines = catalogue().array("PayLines");
   ASSERT_EQ(lines.size(), 25u);
   for (int reel = 0; reel < 5; ++reel) {
-    EXPECT_THAT(lines[20 + reel]->svg, testing::HasSubstr(fmt::format("<rect x=\"{}\"", reel * metrics::kCellWidth + 4)))
+    EXPECT_THAT(lines[20 + reel]->svg,
+                testing::HasSubstr(fmt::format("<rect x=\"{}\"", reel * metrics::kCellWidth + 4)))
         << "column line of reel " << reel;
   }
   std::set<std::string> colours;
@@ -157,8 +207,7 @@ TEST(PayLineTest, IndicatorsAreNumberedByLineAndStayBesideTheReelWindow) {
     const auto centre = lineIndicatorCentre(j);
     const bool left = centre.x < metrics::kReelWindowLeft;
     const float edge = left ? centre.x + kIndicatorWidth / 2 : centre.x - kIndicatorWidth / 2;
-    EXPECT_TRUE(left ? edge <= metrics::kReelWindowLeft
-                     : edge >= metrics::kReelWindowLeft + metrics::kReelWindowWidth)
+    EXPECT_TRUE(left ? edge <= metrics::kReelWindowLeft : edge >= metrics::kReelWindowLeft + metrics::kReelWindowWidth)
         << "indicator " << j << " covers the reels";
     EXPECT_GE(centre.y - kIndicatorHeight / 2, metrics::kReelWindowTop);
     EXPECT_LE(centre.y + kIndicatorHeight / 2, metrics::kReelWindowTop + metrics::kReelWindowHeight);
@@ -221,7 +270,7 @@ TEST(PaytableTest, SpotChecksReadAsThePlayerExpects) {
     std::string caption;
   };
   const std::vector<Case> cases = {
-      {9, "JACKPOT 1"}, {9, "JACKPOT 3"}, {9, "200"},     {9, "300"},      {8, "JACKPOT 2"}, {8, "1000"},
+      {9, "JACKPOT 1"}, {9, "JACKPOT 3"}, {9, "200"},      {9, "300"},      {8, "JACKPOT 2"}, {8, "1000"},
       {7, "2000"},      {7, "500"},       {5, "BONUS +3"}, {6, "BONUS +2"}, {4, "50"},        {0, "25"},
   };
   const auto pictures = catalogue().array("PaytablePictures");
