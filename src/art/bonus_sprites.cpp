@@ -47,15 +47,40 @@ std::string halo(double cx, double cy, double r, std::string_view colour) {
 void addSunSprites(SpriteCatalogue& catalogue, const std::filesystem::path& assets) {
   const auto sun = drawing::assetBody(assets, "bonus/sun.svg");
   const auto face = [&](std::string_view file) { return drawing::assetBody(assets, fmt::format("bonus/{}", file)); };
-  catalogue.add(svg::sprite("SunClosed", 88, 88, svg::recolour(sun, kClosedSun) + face("sun_face_sleep.svg")));
-  catalogue.add(svg::sprite("SunGood", 88, 88, halo(44, 44, 44, p::kGoldLight) + sun + face("sun_face_happy.svg")));
-  catalogue.add(svg::sprite("SunBad", 88, 88, svg::recolour(sun, kBadSun) + face("sun_face_grumpy.svg")));
+  const auto closed = svg::recolour(sun, kClosedSun) + face("sun_face_sleep.svg");
+  const auto good = halo(44, 44, 44, p::kGoldLight) + sun + face("sun_face_happy.svg");
+  const auto bad = svg::recolour(sun, kBadSun) + face("sun_face_grumpy.svg");
+  catalogue.add(svg::sprite("SunClosed", 88, 88, closed));
+  catalogue.add(svg::sprite("SunGood", 88, 88, good));
+  catalogue.add(svg::sprite("SunBad", 88, 88, bad));
+
+  // Opening: a good sun swells and bursts awake, a bad one shudders and darkens.
+  struct Step {
+    bool opened;
+    double scale, turn;
+  };
+  const auto frames = [&](std::string_view name, std::string_view opened, std::initializer_list<Step> steps) {
+    std::vector<platform::SpriteRef> out;
+    for (const auto& step : steps) {
+      const auto transform = fmt::format("translate(44 44) rotate({:g}) scale({:g}) translate(-44 -44)", step.turn, step.scale);
+      out.push_back(catalogue.add(svg::sprite(fmt::format("{}{}", name, out.size()), 88, 88,
+                                              drawing::group(step.opened ? opened : closed, transform))));
+    }
+    catalogue.addArray(std::string(name), std::move(out));
+  };
+  frames("SunGoodFrames", good, {{false, 0.94, 0}, {false, 0.86, 0}, {true, 1.0, 0}, {true, 0.95, 0}});
+  frames("SunBadFrames", bad, {{false, 0.94, -10}, {false, 0.94, 10}, {true, 0.94, -6}, {true, 0.94, 0}});
 }
 
 void addFrogSprites(SpriteCatalogue& catalogue, const std::filesystem::path& assets) {
   // The bonus frog is the reel's frog icon, so the player knows who triggered the round.
   const auto frog = drawing::group(drawing::assetBody(assets, "icons/icon6.svg"), "scale(1.2)");
   catalogue.add(svg::sprite("Frog", 110, 96, frog));
+  const auto blink = drawing::group(drawing::assetBody(assets, "bonus/frog_blink.svg"), "scale(1.2)");
+  const auto breathe = drawing::group(frog, "translate(0 96) scale(1 1.04) translate(0 -96)");
+  catalogue.addArray("FrogIdle", {catalogue.add(svg::sprite("FrogIdle0", 110, 96, breathe)),
+                                  catalogue.add(svg::sprite("FrogIdle1", 110, 96, frog + blink)),
+                                  catalogue.sprite("Frog")});
   catalogue.add(svg::sprite("LilyPad", 120, 44, drawing::assetBody(assets, "bonus/lily_pad.svg")));
 
   struct Hop {

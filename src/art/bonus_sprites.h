@@ -15,9 +15,11 @@ inline constexpr int kJaguarRunFrames = 4;
 // All of the below.
 void addBonusSprites(SpriteCatalogue& catalogue, const std::filesystem::path& assets);
 
-// "SunClosed", "SunGood", "SunBad" (88 x 88).
+// "SunClosed", "SunGood", "SunBad" (88 x 88), and the opening frames "SunGoodFrames",
+// "SunBadFrames" that end on the good or bad sun.
 void addSunSprites(SpriteCatalogue& catalogue, const std::filesystem::path& assets);
-// "Frog" (110 x 96), "FrogJump" frames (110 x 130), "LilyPad", and the value images
+// "Frog" (110 x 96), its breathing-and-blinking "FrogIdle" frames, "FrogJump" frames
+// (110 x 130), "LilyPad", and the value images
 // "bonus2Imgages" (50, 75, 100, 150, next stage) and "bonus3Images" (150 ... 1000), 72 x 72.
 void addFrogSprites(SpriteCatalogue& catalogue, const std::filesystem::path& assets);
 // "JaguarRun" frames (180 x 100, running left) and the digit stones "numbers" (48 x 60).
