@@ -358,9 +358,10 @@ void addBackgroundSprites(SpriteCatalogue& catalogue, const std::filesystem::pat
                     .sprite());
 
   catalogue.add(Scene(assets, "Bonus1Background")
-                    .sky({p::kOrange, p::kTangerine, p::kGoldLight})
-                    .rays(kCentreX, 130, p::kCream, 0.2, 20)
-                    .glow(kCentreX, 130, 300, p::kGoldLight, 0.8)
+                    // A blue morning sky, so the golden suns stand out from it.
+                    .sky({p::kBlueDeep, p::kBlue, p::kSky})
+                    .rays(kCentreX, 60, p::kCream, 0.12, 20)
+                    .glow(kCentreX, 60, 260, p::kGoldLight, 0.55)
                     .canopy(250, p::kJungle)
                     .canopy(310, p::kJungleDeep, 0.8)
                     .foliage(tints::kGreen)
