@@ -32,7 +32,8 @@ constexpr std::array<CatPose, 6> kLeap{{
 }  // namespace
 
 void addBadLuckSprites(SpriteCatalogue& catalogue, const std::filesystem::path& assets) {
-  const auto& lamp = catalogue.add(svg::sprite("BlackCatLamp", 40, 48, drawing::assetBody(assets, "machine/cat_lamp.svg")));
+  const auto& lamp =
+      catalogue.add(svg::sprite("BlackCatLamp", 40, 48, drawing::assetBody(assets, "machine/cat_lamp.svg")));
   catalogue.addArray("BlackCat", std::vector<platform::SpriteRef>(kBlackCatLamps, lamp));
 
   const auto badge = drawing::assetBody(assets, "machine/lamp_number.svg");
@@ -48,13 +49,13 @@ void addBadLuckSprites(SpriteCatalogue& catalogue, const std::filesystem::path& 
   std::vector<platform::SpriteRef> frames;
   for (std::size_t k = 0; k < kLeap.size(); ++k) {
     const auto& pose = kLeap[k];
-    const auto posed = svg::recolour(cat, {{"{{PAW}}", fmt::format("{:g}", pose.paw)},
-                                           {"{{TAIL}}", fmt::format("{:g}", pose.tail)}});
+    const auto posed =
+        svg::recolour(cat, {{"{{PAW}}", fmt::format("{:g}", pose.paw)}, {"{{TAIL}}", fmt::format("{:g}", pose.tail)}});
     // Squash and lean about the feet so the cat stays on its floor line.
     const auto transform = fmt::format("translate(60 {:g}) rotate({:g}) scale(0.86 {:.3f}) translate(-60 -114)",
                                        114 - pose.lift, pose.lean, 0.86 * pose.squash);
-    frames.push_back(
-        catalogue.add(svg::sprite(fmt::format("BlackCatWin{}", k), 120, 120, drawing::group(posed, transform, pose.opacity))));
+    frames.push_back(catalogue.add(
+        svg::sprite(fmt::format("BlackCatWin{}", k), 120, 120, drawing::group(posed, transform, pose.opacity))));
   }
   catalogue.addArray("BlackCatWin", std::move(frames));
 }

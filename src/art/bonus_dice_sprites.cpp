@@ -25,8 +25,9 @@ std::string pips(int value) {
   std::string out;
   const double radius = value == 1 ? 11 : 8;
   for (const auto& [column, row] : kPips[static_cast<std::size_t>(value - 1)]) {
-    out += fmt::format(R"~(<circle cx="{}" cy="{}" r="{:g}" fill="url(#diePip)" stroke="#14201a" stroke-width="1.5"/>)~",
-                       19 + column * 20, 19 + row * 20, radius);
+    out +=
+        fmt::format(R"~(<circle cx="{}" cy="{}" r="{:g}" fill="url(#diePip)" stroke="#14201a" stroke-width="1.5"/>)~",
+                    19 + column * 20, 19 + row * 20, radius);
   }
   return out;
 }
@@ -48,8 +49,9 @@ void addDiceSprites(SpriteCatalogue& catalogue, const std::filesystem::path& ass
   for (int k = 0; k < kDiceRollFrames; ++k) {
     const double angle = 22.5 * k + 10;
     const auto face = die + pips(kShown[static_cast<std::size_t>(k)]);
-    const auto body = drawing::group(face, fmt::format("rotate({:g} 40 40) scale(0.82) translate(9 9)", angle - 20), 0.3) +
-                      drawing::group(face, fmt::format("rotate({:g} 40 40) scale(0.82) translate(9 9)", angle));
+    const auto body =
+        drawing::group(face, fmt::format("rotate({:g} 40 40) scale(0.82) translate(9 9)", angle - 20), 0.3) +
+        drawing::group(face, fmt::format("rotate({:g} 40 40) scale(0.82) translate(9 9)", angle));
     roll.push_back(catalogue.add(svg::sprite(fmt::format("DiceRoll{}", k), 80, 80, body)));
   }
   catalogue.addArray("DiceRoll", std::move(roll));

@@ -84,8 +84,7 @@ platform::Sprite face(int m) {
   for (int n = 1; n <= kRouletteFaces; ++n) {
     const auto at = onCircle(kNumberRadius, (n - 1) * kSegment + kSegment / 2 + turn);
     sprite.captions.push_back(drawing::caption(std::to_string(n), 8.5f, p::kWhite, p::kInk, 1.5f,
-                                               static_cast<float>(at.x / kSize),
-                                               static_cast<float>(1 - at.y / kSize)));
+                                               static_cast<float>(at.x / kSize), static_cast<float>(1 - at.y / kSize)));
   }
   sprite.captions.push_back(drawing::caption(fmt::format("×{}", m), 17, p::kRed, p::kCream, 2));
   return sprite;
@@ -95,8 +94,9 @@ platform::Sprite face(int m) {
 platform::Sprite spinFrame(int frame) {
   const double turn = frame * 3 * kSegment / kRouletteSpinFrames;
   std::string body = rim() + segments(turn, 1) + segments(turn - kSegment / 3, 0.45) + studs(turn);
-  body += fmt::format(R"~(<circle cx="{0:g}" cy="{0:g}" r="{1:g}" fill="none" stroke="{2}" stroke-opacity="0.35" stroke-width="14"/>)~",
-                      kCentre, kNumberRadius, p::kWhite);
+  body += fmt::format(
+      R"~(<circle cx="{0:g}" cy="{0:g}" r="{1:g}" fill="none" stroke="{2}" stroke-opacity="0.35" stroke-width="14"/>)~",
+      kCentre, kNumberRadius, p::kWhite);
   body += hubAndPointer();
   return svg::sprite(fmt::format("RouletteSpin{}", frame), kSize, kSize, body);
 }

@@ -23,10 +23,10 @@ using metrics::kCellWidth;
 // are squashed toward the middle and fall into shadow at their outer edge.
 struct RowLook {
   const char* name;
-  double squash;      // vertical scale of the icon
-  double anchor;      // where the squashed icon sits: 0 = top of the cell, 1 = bottom
-  double shadeTop;    // shadow opacity at the cell's top edge
-  double shadeBottom; // and at its bottom edge
+  double squash;       // vertical scale of the icon
+  double anchor;       // where the squashed icon sits: 0 = top of the cell, 1 = bottom
+  double shadeTop;     // shadow opacity at the cell's top edge
+  double shadeBottom;  // and at its bottom edge
 };
 constexpr std::array<RowLook, 3> kRows{{
     {"Upper", 0.84, 0.85, 0.55, 0.0},
@@ -47,8 +47,7 @@ std::string sideShade(double w, double h) {
   return fmt::format(
       R"~(<defs><linearGradient id="cellSides" x1="0%" y1="0%" x2="100%" y2="0%">{}{}{}{}</linearGradient></defs>)~"
       R"~(<rect width="{:g}" height="{:g}" fill="url(#cellSides)"/>)~",
-      stop(0, p::kShadow, 0.45), stop(0.14, p::kShadow, 0), stop(0.86, p::kShadow, 0), stop(1, p::kShadow, 0.45), w,
-      h);
+      stop(0, p::kShadow, 0.45), stop(0.14, p::kShadow, 0), stop(0.86, p::kShadow, 0), stop(1, p::kShadow, 0.45), w, h);
 }
 
 std::string drumShade(double w, double h, double top, double bottom) {

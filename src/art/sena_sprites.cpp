@@ -41,7 +41,8 @@ platform::Sprite ball(int n, const std::string& drawn) {
 
 std::string senaBallDrawing(int n, std::string_view drawnBall) {
   const auto& band = kBands[static_cast<std::size_t>(std::clamp(n / 10, 0, static_cast<int>(kBands.size()) - 1))];
-  return svg::recolour(std::string(drawnBall), {{"#ff9a8a", band.light}, {"#e0312f", band.mid}, {"#8e1220", band.deep}});
+  return svg::recolour(std::string(drawnBall),
+                       {{"#ff9a8a", band.light}, {"#e0312f", band.mid}, {"#8e1220", band.deep}});
 }
 
 void addSenaSprites(SpriteCatalogue& catalogue, const std::filesystem::path& assets) {

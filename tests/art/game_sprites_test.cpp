@@ -59,7 +59,8 @@ std::string svgFault(const std::string& doc, float width, float height) {
       sawRoot = true;
       const auto expected = std::to_string(static_cast<int>(width)) + " " + std::to_string(static_cast<int>(height));
       if (!attributes.contains("viewBox")) return "no viewBox";
-      if (attributes["viewBox"] != "0 0 " + expected) return "viewBox " + attributes["viewBox"] + " is not 0 0 " + expected;
+      if (attributes["viewBox"] != "0 0 " + expected)
+        return "viewBox " + attributes["viewBox"] + " is not 0 0 " + expected;
     }
     if (name == "path" && !attributes["d"].empty()) sawShape = true;
     if (name == "circle" || name == "ellipse" || name == "rect") sawShape = true;
@@ -102,7 +103,8 @@ TEST(SvgCheck, CatchesTheFaultsItLooksFor) {
       {head + R"~(<g><rect width="10" height="10"/></svg>)~", "mismatched </svg>"},
       {R"~(<svg width="10" height="10"><rect width="1" height="1"/></svg>)~", "no viewBox"},
       {head + R"~(<rect width="1" height="1" fill="url(#nowhere)"/></svg>)~", "url(#nowhere) names no element"},
-      {head + R"~(<defs><linearGradient id="g" x2="1"/></defs><rect fill="url(#g)"/></svg>)~", "gradient g has a bare x2"},
+      {head + R"~(<defs><linearGradient id="g" x2="1"/></defs><rect fill="url(#g)"/></svg>)~",
+       "gradient g has a bare x2"},
       {head + R"~(<g transform="rotate({{PAW}})"><rect/></g></svg>)~", "unfilled {{token}}"},
       {head + R"~(<path d=""/></svg>)~", "nothing drawn"},
       {head + R"~(<text>7</text><rect/></svg>)~", "<text> is not drawn by the rasteriser"},
@@ -178,8 +180,8 @@ TEST(GameSprites, ArrayEntriesShowTheNumberOfTheirIndex) {
   for (int i = 0; i < 7; ++i) EXPECT_EQ(caption(lampNumbers[i]), std::to_string(i + 1));
 
   // Each icon drawing names its gradients "i<icon>...", so a row entry shows whose drawing it holds.
-  for (const char* row : {"UpperSprites", "MidSprites", "DownSprites", "UpperSpritesLarge", "MidSpritesLarge",
-                          "DownSpritesLarge"}) {
+  for (const char* row :
+       {"UpperSprites", "MidSprites", "DownSprites", "UpperSpritesLarge", "MidSpritesLarge", "DownSpritesLarge"}) {
     const auto icons = catalogue.array(row);
     ASSERT_EQ(icons.size(), 10u) << row;
     for (int i = 0; i < 10; ++i) {
