@@ -80,6 +80,15 @@ class Scene {
     return *this;
   }
 
+  Scene& moon(double cx, double cy, double r) {
+    art_ += fmt::format(R"~(<circle cx="{0:g}" cy="{1:g}" r="{2:g}" fill="{3}" stroke="{4}" stroke-width="2.5"/>)~"
+                        R"~(<circle cx="{5:g}" cy="{6:g}" r="{7:g}" fill="{8}" fill-opacity="0.35"/>)~"
+                        R"~(<circle cx="{9:g}" cy="{10:g}" r="{11:g}" fill="{8}" fill-opacity="0.25"/>)~",
+                        cx, cy, r, p::kCream, p::kInk, cx - r * 0.35, cy - r * 0.2, r * 0.22, p::kLavender,
+                        cx + r * 0.3, cy + r * 0.35, r * 0.15);
+    return *this;
+  }
+
   Scene& canopy(double y, std::string_view colour, double scale = 1.0) {
     auto drawing = svg::recolour(part("canopy.svg"), {{p::kJungleDeep, colour}});
     art_ += fmt::format(R"~(<g transform="translate(0 {:g}) scale(1 {:g})">{}</g>)~", y, scale, drawing);
@@ -381,6 +390,7 @@ void addBackgroundSprites(SpriteCatalogue& catalogue, const std::filesystem::pat
   catalogue.add(Scene(assets, "Bonus3BGSprite")
                     .sky({p::kNight, p::kPurpleDeep, p::kMagentaDeep})
                     .glow(kCentreX, 100, 140, p::kLavender, 0.9)
+                    .moon(kCentreX, 100, 42)
                     .sparkles(31, 60, p::kGoldLight, 260)
                     .canopy(180, p::kNight)
                     .pond(p::kNight, p::kPurpleDeep)
