@@ -23,16 +23,18 @@ using metrics::kCellWidth;
 // are squashed toward the middle and fall into shadow at their outer edge.
 struct RowLook {
   const char* name;
-  double squash;       // vertical scale of the icon
+  double squash;       // vertical scale relative to the horizontal one
   double anchor;       // where the squashed icon sits: 0 = top of the cell, 1 = bottom
   double shadeTop;     // shadow opacity at the cell's top edge
   double shadeBottom;  // and at its bottom edge
 };
 constexpr std::array<RowLook, 3> kRows{{
-    {"Upper", 0.84, 0.85, 0.55, 0.0},
-    {"Mid", 0.94, 0.5, 0.0, 0.0},
-    {"Down", 0.84, 0.15, 0.0, 0.55},
+    {"Upper", 0.9, 0.85, 0.55, 0.0},
+    {"Mid", 1.0, 0.5, 0.0, 0.0},
+    {"Down", 0.9, 0.15, 0.0, 0.55},
 }};
+constexpr double kCellScale = 0.94;  // a margin inside the cell
+constexpr double kLargeScale = 1.1;  // the flashing variant's icon is larger than the cell's
 
 std::string verticalGradient(std::string_view id, std::string_view stops) {
   return fmt::format(R"~(<linearGradient id="{}" x1="0%" y1="0%" x2="0%" y2="100%">{}</linearGradient>)~", id, stops);
@@ -62,7 +64,7 @@ std::string cellBackground(double w, double h) {
                      verticalGradient("cellBg", stop(0, "#f3e3bb") + stop(0.5, p::kCream) + stop(1, "#f0ddb0")), w, h);
 }
 
-// The icon scaled into a box of w x h with uniform horizontal scale sx and vertical sy.
+// The icon centred across a box of w x h, scaled by sx and sy, placed down the box by `anchor`.
 std::string fitted(std::string_view icon, double w, double h, double sx, double sy, double anchor) {
   const double x = (w - kCellWidth * sx) / 2;
   const double y = (h - kCellHeight * sy) * anchor;
@@ -72,7 +74,7 @@ std::string fitted(std::string_view icon, double w, double h, double sx, double 
 platform::Sprite rowSprite(int icon, const RowLook& row, std::string_view drawingOfIcon) {
   const double w = kCellWidth, h = kCellHeight;
   std::string body = cellBackground(w, h);
-  body += fitted(drawingOfIcon, w, h, 0.94, row.squash, row.anchor);
+  body += fitted(drawingOfIcon, w, h, kCellScale, kCellScale * row.squash, row.anchor);
   body += sideShade(w, h) + drumShade(w, h, row.shadeTop, row.shadeBottom);
   return svg::sprite(fmt::format("Icon{}{}", icon, row.name), w, h, body);
 }
@@ -87,8 +89,7 @@ platform::Sprite largeSprite(int icon, const RowLook& row, std::string_view draw
       R"~(<ellipse cx="{:g}" cy="{:g}" rx="44" ry="38" fill="none" stroke="{}" stroke-width="1.5"/>)~",
       stop(0, p::kWhite), stop(0.55, p::kGoldLight), stop(1, p::kOrange), w - 3, h - 3, p::kGoldDeep, w / 2, h / 2,
       p::kWhite, w / 2, h / 2, p::kGold);
-  const double s = 1.1;
-  body += fitted(drawingOfIcon, w, h, s, s * row.squash / 0.94, row.anchor);
+  body += fitted(drawingOfIcon, w, h, kLargeScale, kLargeScale * row.squash, row.anchor);
   body += drumShade(w, h, row.shadeTop * 0.5, row.shadeBottom * 0.5);
   return svg::sprite(fmt::format("Icon{}{}Large", icon, row.name), w, h, body);
 }
@@ -101,11 +102,13 @@ platform::Sprite spinFrame(int frame, const std::array<std::string, kIconCount>&
   const double w = kCellWidth, h = metrics::kReelWindowHeight;
   const double period = kCellHeight * static_cast<double>(kSpinStrip.size());
   const double offset = period * frame / kReelSpinFrames;
+  const int strip = static_cast<int>(kSpinStrip.size());
   std::string body = cellBackground(w, h);
-  for (int slot = -static_cast<int>(kSpinStrip.size()); slot < 4; ++slot) {
+  // Slots from one strip above the window (the offset moves them down) to its bottom.
+  for (int slot = -strip; slot * kCellHeight < h; ++slot) {
     const double y = slot * kCellHeight + offset;
     if (y <= -kCellHeight * 1.4 || y >= h) continue;
-    const auto& icon = icons[kSpinStrip[static_cast<std::size_t>((slot + 8) % 4)]];
+    const auto& icon = icons[static_cast<std::size_t>(kSpinStrip[static_cast<std::size_t>((slot + strip) % strip)])];
     constexpr std::array<std::pair<double, double>, 3> kTrail{{{-22, 0.22}, {-11, 0.35}, {0, 0.55}}};
     for (const auto& [dy, opacity] : kTrail) {
       body += drawing::group(icon, fmt::format("translate(4 {:.2f}) scale(0.91 1.3)", y + dy - 6), opacity);
