@@ -61,7 +61,7 @@ Voice meow(double baseHz, double seconds, std::uint64_t seed) {
   Voice voice(framesFor(seconds), 0.0);
   Oscillator source, vibrato;
   Noise breath(seed);
-  Biquad f1, f2, f3;
+  Biquad f1, f2, f3, soften(BiquadCoefficients::lowPass(3200, 0.7));
   for (std::size_t i = 0; i < voice.size(); ++i) {
     const double t = frameSeconds(i), x = t / seconds;
     if (i % 32 == 0) {
@@ -71,9 +71,9 @@ Voice meow(double baseHz, double seconds, std::uint64_t seed) {
       f3.retune(BiquadCoefficients::bandPass(contour({{0, 2900}, {0.5, 2700}, {1, 2500}}, x), 8));
     }
     const double wobble = 1.0 + 0.018 * rampIn(t - 0.12, 0.15) * vibrato.sine(5.5);
-    const double hz = baseHz * contour({{0, 0.85}, {0.3, 1.3}, {0.65, 1.1}, {1, 0.72}}, x) * wobble;
+    const double hz = baseHz * contour({{0, 0.8}, {0.3, 1.4}, {0.65, 1.1}, {1, 0.7}}, x) * wobble;
     const double s = source.saw(hz) + 0.08 * breath.next();
-    const double y = f1.process(s) + 0.8 * f2.process(s) + 0.35 * f3.process(s);
+    const double y = soften.process(f1.process(s) + 0.8 * f2.process(s) + 0.35 * f3.process(s));
     const double tail = x < 0.6 ? 1.0 : std::pow(1.0 - (x - 0.6) / 0.4, 2.0);
     voice[i] = y * rampIn(t, 0.05) * (0.4 + 0.6 * rampIn(t, 0.1)) * tail;
   }
@@ -307,7 +307,8 @@ Mix reelSpinLoop() {
   Voice whirr(mix.frames(), 0.0), hum(mix.frames(), 0.0);
   Noise noise(51);
   for (double& x : whirr) x = noise.next();
-  filterCircular(whirr, BiquadCoefficients::bandPass(1100, 0.8));
+  filterCircular(whirr, BiquadCoefficients::bandPass(900, 0.9));
+  filterCircular(whirr, BiquadCoefficients::lowPass(2200));  // a motor's whirr, not a hiss
   Oscillator wobble, motor, overtone;
   for (std::size_t i = 0; i < whirr.size(); ++i) {
     whirr[i] *= 0.8 + 0.2 * wobble.sine(10.0);
@@ -317,10 +318,10 @@ Mix reelSpinLoop() {
   mix.add(hum, 0, 0.08);
   constexpr int kClicks = 24;  // symbols flicking past
   for (int i = 0; i < kClicks; ++i) {
-    mix.addAt(play(clave, i % 2 ? 3000 : 3400, i % 2 ? 0.5 : 0.7, 60 + i), i / double(kClicks), 0.35,
+    mix.addAt(play(clave, i % 2 ? 2300 : 2600, i % 2 ? 0.5 : 0.7, 60 + i), i / double(kClicks), 0.35,
               i % 2 ? 0.2 : -0.2);
   }
-  for (int i = 0; i < 8; ++i) mix.addAt(play(shaker, 0, i % 2 ? 0.8 : 0.5, 90 + i), i / 8.0, 0.25, 0.4);
+  for (int i = 0; i < 8; ++i) mix.addAt(play(shaker, 0, i % 2 ? 0.8 : 0.5, 90 + i), i / 8.0, 0.12, 0.4);
   addRoom(mix, 0.1, 0.4);
   return mix;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 
 namespace art::synth {
 namespace {
@@ -88,21 +89,23 @@ Voice pluck(const NoteSpec& note) {
   Voice voice(framesFor(hold + 0.08), 0.0);
   std::vector<double> history(static_cast<std::size_t>(delay) + 4, 0.0);
   Noise noise(note.seed);
-  OnePole tone(1500 + 6000 * note.velocity);
+  Biquad tone(BiquadCoefficients::lowPass(800 + 3000 * note.velocity));
   const std::size_t size = history.size();
   const auto whole = static_cast<std::size_t>(delay);
   const double frac = delay - static_cast<double>(whole);
   std::size_t write = 0;
   auto past = [&](std::size_t back) { return history[write >= back ? write - back : write + size - back]; };
   for (std::size_t n = 0; n < voice.size(); ++n) {
-    const double excitation = static_cast<double>(n) < period ? tone.lowPass(noise.next()) : 0.0;
+    // A soft-edged pick: the burst is windowed, so it adds no click of its own.
+    const double k = static_cast<double>(n) / period;
+    const double excitation = k < 1.0 ? tone.process(noise.next()) * std::sin(std::numbers::pi * k) : 0.0;
     const double p0 = past(whole), p1 = past(whole + 1), p2 = past(whole + 2);
     const double y = excitation + rho * 0.5 * ((1 - frac) * (p0 + p1) + frac * (p1 + p2));
     history[write] = y;
     if (++write == size) write = 0;
     const double t = seconds(n);
     const double release = t > hold ? std::max(0.0, 1.0 - (t - hold) / 0.08) : 1.0;
-    voice[n] = y * release * note.velocity;
+    voice[n] = y * release * rampIn(t, 0.0015) * note.velocity;
   }
   fadeOut(voice, 0.004);
   return voice;
