@@ -15,12 +15,13 @@ class RowPacker {
   void place(platform::SpriteRef sprite, std::string text) {
     const float w = sprite->width;
     const float h = sprite->height;
-    if (x_ > style_.gap && x_ + w + style_.gap > sheet_.width) newRow();
+    const float cellWidth = std::max({w, style_.minCellWidth, static_cast<float>(text.size()) * style_.labelCharWidth});
+    if (x_ > style_.gap && x_ + cellWidth + style_.gap > sheet_.width) newRow();
     SheetCell cell{.sprite = std::move(sprite),
                    .picture = {x_, y_, w, h},
-                   .label = {x_, y_ + h, std::max(w, style_.minCellWidth), style_.labelHeight},
+                   .label = {x_, y_ + h, cellWidth, style_.labelHeight},
                    .text = std::move(text)};
-    x_ += std::max(w, style_.minCellWidth) + style_.gap;
+    x_ += cellWidth + style_.gap;
     rowHeight_ = std::max(rowHeight_, h + style_.labelHeight);
     sheet_.width = std::max(sheet_.width, x_);
     sheet_.cells.push_back(std::move(cell));

@@ -32,7 +32,8 @@ struct SheetLayout {
 struct SheetStyle {
   float gap = 10;
   float labelHeight = 14;
-  float minCellWidth = 64;  // room for the label under small sprites
+  float minCellWidth = 64;   // room for the label under small sprites
+  float labelCharWidth = 6;  // label font's average advance, so labels never run into each other
 };
 
 // Single sprites first (those not also held by an array), then each array starting on a

@@ -48,11 +48,13 @@ TEST_F(ContactSheetTest, CellsKeepNaturalSizeInsideTheSheetWithoutOverlapping) {
     EXPECT_EQ(cell.picture.width, cell.sprite->width);
     EXPECT_EQ(cell.picture.height, cell.sprite->height);
     EXPECT_EQ(cell.label.y, cell.picture.y + cell.picture.height);
-    EXPECT_LE(cell.picture.x + cell.picture.width, sheet.width);
+    EXPECT_LE(cell.label.x + cell.label.width, sheet.width);
+    EXPECT_GE(cell.label.width, static_cast<float>(cell.text.size()) * style.labelCharWidth) << cell.text;
     EXPECT_LE(cell.label.y + cell.label.height, sheet.height);
     for (std::size_t j = i + 1; j < sheet.cells.size(); ++j) {
       EXPECT_FALSE(overlaps(cell.picture, sheet.cells[j].picture)) << cell.text << " / " << sheet.cells[j].text;
       EXPECT_FALSE(overlaps(cell.label, sheet.cells[j].picture)) << cell.text << " / " << sheet.cells[j].text;
+      EXPECT_FALSE(overlaps(cell.label, sheet.cells[j].label)) << cell.text << " / " << sheet.cells[j].text;
     }
   }
   // Each array starts a row of its own.
