@@ -79,6 +79,32 @@ void runLaps(const Mix& input, Mix& output, std::size_t memory, Frame&& frame) {
   }
 }
 
+// A loop starts playing from its first frame, which would click if that frame
+// sat in the middle of a wave: turn the loop so it starts at the quietest,
+// stillest frame within 10 ms of its downbeat.
+void startQuietly(Mix& mix) {
+  const auto n = static_cast<std::ptrdiff_t>(mix.frames());
+  if (n < 2) return;
+  const auto& l = mix.left();
+  const auto& r = mix.right();
+  auto at = [n](std::ptrdiff_t i) { return static_cast<std::size_t>(((i % n) + n) % n); };
+  const auto reach = std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(framesFor(0.01)), n / 2);
+  std::ptrdiff_t best = 0;
+  double quietest = 1e300;
+  for (std::ptrdiff_t k = -reach; k <= reach; ++k) {
+    const std::size_t i = at(k), before = at(k - 1);
+    const double loudness =
+        std::max(std::abs(l[i]), std::abs(r[i])) + std::abs(l[i] - l[before]) + std::abs(r[i] - r[before]);
+    if (loudness < quietest) {
+      quietest = loudness;
+      best = k;
+    }
+  }
+  for (auto* channel : {&mix.left(), &mix.right()}) {
+    std::rotate(channel->begin(), channel->begin() + static_cast<std::ptrdiff_t>(at(best)), channel->end());
+  }
+}
+
 }  // namespace
 
 double midiToHz(double note) { return 440.0 * std::exp2((note - 69.0) / 12.0); }
@@ -368,6 +394,8 @@ platform::AudioClip finish(Mix mix, std::string name, double rmsDb) {
       for (double& x : *channel) x = dc.highPass(x);
     }
   }
+
+  if (mix.looping()) startQuietly(mix);
 
   double sumSquares = 0, peak = 0;
   for (std::size_t i = 0; i < n; ++i) {

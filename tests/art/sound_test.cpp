@@ -134,6 +134,16 @@ TEST(ClipCatalogue, LoopsJoinWithoutAClick) {
   }
 }
 
+TEST(ClipCatalogue, LoopsStartQuietly) {
+  constexpr int kQuiet = 700;  // -33 dBFS: a channel starting a loop does not click
+  for (const auto name : kLoops) {
+    const auto clip = catalogue().clip(name);
+    ASSERT_TRUE(clip) << name;
+    EXPECT_LE(std::abs(clip->samples[0]), kQuiet) << name;
+    EXPECT_LE(std::abs(clip->samples[1]), kQuiet) << name;
+  }
+}
+
 TEST(ClipCatalogue, OneShotsStartAndEndInSilence) {
   constexpr int kQuiet = 64;  // -54 dBFS
   for (const auto name : kOneShots) {
