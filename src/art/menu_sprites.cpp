@@ -88,10 +88,13 @@ std::string sparkle(double x, double y, double r) {
                      x, y - r, x + r * 0.3, y, y + r, x - r * 0.3, p::kCream, p::kInk);
 }
 
+// Cooler to hotter as the packs grow.
+constexpr std::array kPackTints = {tints::kTeal, tints::kGreen, tints::kBlue, tints::kPurple, tints::kMagenta};
+
 void addCreditPacks(SpriteCatalogue& catalogue, const std::filesystem::path& assets) {
   std::vector<platform::SpriteRef> packs;
   for (int k = 0; k < kCreditPackCount; ++k) {
-    std::string drawing = uiPart(assets, "pack_tile.svg", "pack-");
+    std::string drawing = tinted(uiPart(assets, "pack_tile.svg", "pack-"), kPackTints[k]);
     // A halo grows with the pack too.
     drawing += fmt::format(R"~(<ellipse cx="59" cy="70" rx="{:g}" ry="{:g}" fill="{}" fill-opacity="0.35"/>)~",
                            24.0 + 6 * k, 20.0 + 5 * k, p::kGoldLight);
