@@ -125,7 +125,7 @@ double Noise::uniform() {
 double Noise::next() { return 2.0 * uniform() - 1.0; }
 
 double Oscillator::step(double hz) {
-  dt_ = clampHz(hz) / kSampleRate;
+  dt_ = std::clamp(hz, 0.0, 0.45 * kSampleRate) / kSampleRate;  // slow rates too: vibrato, tremolo
   const double phase = phase_;
   phase_ += dt_;
   if (phase_ >= 1.0) phase_ -= 1.0;

@@ -263,6 +263,33 @@ TEST(Render, ANoteRingingPastTheEndOfALoopSoundsAtItsStart) {
   EXPECT_LT(std::abs(x.front() - x.back()), 0.05 * *std::max_element(x.begin(), x.end()));
 }
 
+TEST(Oscillator, EveryWaveRunsAtItsFrequencyWithoutDc) {
+  using namespace art::synth;
+  using Wave = double (*)(Oscillator&, double);
+  const Wave waves[] = {
+      [](Oscillator& o, double hz) { return o.sine(hz); },
+      [](Oscillator& o, double hz) { return o.triangle(hz); },
+      [](Oscillator& o, double hz) { return o.saw(hz); },
+      [](Oscillator& o, double hz) { return o.pulse(hz, 0.3); },
+  };
+  for (const double hz : {5.5, 220.0, 3000.0}) {  // vibrato, a note, a bright partial
+    for (std::size_t w = 0; w < std::size(waves); ++w) {
+      Oscillator osc(0.1);
+      double previous = waves[w](osc, hz), sum = previous;
+      int rising = 0;
+      const std::size_t frames = 2 * kSampleRate;
+      for (std::size_t i = 1; i < frames; ++i) {
+        const double x = waves[w](osc, hz);
+        rising += previous < 0 && x >= 0;
+        previous = x;
+        sum += x;
+      }
+      EXPECT_NEAR(rising, 2 * hz, 1.0) << "wave " << w << " at " << hz << " Hz";
+      EXPECT_NEAR(sum / double(frames), 0.0, 0.01) << "wave " << w << " at " << hz << " Hz";
+    }
+  }
+}
+
 TEST(Finish, LimitsPeaksRemovesDcAndFadesAOneShot) {
   using namespace art::synth;
   Mix mix = Mix::ofSeconds(0.5, false);
