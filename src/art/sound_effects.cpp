@@ -138,7 +138,7 @@ Mix buttonClick() {
 }
 
 Mix linesChanged() {
-  Mix mix = Mix::ofSeconds(0.32, false);
+  Mix mix = Mix::ofSeconds(0.45, false);
   mix.add(play(marimba, note("E6"), 0.8, 1), 0, 0.9, -0.15);
   mix.addAt(play(marimba, note("A6"), 0.9, 2), 0.055, 0.9, 0.15);
   mix.addAt(play(shaker, 0, 0.5, 3), 0.0, 0.3, 0.4);
@@ -147,7 +147,7 @@ Mix linesChanged() {
 }
 
 Mix betChanged() {
-  Mix mix = Mix::ofSeconds(0.34, false);
+  Mix mix = Mix::ofSeconds(0.45, false);
   mix.add(play(marimba, note("G4"), 0.7, 1), 0, 0.6);
   mix.add(play(coin, 2200, 0.9, 2), 0, 0.55, -0.2);
   mix.addAt(play(coin, 2960, 0.7, 3), 0.028, 0.45, 0.25);

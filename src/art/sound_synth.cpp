@@ -407,7 +407,8 @@ platform::AudioClip finish(Mix mix, std::string name, double rmsDb) {
   if (rms > 0) gain = std::min(dbToGain(rmsDb) / kCeiling / rms, 1.5 / peak);
 
   const std::size_t fadeIn = std::min(n, framesFor(0.001));
-  const std::size_t fadeOutFrames = std::min(n / 4, framesFor(0.02));
+  const std::size_t fadeOutFrames =
+      std::min(n / 4, framesFor(0.05));  // long enough that a ringing tail dies, not stops
   platform::AudioClip clip;
   clip.name = std::move(name);
   clip.sampleRate = kSampleRate;
