@@ -312,7 +312,7 @@ Mix reelSpinLoop() {
   Oscillator wobble, motor, overtone;
   for (std::size_t i = 0; i < whirr.size(); ++i) {
     whirr[i] *= 0.8 + 0.2 * wobble.sine(10.0);
-    hum[i] = motor.sine(100.0) + 0.3 * overtone.sine(200.0);
+    hum[i] = motor.triangle(100.0) + 0.3 * overtone.sine(200.0);  // odd harmonics reach a phone's speaker
   }
   mix.add(whirr, 0, 0.35);
   mix.add(hum, 0, 0.08);

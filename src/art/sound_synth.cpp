@@ -27,11 +27,12 @@ double polyBlep(double t, double dt) {
 
 // sin(2 pi phase) for phase in [0, 1), within 4e-6: far below what 16 bits hold.
 double fastSine(double phase) {
-  double x = phase < 0.5 ? phase : phase - 1.0;  // [-0.5, 0.5)
-  if (x > 0.25)
-    x = 0.5 - x;  // fold to [-0.25, 0.25]
-  else if (x < -0.25)
+  double x = phase < 0.5 ? phase : phase - 1.0;  // [-0.5, 0.5), then folded to [-0.25, 0.25]
+  if (x > 0.25) {
+    x = 0.5 - x;
+  } else if (x < -0.25) {
     x = -0.5 - x;
+  }
   const double a = kTwoPi * x, a2 = a * a;
   return a * (1 - a2 / 6 * (1 - a2 / 20 * (1 - a2 / 42 * (1 - a2 / 72))));
 }
@@ -68,7 +69,7 @@ class Allpass {
 // A looping mix first runs its effect over its own last `memory` frames, so
 // the tail of its end rings on into its start.
 template <typename Frame>
-void runLaps(const Mix& input, Mix& output, std::size_t memory, Frame&& frame) {
+void runWarm(const Mix& input, Mix& output, std::size_t memory, Frame&& frame) {
   const std::size_t n = input.frames();
   double l = 0, r = 0;
   if (input.looping()) {
@@ -252,11 +253,6 @@ BiquadCoefficients BiquadCoefficients::peaking(double hz, double q, double gainD
 
 OnePole::OnePole(double hz) : k_(1.0 - std::exp(-kTwoPi * clampHz(hz) / kSampleRate)) {}
 
-void filter(Voice& voice, BiquadCoefficients c) {
-  Biquad f(c);
-  for (double& x : voice) x = f.process(x);
-}
-
 void filterCircular(Voice& voice, BiquadCoefficients c) {
   Biquad f(c);
   for (double x : voice) f.process(x);
@@ -333,7 +329,7 @@ Mix reverb(const Mix& send, const ReverbSettings& settings) {
   Mix out(send.frames(), send.looping());
   // After twice its decay time the reverb has fallen 120 dB.
   const std::size_t memory = framesFor(2.0 * settings.seconds + settings.preDelay) + kLines.back();
-  runLaps(send, out, memory, [&](double inL, double inR, double& outL, double& outR) {
+  runWarm(send, out, memory, [&](double inL, double inR, double& outL, double& outR) {
     double l = preLeft.read(), r = preRight.read();
     preLeft.write(inL);
     preRight.write(inR);
@@ -364,7 +360,7 @@ Mix echo(const Mix& send, const EchoSettings& settings) {
   // Enough repeats to fall 120 dB.
   const double repeats = settings.feedback > 0 ? 6.0 / -std::log10(settings.feedback) : 1.0;
   const std::size_t memory = framesFor(settings.seconds * (repeats + 1));
-  runLaps(send, out, memory, [&](double inL, double inR, double& outL, double& outR) {
+  runWarm(send, out, memory, [&](double inL, double inR, double& outL, double& outR) {
     outL = left.read();
     outR = right.read();
     left.write(0.5 * (inL + inR) + settings.feedback * toneRight.lowPass(outR));

@@ -146,9 +146,8 @@ class OnePole {
   double state_ = 0.0;
 };
 
-// Filters a whole voice in place; the circular form runs one lap first so a
-// looped sound's filter state at its start is the one its end leaves.
-void filter(Voice& voice, BiquadCoefficients c);
+// Filters a looped voice in place, one lap ahead, so the filter's state at
+// its start is the one its end leaves.
 void filterCircular(Voice& voice, BiquadCoefficients c);
 
 // Fades the last `seconds` of a voice to zero.
