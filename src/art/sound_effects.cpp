@@ -271,7 +271,7 @@ Mix catPrize() {
 }
 
 Mix catTopPrize() {
-  Mix mix = Mix::ofSeconds(3.2, false);
+  Mix mix = Mix::ofSeconds(3.6, false);  // the band's fanfare rings out in full
   // Two cats in harmony, then the whole band.
   mix.add(meow(480, 0.9, 1), 0, 0.9, -0.35);
   mix.addAt(meow(720, 0.85, 2), 0.12, 0.7, 0.35);
