@@ -1,0 +1,17 @@
+#pragma once
+// Full-screen backgrounds, drawn 1000 x 450 so wider screens never show an edge; what
+// matters stays in the centre 800. Names: "SplashBackground", "MainMenuBackground",
+// "GameplayBackground", "AboutBackground", "StoreBackground", "PrizeListBackground",
+// "Bonus1Background" (sun pick), "Bonus2Background" (frog), "Bonus3BGSprite" (frog, second
+// stage), "Bonus4Background" (jaguar), "Bonus5Background" (roulette), "Bonus6Background"
+// (dice), "JackpotBackground", "SenaBackground".
+
+#include <filesystem>
+
+#include "art/sprite_catalogue.h"
+
+namespace art {
+
+void addBackgroundSprites(SpriteCatalogue& catalogue, const std::filesystem::path& assets);
+
+}  // namespace art

@@ -1,0 +1,19 @@
+#include "art/screen_sprites.h"
+
+#include "art/background_sprites.h"
+#include "art/menu_sprites.h"
+#include "art/payline_sprites.h"
+#include "art/paytable_sprites.h"
+#include "art/ui_sprites.h"
+
+namespace art {
+
+void addScreenSprites(SpriteCatalogue& catalogue, const std::filesystem::path& assets) {
+  addBackgroundSprites(catalogue, assets);
+  addUiSprites(catalogue, assets);
+  addPaylineSprites(catalogue);
+  addMenuSprites(catalogue, assets);
+  addPaytableSprites(catalogue, assets);
+}
+
+}  // namespace art

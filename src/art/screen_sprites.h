@@ -1,0 +1,13 @@
+#pragma once
+// Everything the screens draw around the reels and bonus pieces: backgrounds, machine
+// controls and plates, pay lines, menus and store, and the prize list's pictures.
+
+#include <filesystem>
+
+#include "art/sprite_catalogue.h"
+
+namespace art {
+
+void addScreenSprites(SpriteCatalogue& catalogue, const std::filesystem::path& assets);
+
+}  // namespace art

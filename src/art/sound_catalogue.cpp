@@ -1,0 +1,102 @@
+#include "art/sound_catalogue.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "art/sound_effects.h"
+#include "art/sound_songs.h"
+#include "art/sound_synth.h"
+
+namespace art {
+namespace {
+
+using Playback = ClipCatalogue::Playback;
+
+struct Recipe {
+  std::string_view name;
+  Playback playback;
+  double rmsDb;  // loudness, so effects sit together and music sits under them
+  synth::Mix (*render)();
+};
+
+constexpr std::array kRecipes{
+    Recipe{"buttonClick", Playback::kOnce, -24, sound::buttonClick},
+    Recipe{"increaseLines", Playback::kOnce, -22, sound::linesChanged},
+    Recipe{"increaseBet", Playback::kOnce, -22, sound::betChanged},
+    Recipe{"stopSpinningClip", Playback::kOnce, -20, sound::reelStop},
+    Recipe{"dailyRewardCollectClip", Playback::kOnce, -18, sound::dailyReward},
+    Recipe{"clickFrogBonus2", Playback::kOnce, -21, sound::frogPick},
+    Recipe{"badSun", Playback::kOnce, -20, sound::badSun},
+    Recipe{"goodSun", Playback::kOnce, -19, sound::goodSun},
+    Recipe{"enterClick", Playback::kOnce, -19, sound::enterMachine},
+    Recipe{"catAdd", Playback::kOnce, -20, sound::catAdded},
+    Recipe{"catBonus", Playback::kOnce, -19, sound::catPrize},
+    Recipe{"catBonusSpecial", Playback::kOnce, -18, sound::catTopPrize},
+    Recipe{"bonus1BG", Playback::kLoop, -19, sound::sunDanceLoop},
+    Recipe{"bonus2BG", Playback::kLoop, -19, sound::frogPondLoop},
+    Recipe{"bonus3BG", Playback::kLoop, -19, sound::frogCarnivalLoop},
+    Recipe{"bonus4BG", Playback::kLoop, -19, sound::jaguarRunLoop},
+    Recipe{"bonus5BG", Playback::kLoop, -19, sound::rouletteLoop},
+    Recipe{"bonus6BG", Playback::kLoop, -19, sound::grandParadeLoop},
+    Recipe{"introGame", Playback::kOnce, -18, sound::introJingle},
+    Recipe{kSpinLoopClip, Playback::kLoop, -24, sound::reelSpinLoop},
+    Recipe{kCoinLoopClip, Playback::kLoop, -22, sound::coinCountLoop},
+};
+
+}  // namespace
+
+void ClipCatalogue::add(platform::AudioClip clip, Playback playback) {
+  if (this->clip(clip.name)) throw std::logic_error("sound clip \"" + clip.name + "\" added twice");
+  all_.push_back(std::make_shared<const platform::AudioClip>(std::move(clip)));
+  playback_.push_back(playback);
+}
+
+platform::AudioClipRef ClipCatalogue::clip(std::string_view name) const {
+  const auto found = std::find_if(all_.begin(), all_.end(), [&](const auto& c) { return c->name == name; });
+  return found == all_.end() ? nullptr : *found;
+}
+
+bool ClipCatalogue::loops(std::string_view name) const {
+  for (std::size_t i = 0; i < all_.size(); ++i) {
+    if (all_[i]->name == name) return playback_[i] == Playback::kLoop;
+  }
+  return false;
+}
+
+ClipCatalogue buildClipCatalogue() {
+  std::vector<platform::AudioClip> clips(kRecipes.size());
+  std::vector<std::exception_ptr> failures(kRecipes.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < kRecipes.size();) {
+      const Recipe& recipe = kRecipes[i];
+      try {
+        clips[i] = synth::finish(recipe.render(), std::string(recipe.name), recipe.rmsDb);
+      } catch (...) {
+        failures[i] = std::current_exception();
+      }
+    }
+  };
+  // The songs take longest and come first in no particular order, so a few
+  // workers pulling the next recipe keep every core busy to the end.
+  const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+  {
+    std::vector<std::jthread> pool;
+    for (std::size_t w = 1; w < workers; ++w) pool.emplace_back(work);
+    work();
+  }
+  for (const auto& failure : failures) {
+    if (failure) std::rethrow_exception(failure);
+  }
+
+  ClipCatalogue catalogue;
+  for (std::size_t i = 0; i < kRecipes.size(); ++i) catalogue.add(std::move(clips[i]), kRecipes[i].playback);
+  return catalogue;
+}
+
+}  // namespace art

@@ -1,0 +1,34 @@
+#pragma once
+// Every sound clip of the game by name, synthesised at start-up. The names are
+// the controller's clip fields, plus the clips its reel and coin channels carry.
+
+#include <string_view>
+#include <vector>
+
+#include "platform/audio_clip.h"
+
+namespace art {
+
+inline constexpr std::string_view kSpinLoopClip = "spinLoop";  // the spinning-reels channel's own clip
+inline constexpr std::string_view kCoinLoopClip = "coinLoop";  // the coin-count channel's own clip
+
+class ClipCatalogue {
+ public:
+  enum class Playback { kOnce, kLoop };
+
+  // Names are unique; adding a name twice throws std::logic_error.
+  void add(platform::AudioClip clip, Playback playback);
+
+  platform::AudioClipRef clip(std::string_view name) const;  // null when unknown
+  bool loops(std::string_view name) const;                   // false when unknown
+  const std::vector<platform::AudioClipRef>& all() const { return all_; }
+
+ private:
+  std::vector<platform::AudioClipRef> all_;
+  std::vector<Playback> playback_;
+};
+
+// Synthesises every clip, several at a time; the result is the same on every run.
+ClipCatalogue buildClipCatalogue();
+
+}  // namespace art

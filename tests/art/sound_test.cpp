@@ -1,0 +1,360 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "art/sound_catalogue.h"
+#include "art/sound_instruments.h"
+#include "art/sound_music.h"
+#include "art/sound_synth.h"
+#include "art/sound_wav.h"
+
+namespace {
+
+using art::ClipCatalogue;
+using platform::AudioClip;
+
+const ClipCatalogue& catalogue() {
+  static const ClipCatalogue built = art::buildClipCatalogue();
+  return built;
+}
+
+constexpr std::array<std::string_view, 13> kOneShots{
+    "buttonClick",     "increaseLines",   "increaseBet", "stopSpinningClip", "dailyRewardCollectClip",
+    "clickFrogBonus2", "badSun",          "goodSun",     "enterClick",       "catAdd",
+    "catBonus",        "catBonusSpecial", "introGame"};
+constexpr std::array<std::string_view, 8> kLoops{"bonus1BG", "bonus2BG", "bonus3BG", "bonus4BG",
+                                                 "bonus5BG", "bonus6BG", "spinLoop", "coinLoop"};
+
+std::vector<int> channel(const AudioClip& clip, int c) {
+  std::vector<int> out;
+  for (std::size_t i = static_cast<std::size_t>(c); i < clip.samples.size(); i += 2) out.push_back(clip.samples[i]);
+  return out;
+}
+
+double rmsDb(const AudioClip& clip) {
+  double sum = 0;
+  for (const auto s : clip.samples) sum += double(s) * s;
+  return 20 * std::log10(std::sqrt(sum / double(clip.samples.size())) / 32768.0);
+}
+
+class TempDir {
+ public:
+  TempDir() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    path_ = std::filesystem::temp_directory_path() /
+            ("slot-sound-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name());
+    std::filesystem::remove_all(path_);
+  }
+  ~TempDir() { std::filesystem::remove_all(path_); }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::vector<unsigned char> readBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::uint32_t littleEndian(const std::vector<unsigned char>& bytes, std::size_t at, int count) {
+  std::uint32_t v = 0;
+  for (int i = count - 1; i >= 0; --i) v = (v << 8) | bytes.at(at + static_cast<std::size_t>(i));
+  return v;
+}
+
+}  // namespace
+
+TEST(ClipCatalogue, HoldsEveryClipOnceInItsFixedOrderAsStereo44k) {
+  std::vector<std::string_view> expected(kOneShots.begin(), kOneShots.end() - 1);
+  expected.insert(expected.end(), kLoops.begin(), kLoops.end() - 2);
+  expected.push_back("introGame");
+  expected.push_back(art::kSpinLoopClip);
+  expected.push_back(art::kCoinLoopClip);
+
+  std::vector<std::string_view> names;
+  for (const auto& clip : catalogue().all()) {
+    names.push_back(clip->name);
+    EXPECT_EQ(clip->sampleRate, 44100) << clip->name;
+    EXPECT_EQ(clip->channels, 2) << clip->name;
+    EXPECT_EQ(clip->samples.size() % 2, 0u) << clip->name;
+    EXPECT_EQ(catalogue().clip(clip->name), clip);
+  }
+  EXPECT_EQ(names, expected);
+  for (const auto name : kLoops) EXPECT_TRUE(catalogue().loops(name)) << name;
+  for (const auto name : kOneShots) EXPECT_FALSE(catalogue().loops(name)) << name;
+  EXPECT_EQ(catalogue().clip("noSuchClip"), nullptr);
+  EXPECT_FALSE(catalogue().loops("noSuchClip"));
+}
+
+TEST(ClipCatalogue, EveryClipIsAudibleBelowFullScaleAndCentred) {
+  for (const auto& clip : catalogue().all()) {
+    ASSERT_FALSE(clip->samples.empty()) << clip->name;
+    EXPECT_GT(rmsDb(*clip), -36.0) << clip->name;
+    const auto [low, high] = std::minmax_element(clip->samples.begin(), clip->samples.end());
+    EXPECT_GT(*low, -32767) << clip->name << " clips";
+    EXPECT_LT(*high, 32767) << clip->name << " clips";
+    for (int c = 0; c < 2; ++c) {
+      double mean = 0;
+      for (const int s : channel(*clip, c)) mean += s;
+      mean /= double(clip->samples.size() / 2);
+      EXPECT_LT(std::abs(mean), 0.002 * 32768) << clip->name << " has a DC offset";
+    }
+  }
+}
+
+TEST(ClipCatalogue, LoopsJoinWithoutAClick) {
+  // The jump from the last frame to the first must look like any other step
+  // around it: no bigger than the 95th percentile of the steps either side.
+  constexpr std::size_t kAround = 256;
+  for (const auto name : kLoops) {
+    const auto clip = catalogue().clip(name);
+    ASSERT_TRUE(clip) << name;
+    for (int c = 0; c < 2; ++c) {
+      const auto x = channel(*clip, c);
+      ASSERT_GT(x.size(), 2 * kAround);
+      std::vector<int> steps;
+      for (std::size_t i = x.size() - kAround; i + 1 < x.size(); ++i) steps.push_back(std::abs(x[i + 1] - x[i]));
+      for (std::size_t i = 0; i < kAround; ++i) steps.push_back(std::abs(x[i + 1] - x[i]));
+      std::sort(steps.begin(), steps.end());
+      const int typical = steps[steps.size() * 95 / 100];
+      EXPECT_LE(std::abs(x.front() - x.back()), typical) << name << " channel " << c;
+    }
+  }
+}
+
+TEST(ClipCatalogue, LoopsStartQuietly) {
+  constexpr int kQuiet = 700;  // -33 dBFS: a channel starting a loop does not click
+  for (const auto name : kLoops) {
+    const auto clip = catalogue().clip(name);
+    ASSERT_TRUE(clip) << name;
+    EXPECT_LE(std::abs(clip->samples[0]), kQuiet) << name;
+    EXPECT_LE(std::abs(clip->samples[1]), kQuiet) << name;
+  }
+}
+
+TEST(ClipCatalogue, OneShotsStartAndEndInSilence) {
+  constexpr int kQuiet = 64;  // -54 dBFS
+  for (const auto name : kOneShots) {
+    const auto clip = catalogue().clip(name);
+    ASSERT_TRUE(clip) << name;
+    const auto& s = clip->samples;
+    for (int c = 0; c < 2; ++c) {
+      EXPECT_LE(std::abs(s[static_cast<std::size_t>(c)]), kQuiet) << name << " starts with a click";
+      EXPECT_LE(std::abs(s[s.size() - 2 + static_cast<std::size_t>(c)]), kQuiet) << name << " ends with a click";
+    }
+  }
+}
+
+TEST(ClipCatalogue, DurationsSuitWhereTheyPlay) {
+  struct Case {
+    std::string_view name;
+    double minSeconds, maxSeconds;
+  };
+  // Reel stops come 0.15 s apart and controls are pressed quickly; the bonus
+  // music loops 8 to 16 s; the channels' loops are short but not buzzing.
+  const Case cases[] = {
+      {"buttonClick", 0.03, 0.3},
+      {"increaseLines", 0.1, 0.6},
+      {"increaseBet", 0.1, 0.6},
+      {"stopSpinningClip", 0.1, 0.5},
+      {"dailyRewardCollectClip", 1.0, 4.0},
+      {"introGame", 2.0, 8.0},
+      {"catBonusSpecial", 1.0, 5.0},
+      {"bonus1BG", 8, 16},
+      {"bonus2BG", 8, 16},
+      {"bonus3BG", 8, 16},
+      {"bonus4BG", 8, 16},
+      {"bonus5BG", 8, 16},
+      {"bonus6BG", 8, 16},
+      {"spinLoop", 0.5, 4},
+      {"coinLoop", 0.5, 4},
+  };
+  for (const auto& c : cases) {
+    const auto clip = catalogue().clip(c.name);
+    ASSERT_TRUE(clip) << c.name;
+    EXPECT_GE(clip->seconds(), c.minSeconds) << c.name;
+    EXPECT_LE(clip->seconds(), c.maxSeconds) << c.name;
+  }
+}
+
+TEST(ClipCatalogue, BuildsTheSameClipsEveryTime) {
+  // Clips are made on several threads; none may share a noise source.
+  const ClipCatalogue again = art::buildClipCatalogue();
+  ASSERT_EQ(again.all().size(), catalogue().all().size());
+  for (std::size_t i = 0; i < again.all().size(); ++i) {
+    EXPECT_EQ(again.all()[i]->samples, catalogue().all()[i]->samples) << again.all()[i]->name;
+  }
+}
+
+TEST(ClipCatalogue, RefusesANameTwice) {
+  ClipCatalogue c;
+  c.add({.name = "a", .samples = {0, 0}}, ClipCatalogue::Playback::kOnce);
+  EXPECT_THROW(c.add({.name = "a", .samples = {0, 0}}, ClipCatalogue::Playback::kLoop), std::logic_error);
+}
+
+TEST(Notation, ReadsNotesChordsRestsAndLengthsThatCarryOn) {
+  using art::synth::Note;
+  struct Case {
+    std::string_view text;
+    std::vector<Note> notes;
+    double steps;
+  };
+  const Case cases[] = {
+      {"C4", {{0, 2, 60, 0.78}}, 2},
+      {"A4/4 B4", {{0, 4, 69, 0.78}, {4, 4, 71, 0.78}}, 8},
+      {"C4+E4/1! G4", {{0, 1, 60, 1.0}, {0, 1, 64, 1.0}, {1, 1, 67, 0.78}}, 2},
+      {"-/3 Bb3?", {{3, 3, 58, 0.5}}, 6},
+      {"F#5/1|G5 | C-1", {{0, 1, 78, 0.78}, {1, 1, 79, 0.78}, {2, 1, 0, 0.78}}, 3},
+  };
+  for (const auto& c : cases) {
+    const auto phrase = art::synth::parseNotes(c.text);
+    EXPECT_EQ(phrase.notes, c.notes) << c.text;
+    EXPECT_EQ(phrase.steps, c.steps) << c.text;
+  }
+}
+
+TEST(Notation, NamesTheTokenItCannotRead) {
+  for (const std::string_view bad : {"H4", "C", "C#", "C4/0", "C4/x", "C4/2.5.1", "C4x", "C4+"}) {
+    try {
+      art::synth::parseNotes(std::string("C4 ") + std::string(bad));
+      ADD_FAILURE() << bad << " was accepted";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find(bad), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(Notation, ReadsDrumGridsStepByStep) {
+  const auto phrase = art::synth::parseHits("X.xo | ..x.", 64);
+  using art::synth::Note;
+  const std::vector<Note> expected{{0, 1, 64, 1.0}, {2, 1, 64, 0.75}, {3, 1, 64, 0.45}, {6, 1, 64, 0.75}};
+  EXPECT_EQ(phrase.notes, expected);
+  EXPECT_EQ(phrase.steps, 8);
+  EXPECT_THROW(art::synth::parseHits("x.y.", 64), std::invalid_argument);
+}
+
+TEST(Render, ANoteRingingPastTheEndOfALoopSoundsAtItsStart) {
+  using namespace art::synth;
+  Song song{.bpm = 120, .beats = 4, .tailSeconds = 0};
+  song.parts = {{.instrument = pad, .phrase = parseNotes("-/14 C4/2"), .reverbSend = 0}};
+  auto energyOfFirst = [](const Mix& mix, std::size_t frames) {
+    double e = 0;
+    for (std::size_t i = 0; i < frames; ++i) e += mix.left()[i] * mix.left()[i];
+    return e;
+  };
+  const Mix looped = render(song, true, 1);
+  const Mix ended = render(song, false, 1);
+  ASSERT_EQ(looped.frames(), framesFor(2.0));
+  EXPECT_GT(energyOfFirst(looped, 2000), 1.0);  // the pad's release, wrapped round
+  EXPECT_LT(energyOfFirst(ended, 2000), 1e-9);
+  const auto& x = looped.left();
+  EXPECT_LT(std::abs(x.front() - x.back()), 0.05 * *std::max_element(x.begin(), x.end()));
+}
+
+TEST(Oscillator, EveryWaveRunsAtItsFrequencyWithoutDc) {
+  using namespace art::synth;
+  using Wave = double (*)(Oscillator&, double);
+  const Wave waves[] = {
+      [](Oscillator& o, double hz) { return o.sine(hz); },
+      [](Oscillator& o, double hz) { return o.triangle(hz); },
+      [](Oscillator& o, double hz) { return o.saw(hz); },
+      [](Oscillator& o, double hz) { return o.pulse(hz, 0.3); },
+  };
+  for (const double hz : {5.5, 220.0, 3000.0}) {  // vibrato, a note, a bright partial
+    for (std::size_t w = 0; w < std::size(waves); ++w) {
+      Oscillator osc(0.1);
+      double previous = waves[w](osc, hz), sum = previous;
+      int rising = 0;
+      const std::size_t frames = 2 * kSampleRate;
+      for (std::size_t i = 1; i < frames; ++i) {
+        const double x = waves[w](osc, hz);
+        rising += previous < 0 && x >= 0;
+        previous = x;
+        sum += x;
+      }
+      EXPECT_NEAR(rising, 2 * hz, 1.0) << "wave " << w << " at " << hz << " Hz";
+      EXPECT_NEAR(sum / double(frames), 0.0, 0.01) << "wave " << w << " at " << hz << " Hz";
+    }
+  }
+}
+
+TEST(Finish, LimitsPeaksRemovesDcAndFadesAOneShot) {
+  using namespace art::synth;
+  Mix mix = Mix::ofSeconds(0.5, false);
+  Oscillator osc;
+  for (std::size_t i = 0; i < mix.frames(); ++i) {
+    mix.left()[i] = 0.5 + 4.0 * osc.saw(220);  // far too loud and off centre
+    mix.right()[i] = -mix.left()[i];
+  }
+  const AudioClip clip = finish(mix, "hot", -3.0);
+  EXPECT_EQ(clip.name, "hot");
+  const auto [low, high] = std::minmax_element(clip.samples.begin(), clip.samples.end());
+  EXPECT_LE(*high, 29205);  // -1 dBFS
+  EXPECT_GE(*low, -29205);
+  EXPECT_EQ(clip.samples.front(), 0);
+  EXPECT_EQ(clip.samples.back(), 0);
+  double mean = 0;
+  for (const int s : channel(clip, 0)) mean += s;
+  EXPECT_LT(std::abs(mean / double(clip.samples.size() / 2)), 0.03 * 32768);  // the offset alone would be 0.15
+}
+
+TEST(Wav, WritesAPcmHeaderAndTheSamplesLittleEndian) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.path());
+  const AudioClip clip{.name = "t", .sampleRate = 22050, .channels = 2, .samples = {1, -1, 32767, -32768, 0, 258}};
+  const auto file = dir.path() / "t.wav";
+  art::writeWav(clip, file);
+  const auto b = readBytes(file);
+  ASSERT_EQ(b.size(), 44u + 12u);
+  EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "RIFF");
+  EXPECT_EQ(littleEndian(b, 4, 4), 36u + 12u);
+  EXPECT_EQ(std::string(b.begin() + 8, b.begin() + 16), "WAVEfmt ");
+  EXPECT_EQ(littleEndian(b, 16, 4), 16u);
+  EXPECT_EQ(littleEndian(b, 20, 2), 1u);          // PCM
+  EXPECT_EQ(littleEndian(b, 22, 2), 2u);          // channels
+  EXPECT_EQ(littleEndian(b, 24, 4), 22050u);      // frames per second
+  EXPECT_EQ(littleEndian(b, 28, 4), 22050u * 4);  // bytes per second
+  EXPECT_EQ(littleEndian(b, 32, 2), 4u);          // bytes per frame
+  EXPECT_EQ(littleEndian(b, 34, 2), 16u);         // bits
+  EXPECT_EQ(std::string(b.begin() + 36, b.begin() + 40), "data");
+  EXPECT_EQ(littleEndian(b, 40, 4), 12u);
+  for (std::size_t i = 0; i < clip.samples.size(); ++i) {
+    EXPECT_EQ(static_cast<std::int16_t>(littleEndian(b, 44 + 2 * i, 2)), clip.samples[i]) << i;
+  }
+}
+
+TEST(Wav, NamesTheFileItCannotWrite) {
+  TempDir dir;
+  const auto file = dir.path() / "missing-folder" / "x.wav";
+  const AudioClip clip{.name = "x", .samples = {0, 0}};
+  try {
+    art::writeWav(clip, file);
+    FAIL() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+  }
+}
+
+TEST(SoundSheet, WritesEveryClipAsAWavInANewFolder) {
+  TempDir dir;
+  ClipCatalogue sheet;
+  sheet.add({.name = "one", .samples = {1, 2, 3, 4}}, ClipCatalogue::Playback::kOnce);
+  sheet.add({.name = "two", .samples = {5, 6}}, ClipCatalogue::Playback::kLoop);
+  const auto folder = dir.path() / "nested" / "sheet";
+  art::writeSoundSheet(sheet, folder);
+  EXPECT_EQ(std::filesystem::file_size(folder / "one.wav"), 44u + 8u);
+  EXPECT_EQ(std::filesystem::file_size(folder / "two.wav"), 44u + 4u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 2);
+}
