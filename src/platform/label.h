@@ -1,0 +1,25 @@
+#pragma once
+// A text label filling its object's rect.
+
+#include <string>
+
+#include "platform/color.h"
+#include "platform/component.h"
+#include "platform/draw_list.h"
+
+namespace platform {
+
+class Label : public Component {
+ public:
+  std::string text;
+  Color color = kWhite;
+  float fontSize = 24;  // line height in the object's units
+  bool bold = false;
+  HAlign hAlign = HAlign::Center;
+  VAlign vAlign = VAlign::Middle;
+  TextOverflow overflow = TextOverflow::Shrink;
+
+  std::string_view typeName() const override { return "Label"; }
+};
+
+}  // namespace platform
