@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -220,6 +221,20 @@ void AdService::update(double now, float visibleCanvasWidth) {
       if (auto ad = weak.lock(); ad && ad->loading_ && now_ >= ad->loadDoneAt_) finishLoad(*ad, true);
   if (overlay_ && overlay_->ad.expired()) overlay_.reset();
   if (overlay_ && overlay_->rewarded && !overlay_->earned && now_ >= overlay_->endsAt) finishRewardCountdown();
+}
+
+double AdService::nextDue() const {
+  if (!events_.empty()) return now_;
+  double due = std::numeric_limits<double>::infinity();
+  if (!settings_.manualLoads)
+    for (const auto& weak : adverts_)
+      if (auto ad = weak.lock(); ad && ad->loading_) due = std::min(due, ad->loadDoneAt_);
+  if (overlayShowing() && overlay_->rewarded && !overlay_->earned) {
+    // The countdown text changes every whole second.
+    const double left = overlay_->endsAt - now_;
+    due = std::min(due, now_ + std::max(0.0, left - std::floor(left)));
+  }
+  return due;
 }
 
 void AdService::deliverEvents() {

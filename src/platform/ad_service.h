@@ -181,6 +181,8 @@ class AdService {
   bool takePress(Vec2 canvasPoint);
   void update(double now, float visibleCanvasWidth);
   void deliverEvents();
+  // Game time of the next load, countdown or queued event; infinity when nothing is due.
+  double nextDue() const;
   // Banner strip and overlays, on top of the frame; `canvasToWindow` maps canvas pixels to window pixels.
   void draw(std::vector<DrawItem>& items, const std::function<PixelRect(Vec2 centre, Vec2 size)>& canvasToWindow) const;
 

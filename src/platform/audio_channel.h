@@ -26,6 +26,7 @@ class AudioChannel : public Component {
 
   ChannelId id() const { return id_; }
   std::string_view typeName() const override { return "AudioChannel"; }
+  bool needsTick() const override { return false; }
 
  protected:
   void awake() override;

@@ -28,6 +28,7 @@ class Button : public Component {
   Color currentTint() const;
 
   std::string_view typeName() const override { return "Button"; }
+  bool needsTick() const override { return false; }
 
  private:
   friend class Runtime;

@@ -17,6 +17,7 @@ inline constexpr float kCanvasHeight = 450.0f;
 class Canvas : public Component {
  public:
   std::string_view typeName() const override { return "Canvas"; }
+  bool needsTick() const override { return false; }
 
   // Bound canvases follow the main camera; an unbound one is drawn the same way,
   // the binding only records that the screen asked for it.

@@ -38,6 +38,9 @@ class Component : public Tracked {
   // Ticks and draws: enabled and its object active in the hierarchy.
   bool isActiveAndEnabled() const;
 
+  // False for components whose tick never changes anything, so an idle window may sleep.
+  virtual bool needsTick() const { return true; }
+
   // The type's name as log lines and descriptions show it.
   virtual std::string_view typeName() const { return "Component"; }
 

@@ -15,6 +15,7 @@ class Image : public Component {
   bool blocksPresses = true;    // presses on it do not reach controls below
 
   std::string_view typeName() const override { return "Image"; }
+  bool needsTick() const override { return false; }
 };
 
 }  // namespace platform

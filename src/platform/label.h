@@ -20,6 +20,7 @@ class Label : public Component {
   TextOverflow overflow = TextOverflow::Shrink;
 
   std::string_view typeName() const override { return "Label"; }
+  bool needsTick() const override { return false; }
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/routine.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 
@@ -52,6 +53,13 @@ void RoutineSet::stop(RoutineId id) {
 void RoutineSet::stopAll() {
   for (Entry& entry : entries_) entry.stopped = true;
   compact();
+}
+
+double RoutineSet::nextWake() const {
+  double earliest = std::numeric_limits<double>::infinity();
+  for (const Entry& entry : entries_)
+    if (!entry.stopped && !entry.handle.done()) earliest = std::min(earliest, entry.handle.promise().wakeTime);
+  return earliest;
 }
 
 bool RoutineSet::empty() const { return entries_.empty(); }

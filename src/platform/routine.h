@@ -108,6 +108,8 @@ class RoutineSet {
   void stop(RoutineId id);
   void stopAll();
   bool empty() const;
+  // The game time of the earliest wake, or a negative value when a routine waits for the next frame only.
+  double nextWake() const;
   std::size_t size() const;
 
  private:

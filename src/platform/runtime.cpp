@@ -37,6 +37,18 @@ void Runtime::frame(double dt, std::span<const InputEvent> events) {
   buildDrawList();
 }
 
+double Runtime::secondsUntilDue() const {
+  if (screenPending_ || !destroyQueue_.empty()) return 0;
+  double due = ads_.nextDue();
+  for (const Component* component : components_) {
+    if (!component || component->object_->destroying_) continue;
+    if (!component->started_ && component->isActiveAndEnabled()) return 0;
+    if (component->started_ && component->needsTick() && component->isActiveAndEnabled()) return 0;
+    if (!component->routines_.empty()) due = std::min(due, component->routines_.nextWake());
+  }
+  return std::max(0.0, due - clock_.time);
+}
+
 // --- screens ---
 
 void Runtime::registerScreen(std::string name, ScreenBuilder build) { screens_[std::move(name)] = std::move(build); }

@@ -55,6 +55,9 @@ class Runtime {
   const DrawList& drawList() const { return drawList_; }
   // A quit event arrived; the backend ends its loop.
   bool quitRequested() const { return quitRequested_; }
+  // How long the backend may wait for input before the next frame: 0 while
+  // anything ticks or animates, infinity when only input can change the frame.
+  double secondsUntilDue() const;
 
   // Screens.
   void registerScreen(std::string name, ScreenBuilder build);

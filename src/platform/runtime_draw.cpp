@@ -143,10 +143,11 @@ void Runtime::buildDrawList() {
   const float s = static_cast<float>(screen_.height) / kCanvasHeight;
   drawList_.viewport = {static_cast<float>(screen_.width) / 2 - kCanvasWidth * s / 2, 0, kCanvasWidth * s,
                         static_cast<float>(screen_.height)};
-  drawList_.screenWidth = screen_.width;
-  drawList_.screenHeight = screen_.height;
-  if (scratch_ != drawList_.items) {
+  const bool resized = drawList_.screenWidth != screen_.width || drawList_.screenHeight != screen_.height;
+  if (resized || scratch_ != drawList_.items) {
     drawList_.items.swap(scratch_);
+    drawList_.screenWidth = screen_.width;
+    drawList_.screenHeight = screen_.height;
     ++drawList_.revision;
   }
 }

@@ -26,6 +26,7 @@ class SpriteDisplay : public Component {
   }
 
   std::string_view typeName() const override { return "SpriteDisplay"; }
+  bool needsTick() const override { return false; }
 };
 
 }  // namespace platform
