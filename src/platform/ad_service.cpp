@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "platform/canvas.h"
+#include "platform/routine.h"
 
 namespace platform {
 
@@ -218,9 +219,9 @@ void AdService::update(double now, float visibleCanvasWidth) {
   std::erase_if(adverts_, [](const auto& weak) { return weak.expired(); });
   if (!settings_.manualLoads)
     for (const auto& weak : adverts_)
-      if (auto ad = weak.lock(); ad && ad->loading_ && now_ >= ad->loadDoneAt_) finishLoad(*ad, true);
+      if (auto ad = weak.lock(); ad && ad->loading_ && now_ + kTimeTolerance >= ad->loadDoneAt_) finishLoad(*ad, true);
   if (overlay_ && overlay_->ad.expired()) overlay_.reset();
-  if (overlay_ && overlay_->rewarded && !overlay_->earned && now_ >= overlay_->endsAt) finishRewardCountdown();
+  if (overlay_ && overlay_->rewarded && !overlay_->earned && now_ + kTimeTolerance >= overlay_->endsAt) finishRewardCountdown();
 }
 
 double AdService::nextDue() const {

@@ -29,6 +29,13 @@ struct HeadlessConfig {
   std::string language = "en";
   AdSettings ads;
   std::uint64_t seed = 1;
+
+  static HeadlessConfig sized(ScreenSize screen, double frameSeconds = 1.0 / 60) {
+    HeadlessConfig config;
+    config.screen = screen;
+    config.frameSeconds = frameSeconds;
+    return config;
+  }
 };
 
 class HeadlessBackend final : public Backend {
