@@ -14,13 +14,12 @@ namespace platform {
 namespace {
 
 template <class T>
-const T* shown(const SceneObject& object) {
-  const T* component = object.get<T>();
+const T* shown(const T* component) {
   return component && component->enabled() ? component : nullptr;
 }
 
-bool hasVisual(const SceneObject& object) {
-  return shown<Image>(object) || shown<SpriteDisplay>(object) || shown<Label>(object) || object.get<Button>();
+bool hasVisual(const SceneObject::Parts& parts) {
+  return shown(parts.image) || shown(parts.sprite) || shown(parts.label) || parts.button;
 }
 
 struct Collector {
@@ -30,15 +29,17 @@ struct Collector {
 
   void visit(const SceneObject& object, const Affine& parentWorld, Color parentTint, bool inCanvas) const {
     if (!object.activeSelf()) return;
-    const bool isCanvas = object.get<Canvas>() != nullptr;
+    const SceneObject::Parts& parts = object.parts();
+    if (object.childCount() == 0 && !hasVisual(parts)) return;
+    const bool isCanvas = parts.canvas != nullptr;
     const Affine world =
         isCanvas ? canvasTransform
                  : parentWorld * Affine::make(object.position + object.pose.offset, object.rotation + object.pose.rotation,
                                               {object.scale.x * object.pose.scale.x, object.scale.y * object.pose.scale.y});
     const Color tint = parentTint * object.pose.tint;
     const bool ui = inCanvas || isCanvas;
-    if (hasVisual(object)) {
-      const SpriteDisplay* display = shown<SpriteDisplay>(object);
+    if (hasVisual(parts)) {
+      const SpriteDisplay* display = shown(parts.sprite);
       (ui ? uiOut : worldOut)->push_back({&object, world, tint, display ? display->order : 0});
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) visit(*object.child(i), world, tint, ui);
@@ -102,10 +103,11 @@ void Runtime::buildDrawList() {
   scratch_.clear();
   for (const Visual& visual : visuals_) {
     const SceneObject& object = *visual.object;
+    const SceneObject::Parts& parts = object.parts();
     const bool mirrored = visual.world.determinant() < 0;
-    if (const Image* image = shown<Image>(object)) {
+    if (const Image* image = shown(parts.image)) {
       Color color = image->color * visual.tint;
-      if (const Button* button = object.get<Button>()) color = color * button->currentTint();
+      if (const Button* button = parts.button) color = color * button->currentTint();
       float rotation = 0;
       Vec2 pivot;
       const PixelRect dest = map.rect(visual.world, object.size, 0.5f, 0.5f, mirrored, false, &rotation, &pivot);
@@ -118,7 +120,7 @@ void Runtime::buildDrawList() {
         scratch_.emplace_back(SpriteItem{image->sprite, fitted, rotation, fittedPivot.x, fittedPivot.y, color, mirrored, false});
       }
     }
-    if (const SpriteDisplay* display = shown<SpriteDisplay>(object); display && display->sprite) {
+    if (const SpriteDisplay* display = shown(parts.sprite); display && display->sprite) {
       const bool flipX = display->flipX != mirrored;
       float rotation = 0;
       Vec2 pivot;
@@ -127,7 +129,7 @@ void Runtime::buildDrawList() {
       scratch_.emplace_back(SpriteItem{display->sprite, dest, rotation, pivot.x, pivot.y, display->color * visual.tint,
                                        flipX, display->flipY});
     }
-    if (const Label* label = shown<Label>(object); label && !label->text.empty()) {
+    if (const Label* label = shown(parts.label); label && !label->text.empty()) {
       const PixelRect box = map.rect(visual.world, object.size, 0.5f, 0.5f, false, false);
       const float fontSize = label->fontSize * visual.world.scale().y * map.k;
       scratch_.emplace_back(TextItem{label->text, fontSize, label->bold, label->color * visual.tint, label->hAlign,
@@ -157,8 +159,8 @@ Button* Runtime::buttonAt(Vec2 screen) const {
   const Vec2 world = screenToWorld(screen);
   for (auto it = visuals_.rbegin(); it != visuals_.rend(); ++it) {
     const SceneObject& object = *it->object;
-    const Image* image = shown<Image>(object);
-    Button* own = object.get<Button>();
+    const Image* image = shown(object.parts().image);
+    const Button* own = object.parts().button;
     if (!(image && image->blocksPresses) && !own) continue;
     if (!it->world.invertible()) continue;
     const Vec2 local = it->world.inverse().apply(world);

@@ -1,6 +1,10 @@
 #include "platform/scene_object.h"
 
+#include "platform/button.h"
 #include "platform/canvas.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/sprite_display.h"
 #include "platform/runtime.h"
 
 namespace platform {
@@ -102,7 +106,7 @@ Affine SceneObject::localTransform() const {
 }
 
 Affine SceneObject::worldTransform() const {
-  if (ownCanvas_) {
+  if (parts_.canvas) {
     // A canvas covers the camera's view whatever its parents do: 450 canvas pixels span the view height.
     const Camera& camera = runtime_.camera();
     const float unitsPerPixel = 2 * camera.orthographicSize / kCanvasHeight;
@@ -115,7 +119,7 @@ Affine SceneObject::worldTransform() const {
 Vec2 SceneObject::worldPosition() const { return worldTransform().translation(); }
 
 void SceneObject::setWorldPosition(Vec2 world) {
-  if (ownCanvas_) return;  // follows the camera
+  if (parts_.canvas) return;  // follows the camera
   Vec2 local = world;
   if (parent_) {
     const Affine parentWorld = parent_->worldTransform();
@@ -127,13 +131,22 @@ void SceneObject::setWorldPosition(Vec2 world) {
 
 Canvas* SceneObject::canvas() const {
   for (const SceneObject* at = this; at; at = at->parent_)
-    if (at->ownCanvas_) return at->ownCanvas_;
+    if (at->parts_.canvas) return at->parts_.canvas;
   return nullptr;
 }
 
 void SceneObject::attach(std::unique_ptr<Component> component) {
   component->object_ = this;
-  if (auto* asCanvas = dynamic_cast<Canvas*>(component.get()); asCanvas && !ownCanvas_) ownCanvas_ = asCanvas;
+  Component* raw = component.get();
+  auto keepFirst = [raw](auto*& slot) {
+    using T = std::remove_pointer_t<std::remove_reference_t<decltype(slot)>>;
+    if (!slot) slot = dynamic_cast<T*>(raw);
+  };
+  keepFirst(parts_.canvas);
+  keepFirst(parts_.image);
+  keepFirst(parts_.sprite);
+  keepFirst(parts_.label);
+  keepFirst(parts_.button);
   Component& added = *component;
   components_.push_back(std::move(component));
   runtime_.registerComponent(added);

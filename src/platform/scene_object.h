@@ -19,7 +19,11 @@
 
 namespace platform {
 
+class Button;
 class Canvas;
+class Image;
+class Label;
+class SpriteDisplay;
 
 // What an animation player lays over the transform and colour the code sets,
 // so code that moves an object and an animation that wobbles it compose.
@@ -101,6 +105,16 @@ class SceneObject : public Tracked {
   // The canvas this object is drawn on, or null for a world object.
   Canvas* canvas() const;
 
+  // The first of each kind the draw and the hit test look for, kept as they are added.
+  struct Parts {
+    Canvas* canvas = nullptr;
+    Image* image = nullptr;
+    SpriteDisplay* sprite = nullptr;
+    Label* label = nullptr;
+    Button* button = nullptr;
+  };
+  const Parts& parts() const { return parts_; }
+
  private:
   friend class Runtime;
   friend class Component;
@@ -114,7 +128,7 @@ class SceneObject : public Tracked {
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  Canvas* ownCanvas_ = nullptr;
+  Parts parts_;
   bool active_ = true;
   bool kept_ = false;
   bool destroying_ = false;
