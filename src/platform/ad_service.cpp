@@ -221,7 +221,8 @@ void AdService::update(double now, float visibleCanvasWidth) {
     for (const auto& weak : adverts_)
       if (auto ad = weak.lock(); ad && ad->loading_ && now_ + kTimeTolerance >= ad->loadDoneAt_) finishLoad(*ad, true);
   if (overlay_ && overlay_->ad.expired()) overlay_.reset();
-  if (overlay_ && overlay_->rewarded && !overlay_->earned && now_ + kTimeTolerance >= overlay_->endsAt) finishRewardCountdown();
+  if (overlay_ && overlay_->rewarded && !overlay_->earned && now_ + kTimeTolerance >= overlay_->endsAt)
+    finishRewardCountdown();
 }
 
 double AdService::nextDue() const {
@@ -254,11 +255,12 @@ void AdService::draw(std::vector<DrawItem>& items, const std::function<PixelRect
     const AdSize size = banner->size();
     const float width = size.width == AdSize::kFullWidth ? visibleCanvasWidth : static_cast<float>(size.width);
     const float height = static_cast<float>(size.height);
-    const float y = banner->position() == AdPosition::Bottom ? -kCanvasHeight / 2 + height / 2 : kCanvasHeight / 2 - height / 2;
+    const float y =
+        banner->position() == AdPosition::Bottom ? -kCanvasHeight / 2 + height / 2 : kCanvasHeight / 2 - height / 2;
     const PixelRect strip = canvasToWindow({0, y}, {width, height});
     items.emplace_back(RectItem{strip, Color{0.12f, 0.12f, 0.16f, 1}});
     items.emplace_back(TextItem{"Advert", strip.h * 0.45f, true, Color{0.85f, 0.85f, 0.9f, 1}, HAlign::Center,
-                                     VAlign::Middle, TextOverflow::Shrink, strip});
+                                VAlign::Middle, TextOverflow::Shrink, strip});
   }
   if (!overlayShowing()) return;
   const PixelRect screen = canvasToWindow({0, 0}, {visibleCanvasWidth, kCanvasHeight});
@@ -269,13 +271,13 @@ void AdService::draw(std::vector<DrawItem>& items, const std::function<PixelRect
     message = overlay_->earned ? "Reward earned" : fmt::format("Reward in {}", static_cast<int>(std::ceil(left)));
   }
   const PixelRect middle = canvasToWindow({0, 0}, {400, 80});
-  items.emplace_back(TextItem{message, middle.h * 0.6f, true, kWhite, HAlign::Center, VAlign::Middle,
-                                   TextOverflow::Shrink, middle});
+  items.emplace_back(
+      TextItem{message, middle.h * 0.6f, true, kWhite, HAlign::Center, VAlign::Middle, TextOverflow::Shrink, middle});
   const CanvasRect close = closeControl();
   const PixelRect button = canvasToWindow(close.centre, close.size);
   items.emplace_back(RectItem{button, Color{0.3f, 0.3f, 0.35f, 1}});
-  items.emplace_back(TextItem{"X", button.h * 0.7f, true, kWhite, HAlign::Center, VAlign::Middle,
-                                   TextOverflow::Overflow, button});
+  items.emplace_back(
+      TextItem{"X", button.h * 0.7f, true, kWhite, HAlign::Center, VAlign::Middle, TextOverflow::Overflow, button});
 }
 
 }  // namespace platform

@@ -26,11 +26,11 @@ struct AdUnits {
 
 struct AdSettings {
   AdUnits units;
-  double loadSeconds = 1.0;      // game time from load() to loaded
-  double rewardSeconds = 5.0;    // a rewarded video's countdown
-  double rewardAmount = 1;       // what the earned-reward event reports
+  double loadSeconds = 1.0;    // game time from load() to loaded
+  double rewardSeconds = 5.0;  // a rewarded video's countdown
+  double rewardAmount = 1;     // what the earned-reward event reports
   std::string rewardType = "credits";
-  bool manualLoads = false;      // loads wait for completeLoads(): tests drive them
+  bool manualLoads = false;  // loads wait for completeLoads(): tests drive them
 };
 
 struct AdSize {

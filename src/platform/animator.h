@@ -3,11 +3,9 @@
 // that move it between states, and the normalized time of the current state.
 //
 //   auto& player = frog.add<platform::Animator>();
-//   player.addState({"Idle", 1.0f, true, {platform::AnimationTrack::offset("", {{0, {0, 0}}, {0.5f, {0, 4}}, {1, {0, 0}}})}});
-//   player.addState({"Jump", 0.4f, false, {...}});
-//   player.addBool("goup");
-//   player.addTransition({"Idle", "Jump", {{"goup", true}}});
-//   player.addTransition({"Jump", "Idle", {{"goup", false}}});
+//   player.addState({"Idle", 1.0f, true, {platform::AnimationTrack::offset("", {{0, {0, 0}}, {0.5f, {0, 4}}, {1, {0,
+//   0}}})}}); player.addState({"Jump", 0.4f, false, {...}}); player.addBool("goup"); player.addTransition({"Idle",
+//   "Jump", {{"goup", true}}}); player.addTransition({"Jump", "Idle", {{"goup", false}}});
 //
 // The first state added is the default: the player enters it when it starts
 // and every time it is enabled again (its object shown again), with every
@@ -81,7 +79,7 @@ struct AnimationTransition {
   std::string from;  // empty: from any other state
   std::string to;
   std::vector<AnimationCondition> conditions;  // all must hold
-  float exitTime = -1;  // when >= 0, also waits for this normalized time of `from`
+  float exitTime = -1;                         // when >= 0, also waits for this normalized time of `from`
 };
 
 class Animator : public Component {

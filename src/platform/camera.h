@@ -10,7 +10,7 @@ namespace platform {
 inline constexpr float kDefaultOrthographicSize = 5.0f;
 
 struct Camera {
-  Vec2 position;                                   // world point at the centre of the window
+  Vec2 position;                                      // world point at the centre of the window
   float orthographicSize = kDefaultOrthographicSize;  // half the view height, in world units
   Color background = kBlack;
 };

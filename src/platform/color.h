@@ -8,7 +8,9 @@ struct Color {
 
   constexpr Color withAlpha(float alpha) const { return {r, g, b, alpha}; }
   friend constexpr bool operator==(const Color&, const Color&) = default;
-  friend constexpr Color operator*(const Color& x, const Color& y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
+  friend constexpr Color operator*(const Color& x, const Color& y) {
+    return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+  }
 };
 
 inline constexpr Color kWhite{1, 1, 1, 1};

@@ -14,7 +14,7 @@ Runtime& Component::runtime() const { return object_->runtime(); }
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  object_->updateActivation();
+  if (object_) object_->updateActivation();
 }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy(); }

@@ -68,7 +68,7 @@ class Component : public Tracked {
   RoutineSet routines_;
   bool enabled_ = true;
   bool started_ = false;
-  bool wasActive_ = false;  // last state reported through onEnable/onDisable
+  bool wasActive_ = false;    // last state reported through onEnable/onDisable
   std::size_t registry_ = 0;  // index in the runtime's creation-order list
 };
 

@@ -22,11 +22,11 @@ struct PixelRect {
 
 struct SpriteItem {
   SpriteRef sprite;
-  PixelRect dest;        // the unrotated picture, stretched to fill it
-  float rotation = 0;    // degrees, counter-clockwise as seen on screen
-  float pivotX = 0;      // rotation centre, in pixels from dest's left edge
-  float pivotY = 0;      // and from dest's top edge
-  Color tint = kWhite;   // multiplies the picture; alpha fades it
+  PixelRect dest;       // the unrotated picture, stretched to fill it
+  float rotation = 0;   // degrees, counter-clockwise as seen on screen
+  float pivotX = 0;     // rotation centre, in pixels from dest's left edge
+  float pivotY = 0;     // and from dest's top edge
+  Color tint = kWhite;  // multiplies the picture; alpha fades it
   bool flipX = false;
   bool flipY = false;
   friend bool operator==(const SpriteItem&, const SpriteItem&) = default;
@@ -42,7 +42,7 @@ enum class TextOverflow : std::uint8_t {
 };
 
 struct TextItem {
-  std::string text;  // UTF-8; '\n' breaks lines
+  std::string text;     // UTF-8; '\n' breaks lines
   float fontSize = 16;  // line height in window pixels
   bool bold = false;
   Color color = kWhite;

@@ -10,7 +10,8 @@
 // frame whose game time is at or after the time of the wait plus t, and never in
 // the frame it began; `nextFrame()` ends on the next frame. The component that
 // started a routine owns it: destroying the component destroys the coroutine
-// frame, so its remaining steps never run.
+// frame, so its remaining steps never run. Hiding the component's object
+// neither pauses nor stops its routines; only destruction or a stop does.
 
 #include <coroutine>
 #include <cstdint>

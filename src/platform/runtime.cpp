@@ -315,7 +315,8 @@ Vec2 Runtime::screenToWorld(Vec2 screen) const {
 Vec2 Runtime::screenToCanvas(Vec2 screen) const {
   const float s = pixelsPerCanvasPixel(screen_);
   if (s <= 0) return {};
-  return {(screen.x - static_cast<float>(screen_.width) / 2) / s, (static_cast<float>(screen_.height) / 2 - screen.y) / s};
+  return {(screen.x - static_cast<float>(screen_.width) / 2) / s,
+          (static_cast<float>(screen_.height) / 2 - screen.y) / s};
 }
 
 Vec2 Runtime::canvasToScreen(Vec2 canvas) const {

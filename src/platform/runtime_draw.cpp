@@ -33,9 +33,10 @@ struct Collector {
     if (object.childCount() == 0 && !hasVisual(parts)) return;
     const bool isCanvas = parts.canvas != nullptr;
     const Affine world =
-        isCanvas ? canvasTransform
-                 : parentWorld * Affine::make(object.position + object.pose.offset, object.rotation + object.pose.rotation,
-                                              {object.scale.x * object.pose.scale.x, object.scale.y * object.pose.scale.y});
+        isCanvas
+            ? canvasTransform
+            : parentWorld * Affine::make(object.position + object.pose.offset, object.rotation + object.pose.rotation,
+                                         {object.scale.x * object.pose.scale.x, object.scale.y * object.pose.scale.y});
     const Color tint = parentTint * object.pose.tint;
     const bool ui = inCanvas || isCanvas;
     if (hasVisual(parts)) {
@@ -99,7 +100,9 @@ PixelRect fitInside(const PixelRect& box, float aspect) {
 
 void Runtime::buildDrawList() {
   collectVisuals(visuals_);
-  const WindowMap map{camera_, screen_, camera_.orthographicSize > 0 ? static_cast<float>(screen_.height) / (2 * camera_.orthographicSize) : 0};
+  const WindowMap map{
+      camera_, screen_,
+      camera_.orthographicSize > 0 ? static_cast<float>(screen_.height) / (2 * camera_.orthographicSize) : 0};
   scratch_.clear();
   for (const Visual& visual : visuals_) {
     const SceneObject& object = *visual.object;
@@ -115,9 +118,11 @@ void Runtime::buildDrawList() {
         scratch_.emplace_back(RectItem{dest, color});
       } else {
         PixelRect fitted = dest;
-        if (image->preserveAspect && image->sprite->height > 0) fitted = fitInside(dest, image->sprite->width / image->sprite->height);
+        if (image->preserveAspect && image->sprite->height > 0)
+          fitted = fitInside(dest, image->sprite->width / image->sprite->height);
         const Vec2 fittedPivot{pivot.x - (fitted.x - dest.x), pivot.y - (fitted.y - dest.y)};
-        scratch_.emplace_back(SpriteItem{image->sprite, fitted, rotation, fittedPivot.x, fittedPivot.y, color, mirrored, false});
+        scratch_.emplace_back(
+            SpriteItem{image->sprite, fitted, rotation, fittedPivot.x, fittedPivot.y, color, mirrored, false});
       }
     }
     if (const SpriteDisplay* display = shown(parts.sprite); display && display->sprite) {

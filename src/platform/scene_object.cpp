@@ -4,8 +4,8 @@
 #include "platform/canvas.h"
 #include "platform/image.h"
 #include "platform/label.h"
-#include "platform/sprite_display.h"
 #include "platform/runtime.h"
+#include "platform/sprite_display.h"
 
 namespace platform {
 
@@ -102,7 +102,8 @@ void SceneObject::setParent(SceneObject* parent) {
 }
 
 Affine SceneObject::localTransform() const {
-  return Affine::make(position + pose.offset, rotation + pose.rotation, {scale.x * pose.scale.x, scale.y * pose.scale.y});
+  return Affine::make(position + pose.offset, rotation + pose.rotation,
+                      {scale.x * pose.scale.x, scale.y * pose.scale.y});
 }
 
 Affine SceneObject::worldTransform() const {

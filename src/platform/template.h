@@ -14,8 +14,8 @@ namespace platform {
 class SceneObject;
 
 struct Template {
-  std::string name;                          // the created root takes this name
-  std::function<void(SceneObject&)> build;   // adds components and children to that root
+  std::string name;                         // the created root takes this name
+  std::function<void(SceneObject&)> build;  // adds components and children to that root
 
   explicit operator bool() const { return static_cast<bool>(build); }
 };

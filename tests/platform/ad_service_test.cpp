@@ -25,7 +25,9 @@ struct RewardLog {
     ad.onClosed.add([this] { events.push_back("closed"); });
     ad.onLoaded.add([this] { events.push_back("loaded"); });
   }
-  static std::string fmt(const AdReward& reward) { return "reward " + std::to_string(static_cast<int>(reward.amount)) + " " + reward.type; }
+  static std::string fmt(const AdReward& reward) {
+    return "reward " + std::to_string(static_cast<int>(reward.amount)) + " " + reward.type;
+  }
   std::vector<std::string> events;
 };
 
@@ -154,8 +156,8 @@ TEST(Ads, BannerShowsAsABottomStripAndCallsAreRecorded) {
   banner->hide();
   backend.step();
   EXPECT_TRUE(backend.drawList().items.empty());
-  EXPECT_EQ(ads.calls(), (std::vector<std::string>{"initialize", "banner create local-banner", "banner load local-banner",
-                                                   "banner hide local-banner"}));
+  EXPECT_EQ(ads.calls(), (std::vector<std::string>{"initialize", "banner create local-banner",
+                                                   "banner load local-banner", "banner hide local-banner"}));
 }
 
 TEST(Ads, DroppedAdvertsGetNoEvents) {

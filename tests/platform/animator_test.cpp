@@ -81,14 +81,14 @@ TEST(Animator, TracksInterpolateOverTheCodesTransform) {
   SceneObject& child = rig.object->createChild("Eye");
   auto& display = child.add<SpriteDisplay>();
   const SpriteRef a = sprite("a"), b = sprite("b");
-  rig.player->addState({"Hop",
-                        1.0f,
-                        false,
-                        {AnimationTrack::offset("", {{0, {0, 0}}, {1, {0, 2}}}),
-                         AnimationTrack::scale("", {{0, {1, 1}}, {1, {3, 1}}}),
-                         AnimationTrack::rotation("", {{0, {0, 0}}, {1, {90, 0}}}),
-                         AnimationTrack::tint("Eye", {{0, kWhite}, {1, kWhite.withAlpha(0)}}),
-                         AnimationTrack::sprites("Eye", {{0, a}, {0.5f, b}})}});
+  rig.player->addState(
+      {"Hop",
+       1.0f,
+       false,
+       {AnimationTrack::offset("", {{0, {0, 0}}, {1, {0, 2}}}), AnimationTrack::scale("", {{0, {1, 1}}, {1, {3, 1}}}),
+        AnimationTrack::rotation("", {{0, {0, 0}}, {1, {90, 0}}}),
+        AnimationTrack::tint("Eye", {{0, kWhite}, {1, kWhite.withAlpha(0)}}),
+        AnimationTrack::sprites("Eye", {{0, a}, {0.5f, b}})}});
   rig.object->position = {5, 0};
   rig.backend.step(2);  // 0.5 s in
   EXPECT_FLOAT_EQ(rig.object->pose.offset.y, 1);
@@ -110,9 +110,11 @@ TEST(Animator, SwitchedOffItHoldsItsPoseAndLeavesSpritesToTheCode) {
   Rig rig;
   auto& display = rig.object->add<SpriteDisplay>();
   const SpriteRef spinning = sprite("spin"), face = sprite("face");
-  rig.player->addState({"Spin", 1.0f, true,
-                        {AnimationTrack::rotation("", {{0, {0, 0}}, {1, {360, 0}}}),
-                         AnimationTrack::sprites("", {{0, spinning}})}});
+  rig.player->addState(
+      {"Spin",
+       1.0f,
+       true,
+       {AnimationTrack::rotation("", {{0, {0, 0}}, {1, {360, 0}}}), AnimationTrack::sprites("", {{0, spinning}})}});
   rig.backend.step();
   rig.player->setEnabled(false);
   display.sprite = face;

@@ -38,7 +38,8 @@ struct Screen {
     object.size = {100, 60};
     object.add<Image>();
     Button& button = object.add<Button>();
-    button.addClickHandler([this, name] { clicks.push_back(name + "@" + std::to_string(backend.runtime().frameCount())); });
+    button.addClickHandler(
+        [this, name] { clicks.push_back(name + "@" + std::to_string(backend.runtime().frameCount())); });
     return button;
   }
   HeadlessBackend backend;
@@ -107,7 +108,8 @@ TEST(Input, ControlsThatCannotBePressed) {
       {"hidden", [](Screen& s) { s.right->object().hide(); }},
       {"parent hidden", [](Screen& s) { s.panel->hide(); }},
       {"button disabled", [](Screen& s) { s.right->setEnabled(false); }},
-      {"covered by a later image", [](Screen& s) {
+      {"covered by a later image",
+       [](Screen& s) {
          SceneObject& cover = s.canvas->createChild("Overlay");
          cover.size = {800, 450};
          cover.add<Image>().color = kClear;

@@ -62,10 +62,10 @@ TEST(Routine, WaitEndsOnFirstFrameAtOrAfterItsTime) {
     std::uint64_t endsInFrame;  // counted from the frame the routine started in
   };
   const Case cases[] = {
-      {0.1, 0.25, 3},   // 0.1, 0.2 are early; 0.3 is the first at or after
-      {0.1, 0.3, 3},    // exactly on a frame boundary
-      {0.1, 0.0, 1},    // zero: the next frame, not this one
-      {1.0, 0.01, 1},   // a long frame: the very next one
+      {0.1, 0.25, 3},      // 0.1, 0.2 are early; 0.3 is the first at or after
+      {0.1, 0.3, 3},       // exactly on a frame boundary
+      {0.1, 0.0, 1},       // zero: the next frame, not this one
+      {1.0, 0.01, 1},      // a long frame: the very next one
       {1.0 / 60, 0.1, 6},  // six frames of 1/60 s, though their float sum rounds below 0.1
   };
   for (const Case& c : cases) {
@@ -76,7 +76,8 @@ TEST(Routine, WaitEndsOnFirstFrameAtOrAfterItsTime) {
     s.startRoutine(s.waits("w", {c.wait}));
     for (int i = 0; i < 20 && s.steps.size() < 2; ++i) rig.backend.step();
     ASSERT_EQ(s.steps.size(), 2u) << c.wait;
-    EXPECT_EQ(s.steps[1], "w:1@" + std::to_string(started + c.endsInFrame)) << "frame " << c.frame << " wait " << c.wait;
+    EXPECT_EQ(s.steps[1], "w:1@" + std::to_string(started + c.endsInFrame))
+        << "frame " << c.frame << " wait " << c.wait;
   }
 }
 

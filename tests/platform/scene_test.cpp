@@ -43,7 +43,7 @@ TEST(Scene, FindsByPathNameAndChildIndexAndMissesQuietly) {
   rt.createObject("m");
 
   EXPECT_EQ(rt.find("Canvas/Panel/2"), &second);
-  EXPECT_EQ(rt.find("Value"), &deep);  // a bare name anywhere in the tree
+  EXPECT_EQ(rt.find("Value"), &deep);          // a bare name anywhere in the tree
   EXPECT_EQ(rt.find("Panel/2/Value"), &deep);  // a path may start below a root
   EXPECT_EQ(panel.find("2/Value"), &deep);
   EXPECT_EQ(panel.child(0), &first);
