@@ -3,6 +3,7 @@
 // target is destroyed, so nothing that outlives a target can reach a dead one.
 
 #include <memory>
+#include <type_traits>
 
 namespace platform {
 
@@ -28,7 +29,7 @@ class Handle {
   Handle(T* target) : target_(target), alive_(target ? target->aliveFlag() : nullptr) {}
   Handle(T& target) : Handle(&target) {}
   template <class U>
-  Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.get())) {}
+  requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.get())) {}
 
   T* get() const { return alive_ && *alive_ ? target_ : nullptr; }
   T* operator->() const { return get(); }

@@ -235,7 +235,12 @@ void Runtime::handleInput(std::span<const InputEvent> events) {
       wentDown = wentDown || pointer->action == PointerAction::Down;
       handlePointer(*pointer);
     } else if (const auto* key = std::get_if<KeyEvent>(&event)) {
-      if (key->down) keysPressed_.push_back(key->key);
+      if (!key->down) continue;
+      if (key->key == Key::Back && ads_.overlayShowing()) {
+        ads_.closeOverlay();  // back closes an advert, as on a phone, and goes no further
+        continue;
+      }
+      keysPressed_.push_back(key->key);
     } else {
       quitRequested_ = true;
     }
@@ -270,6 +275,7 @@ void Runtime::handlePointer(const PointerEvent& event) {
       pressedButton_ = nullptr;
       if (!pressed) return;
       pressed->pressedNow_ = false;
+      if (ads_.overlayShowing()) return;  // an advert opened while the press was held: it covers the control
       if (buttonAt(pointer_.screen) == pressed && pressed->interactable) clickButton(*pressed);
       return;
     }

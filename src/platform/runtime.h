@@ -5,9 +5,9 @@
 // The order of one frame, fixed:
 //   1. time    game time advances by dt, sampled once for the whole frame
 //   2. input   pointer and key events; clicks run their handlers. An advert
-//              overlay takes every press while it is up. A press that goes up in
-//              the frame it went down is held over to the next frame, so a click
-//              never lands in the frame of its own press.
+//              overlay takes every press and the back key while it is up. A press
+//              that goes up in the frame it went down is held over to the next
+//              frame, so a click never lands in the frame of its own press.
 //   3. adverts loads that are due complete; queued advert events are delivered
 //   4. starts  components not started yet, in creation order (also those created
 //              by another start)

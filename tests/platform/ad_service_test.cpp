@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/button.h"
 #include "platform/headless/headless_backend.h"
 
 namespace platform {
@@ -158,6 +159,31 @@ TEST(Ads, BannerShowsAsABottomStripAndCallsAreRecorded) {
   EXPECT_TRUE(backend.drawList().items.empty());
   EXPECT_EQ(ads.calls(), (std::vector<std::string>{"initialize", "banner create local-banner",
                                                    "banner load local-banner", "banner hide local-banner"}));
+}
+
+TEST(Ads, BackKeyClosesTheOverlayAndAPressHeldFromBeforeClicksNothingBelowIt) {
+  HeadlessBackend backend(withAds({}));
+  Runtime& rt = backend.runtime();
+  AdService& ads = rt.ads();
+  SceneObject& spin = rt.createObject("Spin");
+  spin.size = {4, 4};  // a world control over the middle of the screen
+  int clicks = 0;
+  spin.add<Button>().addClickHandler([&] { ++clicks; });
+  auto ad = ads.createInterstitial("unit");
+  ad->load({});
+  ads.completeLoads();
+  const Vec2 middle = rt.worldToScreen({0, 0});
+  backend.queue(PointerEvent{PointerAction::Down, middle.x, middle.y, 0});
+  backend.step();
+  ad->show();  // opens while the finger is still down on the control
+  backend.queue(PointerEvent{PointerAction::Up, middle.x, middle.y, 0});
+  backend.step();
+  EXPECT_EQ(clicks, 0);
+  backend.pressKey(Key::Back);
+  EXPECT_FALSE(ads.overlayShowing());
+  EXPECT_FALSE(rt.keyPressed(Key::Back));  // the advert had it
+  backend.press("Spin");
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST(Ads, DroppedAdvertsGetNoEvents) {
