@@ -74,7 +74,8 @@ void Runtime::applyScreenLoad() {
   camera_ = Camera{};
   pressedButton_ = nullptr;
   currentScreen_ = pendingScreen_;
-  screen->second(*this);
+  const ScreenBuilder build = screen->second;  // the builder may register screens itself
+  build(*this);
 }
 
 // --- objects ---

@@ -98,48 +98,61 @@ PixelRect fitInside(const PixelRect& box, float aspect) {
 
 }  // namespace
 
+namespace {
+
+void drawImage(const Image& image, const Runtime::Visual& visual, const WindowMap& map, std::vector<DrawItem>& out) {
+  Color color = image.color * visual.tint;
+  if (const Button* button = visual.object->parts().button) color = color * button->currentTint();
+  if (color.a <= 0) return;  // a clear image still blocks presses, but there is nothing to draw
+  const bool mirrored = visual.world.determinant() < 0;
+  float rotation = 0;
+  Vec2 pivot;
+  const PixelRect dest = map.rect(visual.world, visual.object->size, 0.5f, 0.5f, mirrored, false, &rotation, &pivot);
+  if (!image.sprite) {
+    out.emplace_back(RectItem{dest, color});
+    return;
+  }
+  PixelRect fitted = dest;
+  if (image.preserveAspect && image.sprite->height > 0)
+    fitted = fitInside(dest, image.sprite->width / image.sprite->height);
+  out.emplace_back(SpriteItem{image.sprite, fitted, rotation, pivot.x - (fitted.x - dest.x),
+                              pivot.y - (fitted.y - dest.y), color, mirrored, false});
+}
+
+void drawSprite(const SpriteDisplay& display, const Runtime::Visual& visual, const WindowMap& map,
+                std::vector<DrawItem>& out) {
+  const Color color = display.color * visual.tint;
+  if (!display.sprite || color.a <= 0) return;
+  const bool flipX = display.flipX != (visual.world.determinant() < 0);
+  float rotation = 0;
+  Vec2 pivot;
+  const PixelRect dest = map.rect(visual.world, display.bounds(), display.sprite->pivotX, display.sprite->pivotY, flipX,
+                                  display.flipY, &rotation, &pivot);
+  out.emplace_back(SpriteItem{display.sprite, dest, rotation, pivot.x, pivot.y, color, flipX, display.flipY});
+}
+
+void drawLabel(const Label& label, const Runtime::Visual& visual, const WindowMap& map, std::vector<DrawItem>& out) {
+  const Color color = label.color * visual.tint;
+  if (label.text.empty() || color.a <= 0) return;
+  const PixelRect box = map.rect(visual.world, visual.object->size, 0.5f, 0.5f, false, false);
+  const float fontSize = label.fontSize * visual.world.scale().y * map.k;
+  out.emplace_back(TextItem{label.text, fontSize, label.bold, color, label.hAlign, label.vAlign, label.overflow, box});
+}
+
+}  // namespace
+
 void Runtime::buildDrawList() {
   collectVisuals(visuals_);
   const WindowMap map{
       camera_, screen_,
       camera_.orthographicSize > 0 ? static_cast<float>(screen_.height) / (2 * camera_.orthographicSize) : 0};
   scratch_.clear();
+  // Per object: its picture, then its sprite, then its text on top.
   for (const Visual& visual : visuals_) {
-    const SceneObject& object = *visual.object;
-    const SceneObject::Parts& parts = object.parts();
-    const bool mirrored = visual.world.determinant() < 0;
-    if (const Image* image = shown(parts.image)) {
-      Color color = image->color * visual.tint;
-      if (const Button* button = parts.button) color = color * button->currentTint();
-      float rotation = 0;
-      Vec2 pivot;
-      const PixelRect dest = map.rect(visual.world, object.size, 0.5f, 0.5f, mirrored, false, &rotation, &pivot);
-      if (!image->sprite) {
-        scratch_.emplace_back(RectItem{dest, color});
-      } else {
-        PixelRect fitted = dest;
-        if (image->preserveAspect && image->sprite->height > 0)
-          fitted = fitInside(dest, image->sprite->width / image->sprite->height);
-        const Vec2 fittedPivot{pivot.x - (fitted.x - dest.x), pivot.y - (fitted.y - dest.y)};
-        scratch_.emplace_back(
-            SpriteItem{image->sprite, fitted, rotation, fittedPivot.x, fittedPivot.y, color, mirrored, false});
-      }
-    }
-    if (const SpriteDisplay* display = shown(parts.sprite); display && display->sprite) {
-      const bool flipX = display->flipX != mirrored;
-      float rotation = 0;
-      Vec2 pivot;
-      const PixelRect dest = map.rect(visual.world, display->bounds(), display->sprite->pivotX, display->sprite->pivotY,
-                                      flipX, display->flipY, &rotation, &pivot);
-      scratch_.emplace_back(SpriteItem{display->sprite, dest, rotation, pivot.x, pivot.y, display->color * visual.tint,
-                                       flipX, display->flipY});
-    }
-    if (const Label* label = shown(parts.label); label && !label->text.empty()) {
-      const PixelRect box = map.rect(visual.world, object.size, 0.5f, 0.5f, false, false);
-      const float fontSize = label->fontSize * visual.world.scale().y * map.k;
-      scratch_.emplace_back(TextItem{label->text, fontSize, label->bold, label->color * visual.tint, label->hAlign,
-                                     label->vAlign, label->overflow, box});
-    }
+    const SceneObject::Parts& parts = visual.object->parts();
+    if (const Image* image = shown(parts.image)) drawImage(*image, visual, map, scratch_);
+    if (const SpriteDisplay* display = shown(parts.sprite)) drawSprite(*display, visual, map, scratch_);
+    if (const Label* label = shown(parts.label)) drawLabel(*label, visual, map, scratch_);
   }
   ads_.draw(scratch_, [this](Vec2 centre, Vec2 size) {
     const Vec2 at = canvasToScreen(centre);
