@@ -14,6 +14,7 @@ constexpr int kMinimumWidth = 480;
 constexpr int kMinimumHeight = 270;
 constexpr double kDefaultRefresh = 60;
 constexpr double kLongestFrame = 0.1;  // game time never jumps more than this after a stall
+constexpr double kLongestSleep = 0.5;  // an idle window still looks up now and then
 
 double secondsNow() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
@@ -43,8 +44,8 @@ SdlBackend::SdlBackend(const WindowOptions& options, Log& log)
 
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
-    log_.line(fmt::format("window: {} x {}, renderer {}{}", width, height, info.name,
-                          (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : ""));
+    log_.line(fmt::format("window: {} x {} on {}, renderer {}{}", width, height, SDL_GetCurrentVideoDriver(),
+                          info.name, (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : ""));
   }
 }
 
@@ -121,30 +122,33 @@ void SdlBackend::run(Runtime& runtime) {
   double period = framePeriod();
   double last = secondsNow();
   double nextFrame = last;
+  double plannedGap = 0;
+  SDL_Event event;
+  const auto collect = [&] {
+    if (event.type == SDL_WINDOWEVENT) {
+      handleWindowEvent(event);
+      if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) period = framePeriod();
+    } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
+      toggleFullscreen();
+    } else if (auto input = input_.translate(event, pixelScale())) {
+      events.push_back(*input);
+    }
+  };
   while (!runtime.quitRequested()) {
+    // Sleep in the event wait until the next frame is due; input cuts an idle wait short.
     events.clear();
-    SDL_Event event;
-    const auto collect = [&] {
-      if (event.type == SDL_WINDOWEVENT) {
-        handleWindowEvent(event);
-        if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) period = framePeriod();
-      } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
-        toggleFullscreen();
-      } else if (auto input = input_.translate(event, pixelScale())) {
-        events.push_back(*input);
-      }
-    };
-    // Sleep in the event wait until the next frame is due; events that come meanwhile are kept for it.
     for (double wait = nextFrame - secondsNow(); wait > 0; wait = nextFrame - secondsNow()) {
       if (SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(wait * 1000))) == 0) continue;
       collect();
+      if (!redraw_ && events.empty()) continue;
+      nextFrame = std::min(nextFrame, last + period);
     }
     while (SDL_PollEvent(&event) != 0) collect();
 
     const double now = secondsNow();
-    runtime.frame(std::clamp(now - last, 0.0, kLongestFrame), events);
+    // A stall (window dragged, machine busy) must not jump game time; a planned idle sleep does.
+    runtime.frame(std::clamp(now - last, 0.0, plannedGap + kLongestFrame), events);
     last = now;
-    nextFrame = std::max(nextFrame + period, now);
     audio_.update();
 
     const DrawList& list = runtime.drawList();
@@ -154,6 +158,8 @@ void SdlBackend::run(Runtime& runtime) {
       shownRevision = list.revision;
       redraw_ = false;
     }
+    plannedGap = std::max(period, std::min(runtime.secondsUntilDue(), kLongestSleep));
+    nextFrame = last + plannedGap;
   }
 }
 
