@@ -270,6 +270,14 @@ void AdService::draw(std::vector<DrawItem>& items, const std::function<PixelRect
     const double left = std::max(0.0, overlay_->endsAt - now_);
     message = overlay_->earned ? "Reward earned" : fmt::format("Reward in {}", static_cast<int>(std::ceil(left)));
   }
+  if (overlay_->rewarded) {
+    // How much of the video is left, as a bar under the message.
+    const double total = settings_.rewardSeconds > 0 ? settings_.rewardSeconds : 1;
+    const float done = overlay_->earned ? 1.0f : static_cast<float>(1 - std::max(0.0, overlay_->endsAt - now_) / total);
+    const PixelRect track = canvasToWindow({0, -70}, {360, 14});
+    items.emplace_back(RectItem{track, Color{0.25f, 0.25f, 0.3f, 1}});
+    items.emplace_back(RectItem{{track.x, track.y, track.w * done, track.h}, Color{0.95f, 0.75f, 0.2f, 1}});
+  }
   const PixelRect middle = canvasToWindow({0, 0}, {400, 80});
   items.emplace_back(
       TextItem{message, middle.h * 0.6f, true, kWhite, HAlign::Center, VAlign::Middle, TextOverflow::Shrink, middle});

@@ -4,7 +4,11 @@
 
 namespace platform {
 
-void Button::click() { runtime().clickButton(*this); }
+bool Button::click() {
+  if (!interactable || !isActiveAndEnabled()) return false;
+  runtime().clickButton(*this);
+  return true;
+}
 
 Color Button::currentTint() const {
   if (!interactable) return disabledTint;

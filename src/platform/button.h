@@ -21,8 +21,9 @@ class Button : public Component {
   void addClickHandler(std::function<void()> handler) { handlers_.push_back(std::move(handler)); }
   void clearClickHandlers() { handlers_.clear(); }
   std::size_t clickHandlerCount() const { return handlers_.size(); }
-  // Runs the handlers as a press would, the control-last-pressed included.
-  void click();
+  // Runs the handlers as a press would, the control last pressed included;
+  // false, running nothing, when a press could not click it now.
+  bool click();
 
   bool pressedNow() const { return pressedNow_; }
   Color currentTint() const;

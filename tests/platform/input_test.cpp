@@ -183,6 +183,20 @@ TEST(Input, SecondFingerAndKeys) {
   EXPECT_TRUE(rt.quitRequested());
 }
 
+TEST(Input, ClickFromCodeKeepsTheRulesOfAPressButNeedsNoHit) {
+  Screen s;
+  SceneObject& cover = s.canvas->createChild("Cover");
+  cover.size = {800, 450};
+  cover.add<Image>();
+  EXPECT_TRUE(s.right->click());
+  EXPECT_EQ(s.backend.runtime().lastPressed(), &s.right->object());
+  s.right->interactable = false;
+  EXPECT_FALSE(s.right->click());
+  s.left->object().hide();
+  EXPECT_FALSE(s.left->click());
+  EXPECT_EQ(s.clicks, (std::vector<std::string>{"Right@0"}));
+}
+
 TEST(Input, ButtonTintShowsPressedAndDisabledOnItsImage) {
   Screen s;
   const Vec2 at = s.backend.runtime().canvasToScreen({200, 0});
