@@ -24,5 +24,8 @@ test-asan:
 	$(CMAKE) --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+run: all
+	$(BUILD)/apps/slot/slot
+
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
