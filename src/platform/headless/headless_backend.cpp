@@ -1,6 +1,7 @@
 #include "platform/headless/headless_backend.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace platform::headless {
 
@@ -66,6 +67,11 @@ void HeadlessBackend::pressKey(Key key) {
   queue(KeyEvent{key, true});
   queue(KeyEvent{key, false});
   step();
+}
+
+HeadlessBackend::OwnedServices& HeadlessBackend::owned() {
+  if (!owned_) throw std::logic_error("this headless backend runs on the caller's services");
+  return *owned_;
 }
 
 bool HeadlessBackend::openLink(std::string_view url) {

@@ -77,11 +77,11 @@ class HeadlessBackend final : public Backend {
   const std::vector<std::string>& openedLinks() const { return links_; }
   RecordingAudio& recordedAudio() { return audio_; }
 
-  // The owned services (not there when the caller passed its own).
-  MemorySettingsStore& settings() { return owned_->settings; }
-  SeededRandom& random() { return owned_->random; }
-  ManualClock& wallClock() { return owned_->clock; }
-  CaptureLog& log() { return owned_->log; }
+  // The owned services; std::logic_error when the caller passed its own.
+  MemorySettingsStore& settings() { return owned().settings; }
+  SeededRandom& random() { return owned().random; }
+  ManualClock& wallClock() { return owned().clock; }
+  CaptureLog& log() { return owned().log; }
 
  private:
   struct OwnedServices {
@@ -94,6 +94,7 @@ class HeadlessBackend final : public Backend {
 
   HeadlessBackend(std::unique_ptr<OwnedServices> owned, std::optional<Services> services, HeadlessConfig config);
   void pressAtScreen(Vec2 screen);
+  OwnedServices& owned();
 
   std::unique_ptr<OwnedServices> owned_;
   ScreenSize screen_;
