@@ -16,6 +16,10 @@ inline constexpr float kCanvasHeight = 450.0f;
 
 class Canvas : public Component {
  public:
+  // Sorts the whole canvas among world sprites (SpriteDisplay::order); ties in tree order,
+  // so an overlay created later covers the screen below it.
+  int order = 0;
+
   std::string_view typeName() const override { return "Canvas"; }
   bool needsTick() const override { return false; }
 

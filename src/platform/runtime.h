@@ -17,7 +17,8 @@
 //   8. load    a screen requested during the frame replaces every object not kept
 //   9. starts  again, for whatever steps 5 to 8 created (the new screen included),
 //              so no frame is drawn with a component that has not started
-//  10. draw    the draw list is rebuilt: world sprites, then canvases, then adverts
+//  10. draw    the draw list is rebuilt: world sprites and whole canvases by their
+//              order, ties in tree order; the advert strip and overlays on top
 
 #include <functional>
 #include <map>

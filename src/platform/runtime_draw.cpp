@@ -22,12 +22,13 @@ bool hasVisual(const SceneObject::Parts& parts) {
   return shown(parts.image) || shown(parts.sprite) || shown(parts.label) || parts.button;
 }
 
+// A world sprite sorts alone by its order; a canvas sorts as one block by the
+// canvas's order, its subtree inside in tree order. Ties keep tree order.
 struct Collector {
-  std::vector<Runtime::Visual>* worldOut;
-  std::vector<Runtime::Visual>* uiOut;
+  std::vector<Runtime::Visual>* out;
   Affine canvasTransform;
 
-  void visit(const SceneObject& object, const Affine& parentWorld, Color parentTint, bool inCanvas) const {
+  void visit(const SceneObject& object, const Affine& parentWorld, Color parentTint, const Canvas* inCanvas) const {
     if (!object.activeSelf()) return;
     const SceneObject::Parts& parts = object.parts();
     if (object.childCount() == 0 && !hasVisual(parts)) return;
@@ -38,12 +39,13 @@ struct Collector {
             : parentWorld * Affine::make(object.position + object.pose.offset, object.rotation + object.pose.rotation,
                                          {object.scale.x * object.pose.scale.x, object.scale.y * object.pose.scale.y});
     const Color tint = parentTint * object.pose.tint;
-    const bool ui = inCanvas || isCanvas;
+    const Canvas* canvas = inCanvas ? inCanvas : parts.canvas;
     if (hasVisual(parts)) {
       const SpriteDisplay* display = shown(parts.sprite);
-      (ui ? uiOut : worldOut)->push_back({&object, world, tint, display ? display->order : 0});
+      const int order = canvas ? canvas->order : (display ? display->order : 0);
+      out->push_back({&object, world, tint, order});
     }
-    for (std::size_t i = 0; i < object.childCount(); ++i) visit(*object.child(i), world, tint, ui);
+    for (std::size_t i = 0; i < object.childCount(); ++i) visit(*object.child(i), world, tint, canvas);
   }
 };
 
@@ -51,12 +53,11 @@ struct Collector {
 
 void Runtime::collectVisuals(std::vector<Visual>& out) const {
   out.clear();
-  std::vector<Visual> ui;
   const float unitsPerPixel = 2 * camera_.orthographicSize / kCanvasHeight;
-  const Collector collector{&out, &ui, Affine::make(camera_.position, 0, {unitsPerPixel, unitsPerPixel})};
-  for (const auto& root : roots_) collector.visit(*root, Affine{}, kWhite, false);
+  const Collector collector{&out, Affine::make(camera_.position, 0, {unitsPerPixel, unitsPerPixel})};
+  for (const auto& root : roots_) collector.visit(*root, Affine{}, kWhite, nullptr);
+  // A canvas block's entries share one order and sit together, so a stable sort keeps them together.
   std::stable_sort(out.begin(), out.end(), [](const Visual& a, const Visual& b) { return a.order < b.order; });
-  out.insert(out.end(), ui.begin(), ui.end());
 }
 
 namespace {

@@ -16,7 +16,7 @@ class SpriteDisplay : public Component {
   Color color = kWhite;
   bool flipX = false;
   bool flipY = false;
-  int order = 0;  // world sprites: higher draws later, ties in tree order
+  int order = 0;  // world sprites: higher draws later, ties in tree order; ignored under a canvas
   float pixelsPerUnit = kPixelsPerUnit;
 
   // The sprite's size in local units at scale 1; zero without a sprite.

@@ -74,7 +74,8 @@ TEST(DrawList, WorldSpritesUseTheCameraAndSitOnTheirPivot) {
   expectRect(zoomed.dest, 640 - 36, 360 - 72, 72, 72);
 }
 
-TEST(DrawList, WorldByOrderThenCanvasesInTreeOrderAndHiddenSkipped) {
+// World sprites sort by their order, a canvas as one block by its own; ties keep tree order.
+TEST(DrawList, SortsWorldSpritesAndWholeCanvasesByOrderThenTreeOrder) {
   HeadlessBackend backend;
   Runtime& rt = backend.runtime();
   auto addSprite = [&](const char* name, int order, SceneObject* parent) -> SceneObject& {
@@ -85,22 +86,35 @@ TEST(DrawList, WorldByOrderThenCanvasesInTreeOrderAndHiddenSkipped) {
     display.color = {static_cast<float>(order) / 10, 0, 0, 1};
     return object;
   };
-  SceneObject& canvas = rt.createObject("Canvas");
-  canvas.add<Canvas>();
-  SceneObject& label = canvas.createChild("Label");
-  label.size = {100, 40};
-  label.add<Label>().text = "credits";
+  auto addCanvas = [&](const char* text) -> SceneObject& {
+    SceneObject& canvas = rt.createObject("Canvas");
+    canvas.add<Canvas>();
+    SceneObject& label = canvas.createChild("Label");
+    label.size = {100, 40};
+    label.add<Label>().text = text;
+    return canvas;
+  };
+  addSprite("Background", 0, nullptr);
+  addCanvas("screen");
   addSprite("Front", 5, nullptr);
-  addSprite("Back", 1, nullptr);
+  addSprite("Back", -1, nullptr);
   addSprite("Hidden", 3, nullptr).hide();
-  SceneObject& off = addSprite("Disabled", 4, nullptr);
-  off.get<SpriteDisplay>()->setEnabled(false);
+  addSprite("Disabled", 4, nullptr).get<SpriteDisplay>()->setEnabled(false);
+  SceneObject& overlay = rt.createObject("Overlay");  // created later, as a bonus screen is
+  addSprite("Jaguar", 0, &overlay);
+  SceneObject& overlayCanvas = addCanvas("overlay");
+  overlayCanvas.setParent(&overlay);
+  addSprite("UnderCanvas", 9, &overlayCanvas);  // inside a canvas: drawn in its tree order
   backend.step();
-  const auto& items = backend.drawList().items;
-  ASSERT_EQ(items.size(), 3u);
-  EXPECT_FLOAT_EQ(std::get<SpriteItem>(items[0]).tint.r, 0.1f);
-  EXPECT_FLOAT_EQ(std::get<SpriteItem>(items[1]).tint.r, 0.5f);
-  EXPECT_EQ(std::get<TextItem>(items[2]).text, "credits");
+
+  std::vector<std::string> drawn;
+  for (const DrawItem& item : backend.drawList().items) {
+    if (const auto* text = std::get_if<TextItem>(&item)) drawn.push_back(text->text);
+    if (const auto* picture = std::get_if<SpriteItem>(&item))
+      drawn.push_back(std::to_string(static_cast<int>(picture->tint.r * 10)));
+  }
+  // Back(-1), Background(0), screen canvas(0), Jaguar(0), overlay canvas(0) with its sprite, Front(5).
+  EXPECT_EQ(drawn, (std::vector<std::string>{"-1", "0", "screen", "0", "overlay", "9", "5"}));
 }
 
 TEST(DrawList, LabelsScaleWithTheCanvasAndTintsPassDown) {
