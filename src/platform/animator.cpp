@@ -118,7 +118,8 @@ void Animator::resetToDefaults() {
 }
 
 void Animator::start() {
-  if (!entered_) resetToDefaults();
+  // Parameters set or a state played before the first start are kept.
+  if (!entered_ && !states_.empty()) enter(0);
   applyPose();
 }
 

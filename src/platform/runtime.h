@@ -117,7 +117,7 @@ class Runtime {
   void resetAudio() { backend_.audio().reset(); }
   ChannelId allocateChannel() { return nextChannel_++; }
 
-  // An active object with something to draw or to hit, in draw order.
+  // An active object with something to draw or to hit, in draw order (the draw code's own type).
   struct Visual {
     const SceneObject* object;
     Affine world;

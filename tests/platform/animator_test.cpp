@@ -145,6 +145,16 @@ TEST(Animator, ShownAgainItRestartsFromItsDefaultStateAndParameters) {
   EXPECT_FALSE(rig.player->getBool("go"));
 }
 
+TEST(Animator, ParameterSetBeforeTheFirstStartIsKept) {
+  Rig rig;
+  rig.player->addState({"Idle", 1.0f, true, {}});
+  rig.player->addState({"Good", 1.0f, false, {}});
+  rig.player->addTransition({"Idle", "Good", {{"good", true}}});
+  rig.player->setBool("good", true);  // by a component that started first, in the same frame
+  rig.backend.step();
+  EXPECT_EQ(rig.player->currentState(), "Good");
+}
+
 TEST(Animator, SpriteTrackWritesAnImageWhenThereIsNoSpriteDisplay) {
   Rig rig;
   auto& image = rig.object->add<Image>();
