@@ -22,6 +22,12 @@ TEST(HeadlessBackend, AdvanceRunsWholeFramesAndTheWallClockFollowsInWholeSeconds
   backend.stepBy(0.9);
   EXPECT_EQ(backend.wallClock().utc() - start, std::chrono::seconds{2});
   EXPECT_EQ(backend.runtime().wallClock().now().toUtc(), backend.wallClock().utc());
+
+  const double before = backend.runtime().time();
+  EXPECT_TRUE(backend.runUntil([&] { return backend.runtime().time() >= before + 1.0; }, 5));
+  EXPECT_NEAR(backend.runtime().time(), before + 1.2, 1e-9);  // stops at the first frame where it holds
+  EXPECT_FALSE(backend.runUntil([] { return false; }, 2));
+  EXPECT_NEAR(backend.runtime().time(), before + 3.2, 1e-9);
 }
 
 TEST(HeadlessBackend, RunsOnTheCallersServicesAndRecordsLinksAndLanguage) {

@@ -47,6 +47,15 @@ void HeadlessBackend::advance(double seconds) {
   } while (runtime_->time() < until);
 }
 
+bool HeadlessBackend::runUntil(const std::function<bool()>& done, double maxSeconds) {
+  const double until = runtime_->time() + maxSeconds - kTimeTolerance;
+  while (runtime_->time() < until) {
+    stepBy(frameSeconds_);
+    if (done()) return true;
+  }
+  return false;
+}
+
 bool HeadlessBackend::press(std::string_view path) {
   const SceneObject* object = runtime_->find(path);
   if (!object || !object->activeInHierarchy()) return false;

@@ -8,6 +8,7 @@
 // (settings, seeded random, a manual wall clock that follows game time, a
 // capture log) unless the caller passes its own.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +55,8 @@ class HeadlessBackend final : public Backend {
   void advance(double seconds);
   // One frame of any length.
   void stepBy(double dt);
+  // Frames until `done` holds after one, at most `maxSeconds` of game time; whether it held.
+  bool runUntil(const std::function<bool()>& done, double maxSeconds);
 
   // Input, delivered with the next frame.
   void queue(InputEvent event) { pending_.push_back(event); }
