@@ -28,7 +28,8 @@ class Host : public Component {
   }
 };
 
-// range(0): seconds each routine waits (0: due every frame); range(1): components sharing the routines.
+// range(0): seconds each routine waits (0: due every frame; 1000000: never due here);
+// range(1): components sharing the routines.
 void BM_RoutineFrames(benchmark::State& state) {
   platform::headless::HeadlessBackend backend;
   const double seconds = static_cast<double>(state.range(0));
@@ -51,7 +52,7 @@ BENCHMARK(BM_RoutineFrames)
     ->ArgNames({"wait_s", "components"})
     ->Args({0, 1})
     ->Args({0, 1000})
-    ->Args({3600, 1})
-    ->Args({3600, 1000});
+    ->Args({1000000, 1})
+    ->Args({1000000, 1000});
 
 }  // namespace
