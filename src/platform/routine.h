@@ -12,6 +12,10 @@
 // started a routine owns it: destroying the component destroys the coroutine
 // frame, so its remaining steps never run. Hiding the component's object
 // neither pauses nor stops its routines; only destruction or a stop does.
+//
+// Write routines as member functions or capture-less lambdas and take their
+// parameters by value: a capturing lambda and a reference parameter both die
+// before the routine's later steps run.
 
 #include <coroutine>
 #include <cstdint>
