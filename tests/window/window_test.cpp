@@ -148,7 +148,12 @@ class WindowTest : public ::testing::Test {
     std::filesystem::create_directories(dir_);
     display_ = std::make_unique<VirtualDisplay>(dir_ / "xvfb.log");
     ASSERT_FALSE(display_->name().empty()) << "Xvfb did not start:\n" << readFile(dir_ / "xvfb.log");
-    env_ = {{"DISPLAY", display_->name()}, {"SDL_AUDIODRIVER", "dummy"}, {"WAYLAND_DISPLAY", ""}};
+    // The system's D-Bus and GL driver keep start-up allocations until exit, which a
+    // sanitizer build would report as leaks; our own code's leaks are the unit tests' job.
+    env_ = {{"DISPLAY", display_->name()},
+            {"SDL_AUDIODRIVER", "dummy"},
+            {"WAYLAND_DISPLAY", ""},
+            {"ASAN_OPTIONS", "detect_leaks=0"}};
   }
 
   std::optional<Screenshot> screenshot(const std::string& name) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/capture_log.h"
 #include "platform/headless/frame_png.h"
@@ -182,20 +183,27 @@ TEST_F(DrawListRendererTest, CaptionsAreComposedIntoThePicture) {
 }
 
 TEST_F(DrawListRendererTest, ABrokenSpriteIsLoggedOnceAndDrawnAsAPlaceholder) {
-  auto broken = std::make_shared<Sprite>();
-  broken->name = "missing frog";
-  broken->path = "/nonexistent/frog.png";
-  auto garbled = std::make_shared<Sprite>(*solid("garbled", "#fff"));
-  garbled->svg = "<svg this is not";
-  const DrawList list = listOf({SpriteItem{broken, {10, 10, 40, 40}}, SpriteItem{garbled, {60, 10, 40, 40}}});
+  const auto garbage = std::filesystem::temp_directory_path() / "slot-not-a-picture.png";
+  std::ofstream(garbage) << "this is not a picture";
+  const auto fileSprite = [](std::string name, std::string path) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = std::move(name);
+    sprite->path = std::move(path);
+    return sprite;
+  };
+  const DrawList list = listOf({SpriteItem{fileSprite("missing frog", "/nonexistent/frog.png"), {10, 10, 40, 40}},
+                                SpriteItem{fileSprite("missing sun", "/nonexistent/sun.svg"), {60, 10, 40, 40}},
+                                SpriteItem{fileSprite("garbled", garbage.string()), {110, 10, 40, 40}}});
 
   drawn(list);
   const FrameImage image = drawn(list);
-  EXPECT_EQ(image.at(30, 30), 0xff00ffffu);
-  ASSERT_EQ(log_.lines().size(), 2u) << "one line per sprite, however many frames draw it";
+  std::filesystem::remove(garbage);
+  for (int x : {30, 80, 130}) EXPECT_EQ(image.at(x, 30), 0xff00ffffu) << x;
+  ASSERT_EQ(log_.lines().size(), 3u) << "one line per sprite, however many frames draw it";
   EXPECT_THAT(log_.lines()[0], HasSubstr("missing frog"));
   EXPECT_THAT(log_.lines()[0], HasSubstr("/nonexistent/frog.png"));
-  EXPECT_THAT(log_.lines()[1], HasSubstr("garbled"));
+  EXPECT_THAT(log_.lines()[1], HasSubstr("/nonexistent/sun.svg"));
+  EXPECT_THAT(log_.lines()[2], HasSubstr(garbage.string()));
 }
 
 TEST_F(DrawListRendererTest, SavedPngReadsBackAsDrawn) {
