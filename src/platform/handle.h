@@ -14,11 +14,10 @@ class Tracked {
   Tracked& operator=(const Tracked&) = delete;
   virtual ~Tracked() { *alive_ = false; }
 
-  const std::shared_ptr<const bool>& aliveFlag() const { return aliveView_; }
+  std::shared_ptr<const bool> aliveFlag() const { return alive_; }
 
  private:
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-  std::shared_ptr<const bool> aliveView_ = alive_;
 };
 
 template <class T>
