@@ -1,7 +1,7 @@
 // slot: the game in a window on SDL2.
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <filesystem>
 #include <random>

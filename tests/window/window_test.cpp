@@ -113,10 +113,10 @@ class VirtualDisplay {
   explicit VirtualDisplay(const std::filesystem::path& log) {
     int fds[2];
     if (::pipe(fds) != 0) return;
-    server_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1600x900x24",
-                                 "-nolisten", "tcp"},
-        Environment{}, log.string());
+    server_ =
+        std::make_unique<ChildProcess>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen",
+                                                                "0", "1600x900x24", "-nolisten", "tcp"},
+                                       Environment{}, log.string());
     ::close(fds[1]);
     std::string number;
     pollfd wait{fds[0], POLLIN, 0};

@@ -47,7 +47,8 @@ struct FrameRenderer::Impl {
     drawer.reset();
     renderer.reset();
     surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface) throw std::runtime_error(fmt::format("cannot make a {} x {} frame: {}", width, height, SDL_GetError()));
+    if (!surface)
+      throw std::runtime_error(fmt::format("cannot make a {} x {} frame: {}", width, height, SDL_GetError()));
     renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
     if (!renderer) throw std::runtime_error(fmt::format("cannot draw offscreen: {}", SDL_GetError()));
     drawer = std::make_unique<sdl::DrawListRenderer>(renderer.get(), fonts, log);

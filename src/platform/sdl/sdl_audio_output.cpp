@@ -61,7 +61,8 @@ Mix_Chunk* SdlAudioOutput::chunkFor(const AudioClipRef& clip) {
   if (usable && SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels), clip->sampleRate, format_,
                                   static_cast<Uint8>(channels_), frequency_) >= 0) {
     cvt.len = static_cast<int>(clip->samples.size() * sizeof(std::int16_t));
-    cvt.buf = static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(cvt.len_mult)));
+    cvt.buf =
+        static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(cvt.len_mult)));
     if (cvt.buf != nullptr) {
       std::memcpy(cvt.buf, clip->samples.data(), static_cast<std::size_t>(cvt.len));
       if (cvt.needed == 0 || SDL_ConvertAudio(&cvt) == 0) {
@@ -75,7 +76,8 @@ Mix_Chunk* SdlAudioOutput::chunkFor(const AudioClipRef& clip) {
       }
     }
   }
-  if (!chunk) log_.line(fmt::format("audio: sound {} cannot be played ({})", clip->name, usable ? SDL_GetError() : "no samples"));
+  if (!chunk)
+    log_.line(fmt::format("audio: sound {} cannot be played ({})", clip->name, usable ? SDL_GetError() : "no samples"));
   return chunks_.insert_or_assign(clip.get(), std::make_pair(clip, std::move(chunk))).first->second.second.get();
 }
 

@@ -16,7 +16,9 @@ constexpr double kDefaultRefresh = 60;
 constexpr double kLongestFrame = 0.1;  // game time never jumps more than this after a stall
 constexpr double kLongestSleep = 0.5;  // an idle window still looks up now and then
 
-double secondsNow() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+double secondsNow() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 }  // namespace
 
@@ -32,8 +34,8 @@ SdlBackend::SdlBackend(const WindowOptions& options, Log& log)
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                 flags));
+  window_.reset(
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
   if (!window_) throw std::runtime_error(fmt::format("cannot open the window: {}", SDL_GetError()));
   SDL_SetWindowMinimumSize(window_.get(), kMinimumWidth, kMinimumHeight);
 
@@ -44,8 +46,9 @@ SdlBackend::SdlBackend(const WindowOptions& options, Log& log)
 
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
-    log_.line(fmt::format("window: {} x {} on {}, renderer {}{}", width, height, SDL_GetCurrentVideoDriver(),
-                          info.name, (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : ""));
+    log_.line(fmt::format("window: {} x {} on {}, renderer {}{}, at most {:.0f} frames a second", width, height,
+                          SDL_GetCurrentVideoDriver(), info.name,
+                          (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : "", 1 / framePeriod()));
   }
 }
 
@@ -90,9 +93,9 @@ void SdlBackend::toggleFullscreen() {
 double SdlBackend::framePeriod() const {
   SDL_DisplayMode mode;
   const int display = SDL_GetWindowDisplayIndex(window_.get());
-  const double refresh =
-      display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate
-                                                                                                : kDefaultRefresh;
+  const double refresh = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                             ? mode.refresh_rate
+                             : kDefaultRefresh;
   // A little under the refresh period, so a working vsync sets the pace and the cap only
   // steps in where presenting does not wait.
   return 0.95 / refresh;

@@ -10,7 +10,7 @@
 namespace platform::sdl {
 
 struct PixelScale {
-  float x = 1, y = 1;        // drawable pixels per window coordinate (high-DPI)
+  float x = 1, y = 1;         // drawable pixels per window coordinate (high-DPI)
   int width = 0, height = 0;  // drawable size, for normalised touch positions
 };
 

@@ -9,9 +9,9 @@ namespace platform::sdl {
 namespace {
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), text.begin(),
-                    [](char lower, char c) { return std::tolower(static_cast<unsigned char>(c)) == lower; });
+  return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char lower, char c) {
+           return std::tolower(static_cast<unsigned char>(c)) == lower;
+         });
 }
 
 }  // namespace
@@ -19,7 +19,8 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
 std::string twoLetterLanguage(std::string_view locale) {
   const std::size_t end = locale.find_first_of("_-.@");
   const std::string_view code = locale.substr(0, end);
-  if (code.size() != 2 || !std::all_of(code.begin(), code.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); })) {
+  if (code.size() != 2 ||
+      !std::all_of(code.begin(), code.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); })) {
     return "";
   }
   std::string lower(code);

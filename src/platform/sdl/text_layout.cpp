@@ -36,8 +36,8 @@ std::vector<std::string> breakLines(std::string_view text, float maxWidth, const
   std::size_t start = 0;
   while (true) {
     const std::size_t newline = text.find('\n', start);
-    const std::string_view paragraph = text.substr(start, newline == std::string_view::npos ? text.size() - start
-                                                                                            : newline - start);
+    const std::string_view paragraph =
+        text.substr(start, newline == std::string_view::npos ? text.size() - start : newline - start);
     if (maxWidth > 0 && measure(paragraph) > maxWidth) {
       wrapParagraph(paragraph, maxWidth, measure, lines);
     } else {

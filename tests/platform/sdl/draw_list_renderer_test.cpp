@@ -20,8 +20,8 @@ constexpr std::uint32_t kOpaqueBlack = 0x000000ffu;
 SpriteRef svgSprite(std::string name, std::string body, float w = 40, float h = 40) {
   auto sprite = std::make_shared<Sprite>();
   sprite->name = std::move(name);
-  sprite->svg = "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40' viewBox='0 0 40 40'>" + std::move(body) +
-                "</svg>";
+  sprite->svg = "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40' viewBox='0 0 40 40'>" +
+                std::move(body) + "</svg>";
   sprite->width = w;
   sprite->height = h;
   return sprite;
@@ -87,9 +87,9 @@ TEST_F(DrawListRendererTest, DrawsItemsBackToFrontWithTintAndAlpha) {
   ASSERT_EQ(image.width, 320);
   ASSERT_EQ(image.height, 180);
   EXPECT_EQ(image.at(2, 2), kOpaqueBlack);
-  EXPECT_EQ(image.at(20, 30), 0xff0000ffu);  // red alone
-  EXPECT_EQ(image.at(60, 70), 0x0000ffffu);  // blue drawn later covers red
-  EXPECT_EQ(image.at(75, 85), 0x0000ffffu);  // blue alone
+  EXPECT_EQ(image.at(20, 30), 0xff0000ffu);        // red alone
+  EXPECT_EQ(image.at(60, 70), 0x0000ffffu);        // blue drawn later covers red
+  EXPECT_EQ(image.at(75, 85), 0x0000ffffu);        // blue alone
   EXPECT_NEAR(blueOf(image.at(120, 40)), 128, 2);  // half faded over black
   EXPECT_EQ(redOf(image.at(120, 40)), 0);
   EXPECT_EQ(image.at(180, 40), 0x00ff00ffu);  // white picture tinted green
@@ -97,22 +97,23 @@ TEST_F(DrawListRendererTest, DrawsItemsBackToFrontWithTintAndAlpha) {
 
 TEST_F(DrawListRendererTest, RotatesCounterClockwiseAboutThePivot) {
   // A wide bar with a red left end, turned 90 degrees about its centre.
-  const SpriteRef bar = svgSprite("bar", "<rect width='40' height='40' fill='#00ff00'/><rect width='10' height='40' fill='#ff0000'/>",
-                                  80, 20);
+  const SpriteRef bar = svgSprite(
+      "bar", "<rect width='40' height='40' fill='#00ff00'/><rect width='10' height='40' fill='#ff0000'/>", 80, 20);
   SpriteItem turned{bar, {120, 80, 80, 20}};
   turned.rotation = 90;
   turned.pivotX = 40;
   turned.pivotY = 10;
   const FrameImage image = drawn(listOf({turned}));
 
-  EXPECT_EQ(image.at(125, 90), kOpaqueBlack);           // where the unturned bar's end was
-  EXPECT_EQ(greenOf(image.at(160, 75)), 255);             // above the centre: green body
-  EXPECT_EQ(redOf(image.at(160, 125)), 255);              // counter-clockwise puts the left end at the bottom
-  EXPECT_EQ(litPixels(image, 0, 0, 320, 45), 0);        // nothing beyond the turned bar's reach
+  EXPECT_EQ(image.at(125, 90), kOpaqueBlack);     // where the unturned bar's end was
+  EXPECT_EQ(greenOf(image.at(160, 75)), 255);     // above the centre: green body
+  EXPECT_EQ(redOf(image.at(160, 125)), 255);      // counter-clockwise puts the left end at the bottom
+  EXPECT_EQ(litPixels(image, 0, 0, 320, 45), 0);  // nothing beyond the turned bar's reach
 }
 
 TEST_F(DrawListRendererTest, FlipsMirrorThePicture) {
-  const SpriteRef halves = svgSprite("halves", "<rect width='20' height='40' fill='#ff0000'/><rect x='20' width='20' height='40' fill='#0000ff'/>");
+  const SpriteRef halves = svgSprite(
+      "halves", "<rect width='20' height='40' fill='#ff0000'/><rect x='20' width='20' height='40' fill='#0000ff'/>");
   SpriteItem flipped{halves, {20, 20, 40, 40}};
   flipped.flipX = true;
   const FrameImage image = drawn(listOf({SpriteItem{halves, {100, 20, 40, 40}}, flipped}));
@@ -130,10 +131,10 @@ TEST_F(DrawListRendererTest, TextIsDrawnInItsRectWithItsColourAndAlignment) {
   const FrameImage image = drawn(listOf({left, right}));
 
   EXPECT_GT(litPixels(image, 10, 10, 80, 45), 60);    // left half of the left box
-  EXPECT_EQ(litPixels(image, 90, 0, 150, 180), 0);     // its right part stays empty
-  EXPECT_GT(litPixels(image, 240, 10, 310, 45), 60);   // right-aligned copy at the far end
+  EXPECT_EQ(litPixels(image, 90, 0, 150, 180), 0);    // its right part stays empty
+  EXPECT_GT(litPixels(image, 240, 10, 310, 45), 60);  // right-aligned copy at the far end
   EXPECT_EQ(litPixels(image, 170, 0, 230, 180), 0);
-  EXPECT_EQ(litPixels(image, 0, 50, 320, 180), 0);     // top aligned, one line tall
+  EXPECT_EQ(litPixels(image, 0, 50, 320, 180), 0);  // top aligned, one line tall
   bool yellow = false;
   for (auto p : image.pixels) yellow = yellow || (redOf(p) == 255 && greenOf(p) == 255 && blueOf(p) == 0);
   EXPECT_TRUE(yellow);
@@ -149,9 +150,9 @@ TEST_F(DrawListRendererTest, ShrinkFitsLongTextIntoItsRect) {
 
   const FrameImage image = drawn(listOf({shrunk, overflowing}));
   EXPECT_GT(litPixels(image, 100, 60, 220, 120), 100);
-  EXPECT_EQ(litPixels(image, 0, 0, 100, 120), 0);     // the shrunk copy stays inside its box
+  EXPECT_EQ(litPixels(image, 0, 0, 100, 120), 0);  // the shrunk copy stays inside its box
   EXPECT_EQ(litPixels(image, 220, 0, 320, 120), 0);
-  EXPECT_GT(litPixels(image, 0, 130, 100, 170), 0);   // the overflowing one runs past it
+  EXPECT_GT(litPixels(image, 0, 130, 100, 170), 0);  // the overflowing one runs past it
 }
 
 TEST_F(DrawListRendererTest, CaptionsAreComposedIntoThePicture) {

@@ -12,8 +12,8 @@ namespace {
 
 TEST(TwoLetterLanguage, TakesTheLanguageOfALocale) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"pt", "pt"}, {"PT", "pt"}, {"pt_BR", "pt"}, {"es-ES", "es"}, {"ca_ES.UTF-8", "ca"}, {"fr@euro", "fr"},
-      {"", ""},     {"C", ""},    {"POSIX", ""},   {"ast", ""},     {"e1", ""},
+      {"pt", "pt"}, {"PT", "pt"},  {"pt_BR", "pt"}, {"es-ES", "es"}, {"ca_ES.UTF-8", "ca"}, {"fr@euro", "fr"}, {"", ""},
+      {"C", ""},    {"POSIX", ""}, {"ast", ""},     {"e1", ""},
   };
   for (const auto& [locale, language] : cases) EXPECT_EQ(twoLetterLanguage(locale), language) << locale;
 }
