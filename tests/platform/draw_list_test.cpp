@@ -148,13 +148,13 @@ TEST(DrawList, RevisionChangesOnlyWithTheContentOrTheScreen) {
   SceneObject& text = canvas.createChild("Text");
   text.size = {100, 40};
   auto& label = text.add<Label>();
-  label.text = "0";
+  label.text = std::string("0");  // g++ 12 warns falsely (-Wrestrict) on assigning a short literal here
   backend.step();
   const std::uint64_t first = backend.drawList().revision;
   backend.step(3);
   EXPECT_EQ(backend.drawList().revision, first);
   EXPECT_EQ(rt.secondsUntilDue(), std::numeric_limits<double>::infinity());  // nothing ticks: the window may sleep
-  label.text = "1";
+  label.text = std::string("1");
   backend.step();
   EXPECT_EQ(backend.drawList().revision, first + 1);
   backend.setScreenSize({800, 450});
