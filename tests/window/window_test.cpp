@@ -219,6 +219,27 @@ TEST_F(WindowTest, StartsDrawsTakesAClickAndQuitsCleanly) {
   EXPECT_EQ(slot.waitExit(30s), 0) << readFile(log);
 }
 
+TEST_F(WindowTest, AMissingOrBrokenFontIsNamedAtStart) {
+  // A copy of the game whose fonts folder lacks one font and holds a broken other.
+  const auto copy = dir_ / "fontless";
+  std::filesystem::create_directories(copy / "fonts");
+  std::filesystem::copy_file(SLOT_BINARY, copy / "slot", std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::remove(copy / "fonts" / "DejaVuSans.ttf");
+  std::filesystem::remove(copy / "fonts" / "DejaVuSans-Bold.ttf");
+  const std::vector<std::string> argv{(copy / "slot").string(), "--data-dir", (dir_ / "data").string()};
+
+  RunResult missing = run(argv, env_);
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_THAT(missing.output, HasSubstr("slot: cannot read font file " + (copy / "fonts" / "DejaVuSans.ttf").string()));
+
+  std::filesystem::copy_file(std::filesystem::path(SLOT_BINARY).parent_path() / "fonts" / "DejaVuSans.ttf",
+                             copy / "fonts" / "DejaVuSans.ttf");
+  std::ofstream(copy / "fonts" / "DejaVuSans-Bold.ttf") << "not a font";
+  RunResult broken = run(argv, env_);
+  EXPECT_EQ(broken.exitCode, 1);
+  EXPECT_THAT(broken.output, HasSubstr((copy / "fonts" / "DejaVuSans-Bold.ttf").string() + " is not a usable font"));
+}
+
 TEST(SlotWithoutDisplay, SaysWhyAndExits) {
   const Environment noDisplay{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}};
   const auto data = (std::filesystem::current_path() / "no-display-data").string();

@@ -28,11 +28,22 @@ float alignedStart(float start, float room, float used, int align) {
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, FontSet& fonts, Log& log)
     : renderer_(renderer), fonts_(fonts), sprites_(renderer, fonts, log), texts_(renderer, fonts) {
+  makePlaceholder();
+}
+
+void DrawListRenderer::makePlaceholder() {
+  white_.reset();
   SurfacePtr pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
   if (pixel) SDL_FillRect(pixel.get(), nullptr, 0xffffffffu);
   if (pixel) white_.reset(SDL_CreateTextureFromSurface(renderer_, pixel.get()));
   if (!white_) throw std::runtime_error(fmt::format("the renderer cannot make textures: {}", SDL_GetError()));
   SDL_SetTextureBlendMode(white_.get(), SDL_BLENDMODE_BLEND);
+}
+
+void DrawListRenderer::forgetTextures() {
+  sprites_.clear();
+  texts_.clear();
+  makePlaceholder();
 }
 
 void DrawListRenderer::draw(const DrawList& list) {

@@ -18,6 +18,8 @@ class DrawListRenderer {
 
   // Clears to black and draws every item; the caller presents or reads back.
   void draw(const DrawList& list);
+  // The renderer lost its textures (device reset on some systems): make them again as needed.
+  void forgetTextures();
 
   std::size_t cachedSprites() const { return sprites_.size(); }
   std::size_t cachedTexts() const { return texts_.size(); }
@@ -26,6 +28,7 @@ class DrawListRenderer {
   void drawSprite(const SpriteItem& item);
   void drawText(const TextItem& item);
   void drawRect(const RectItem& item);
+  void makePlaceholder();
 
   SDL_Renderer* renderer_;
   FontSet& fonts_;

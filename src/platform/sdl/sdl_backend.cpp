@@ -128,7 +128,12 @@ void SdlBackend::run(Runtime& runtime) {
   double plannedGap = 0;
   SDL_Event event;
   const auto collect = [&] {
-    if (event.type == SDL_WINDOWEVENT) {
+    if (event.type == SDL_RENDER_DEVICE_RESET) {
+      drawer_->forgetTextures();
+      redraw_ = true;
+    } else if (event.type == SDL_RENDER_TARGETS_RESET) {
+      redraw_ = true;
+    } else if (event.type == SDL_WINDOWEVENT) {
       handleWindowEvent(event);
       if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) period = framePeriod();
     } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {

@@ -27,6 +27,7 @@ class SpriteCache {
   // nullptr when the sprite cannot be drawn: draw the placeholder instead.
   SDL_Texture* get(const SpriteRef& sprite, float drawnWidth, float drawnHeight);
   void endFrame() { cache_.endFrame(); }
+  void clear() { cache_.clear(); }
   std::size_t size() const { return cache_.size(); }
 
  private:

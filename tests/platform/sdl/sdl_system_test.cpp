@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <set>
 
 #include "platform/sdl/sprite_cache.h"
@@ -16,6 +17,21 @@ TEST(TwoLetterLanguage, TakesTheLanguageOfALocale) {
       {"C", ""},    {"POSIX", ""}, {"ast", ""},     {"e1", ""},
   };
   for (const auto& [locale, language] : cases) EXPECT_EQ(twoLetterLanguage(locale), language) << locale;
+}
+
+TEST(PreferredLanguage, ComesFromTheUsersLocale) {
+  const char* saved = std::getenv("LANG");
+  const std::string savedLang = saved ? saved : "";
+  const char* savedLanguage = std::getenv("LANGUAGE");
+  const std::string savedLanguageList = savedLanguage ? savedLanguage : "";
+  unsetenv("LANGUAGE");
+  for (const auto& [lang, language] : std::vector<std::pair<std::string, std::string>>{
+           {"pt_BR.UTF-8", "pt"}, {"ca_ES.UTF-8", "ca"}, {"C", ""}, {"POSIX", ""}}) {
+    setenv("LANG", lang.c_str(), 1);
+    EXPECT_EQ(preferredLanguage(), language) << lang;
+  }
+  saved ? setenv("LANG", savedLang.c_str(), 1) : unsetenv("LANG");
+  if (savedLanguage) setenv("LANGUAGE", savedLanguageList.c_str(), 1);
 }
 
 TEST(IsWebLink, OpensOnlyWebAddresses) {
