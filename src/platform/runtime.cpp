@@ -38,7 +38,7 @@ void Runtime::frame(double dt, std::span<const InputEvent> events) {
 }
 
 double Runtime::secondsUntilDue() const {
-  if (screenPending_ || !destroyQueue_.empty()) return 0;
+  if (screenPending_ || !destroyQueue_.empty() || !heldOver_.empty()) return 0;
   double due = ads_.nextDue();
   for (const Component* component : components_) {
     if (!component || component->object_->destroying_) continue;

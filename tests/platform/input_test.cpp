@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,20 @@ TEST(Input, ClickHandlersRunInOrderAndMaySeeTheirOwnControl) {
   s.backend.press("Left");
   EXPECT_EQ(s.clicks.size(), 1u);
   EXPECT_EQ(seen, "Left");
+}
+
+TEST(Input, AHeldOverReleaseKeepsAnIdleWindowAwake) {
+  Screen s;  // nothing on it ticks: only input can change it
+  s.backend.step();
+  EXPECT_EQ(s.backend.runtime().secondsUntilDue(), std::numeric_limits<double>::infinity());
+  const Vec2 at = s.backend.runtime().canvasToScreen({200, 0});
+  s.backend.queue(PointerEvent{PointerAction::Down, at.x, at.y, 0});
+  s.backend.queue(PointerEvent{PointerAction::Up, at.x, at.y, 0});
+  s.backend.step();
+  EXPECT_EQ(s.backend.runtime().secondsUntilDue(), 0);
+  s.backend.step();
+  EXPECT_EQ(s.clicks.size(), 1u);
+  EXPECT_EQ(s.backend.runtime().secondsUntilDue(), std::numeric_limits<double>::infinity());
 }
 
 TEST(Input, PressThatStartsOnOneControlAndEndsOnAnotherClicksNothing) {
