@@ -28,7 +28,7 @@ constexpr const char* kCoinSvg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" v
 
 constexpr const char* kButtonSvg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 240 80">
   <defs>
-    <linearGradient id="face" x1="0" y1="0" x2="0" y2="1">
+    <linearGradient id="face" x1="0%" y1="0%" x2="0%" y2="100%">
       <stop offset="0" stop-color="#62d85c"/><stop offset="1" stop-color="#1d7a1a"/>
     </linearGradient>
   </defs>
