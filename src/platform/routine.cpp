@@ -12,11 +12,13 @@ RoutineId RoutineSet::start(Routine routine, const FrameClock& clock) {
   const std::uint64_t id = nextId_++;
   entries_.push_back({handle, id, false});
   step(entries_.size() - 1);
+  if (!handle.done()) earliestWake_ = std::min(earliestWake_, handle.promise().wakeTime);
   compact();
   return {id};
 }
 
 void RoutineSet::resumeDue(const FrameClock& clock) {
+  if (clock.time + kTimeTolerance < earliestWake_) return;  // nothing is due: skip the walk
   // Routines started during this pass are past `count` and wait for a later frame anyway.
   const std::size_t count = entries_.size();
   for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
@@ -26,6 +28,7 @@ void RoutineSet::resumeDue(const FrameClock& clock) {
     if (clock.frame >= promise.wakeFrame && clock.time + kTimeTolerance >= promise.wakeTime) step(i);
   }
   compact();
+  earliestWake_ = nextWake();
 }
 
 void RoutineSet::step(std::size_t index) {

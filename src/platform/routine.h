@@ -128,7 +128,8 @@ class RoutineSet {
 
   std::vector<Entry> entries_;
   std::uint64_t nextId_ = 1;
-  int running_ = 0;  // depth of routines of this set being stepped right now
+  int running_ = 0;          // depth of routines of this set being stepped right now
+  double earliestWake_ = 0;  // no routine wakes before this game time
 };
 
 }  // namespace platform
