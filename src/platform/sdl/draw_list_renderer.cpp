@@ -19,9 +19,15 @@ void tint(SDL_Texture* texture, const Color& color) {
   SDL_SetTextureAlphaMod(texture, channel(color.a));
 }
 
-float alignedStart(float start, float room, float used, int align) {
-  // align: 0 = start, 1 = centre, 2 = end
-  return start + (room - used) * 0.5f * static_cast<float>(align);
+// Where content `used` long starts in `room` that begins at `start`.
+float alignedStart(float start, float room, float used, HAlign align) {
+  if (align == HAlign::Center) return start + (room - used) / 2;
+  return align == HAlign::Right ? start + room - used : start;
+}
+
+float alignedStart(float start, float room, float used, VAlign align) {
+  if (align == VAlign::Middle) return start + (room - used) / 2;
+  return align == VAlign::Bottom ? start + room - used : start;
 }
 
 }  // namespace
@@ -90,8 +96,8 @@ void DrawListRenderer::drawText(const TextItem& item) {
   const auto w = static_cast<float>(text->width);
   const auto h = static_cast<float>(text->height);
   // Whole pixels keep glyph edges sharp.
-  const float x = std::round(alignedStart(item.rect.x, item.rect.w, w, static_cast<int>(item.hAlign)));
-  const float y = std::round(alignedStart(item.rect.y, item.rect.h, h, static_cast<int>(item.vAlign)));
+  const float x = std::round(alignedStart(item.rect.x, item.rect.w, w, item.hAlign));
+  const float y = std::round(alignedStart(item.rect.y, item.rect.h, h, item.vAlign));
   const SDL_FRect dest{x, y, w, h};
   SDL_RenderCopyF(renderer_, text->texture.get(), nullptr, &dest);
 }
