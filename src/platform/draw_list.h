@@ -49,7 +49,9 @@ struct TextItem {
   HAlign hAlign = HAlign::Center;
   VAlign vAlign = VAlign::Middle;
   TextOverflow overflow = TextOverflow::Overflow;
-  PixelRect rect;  // laid out inside it per the alignment
+  PixelRect rect;     // laid out inside it per the alignment
+  float outline = 0;  // window pixels around each glyph, in outlineColor; 0 = none
+  Color outlineColor = kBlack;
   friend bool operator==(const TextItem&, const TextItem&) = default;
 };
 

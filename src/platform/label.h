@@ -18,6 +18,8 @@ class Label : public Component {
   HAlign hAlign = HAlign::Center;
   VAlign vAlign = VAlign::Middle;
   TextOverflow overflow = TextOverflow::Shrink;
+  float outline = 0;  // in the object's units, like fontSize; keeps light text readable on busy art
+  Color outlineColor = kBlack;
 
   std::string_view typeName() const override { return "Label"; }
   bool needsTick() const override { return false; }

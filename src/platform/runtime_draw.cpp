@@ -137,7 +137,10 @@ void drawLabel(const Label& label, const Runtime::Visual& visual, const WindowMa
   if (label.text.empty() || color.a <= 0) return;
   const PixelRect box = map.rect(visual.world, visual.object->size, 0.5f, 0.5f, false, false);
   const float fontSize = label.fontSize * visual.world.scale().y * map.k;
-  out.emplace_back(TextItem{label.text, fontSize, label.bold, color, label.hAlign, label.vAlign, label.overflow, box});
+  const float outline = label.outline * visual.world.scale().y * map.k;
+  const Color outlineColor = label.outlineColor * visual.tint;
+  out.emplace_back(TextItem{label.text, fontSize, label.bold, color, label.hAlign, label.vAlign, label.overflow, box,
+                            outline, outlineColor});
 }
 
 }  // namespace

@@ -132,12 +132,15 @@ TEST(DrawList, LabelsScaleWithTheCanvasAndTintsPassDown) {
   label.fontSize = 20;
   label.color = {1, 1, 0, 1};
   label.hAlign = HAlign::Left;
+  label.outline = 1.5f;
   backend.step();
   const auto& item = std::get<TextItem>(backend.drawList().items.at(0));
   EXPECT_NEAR(item.fontSize, 20 * 2 * 2, 1e-3);  // 2 window pixels per canvas pixel, scale 2
   expectRect(item.rect, 800 - 300, 450 - 100, 600, 200);
   EXPECT_EQ(item.color, (Color{1, 1, 0, 0.5f}));
   EXPECT_EQ(item.hAlign, HAlign::Left);
+  EXPECT_NEAR(item.outline, 1.5f * 2 * 2, 1e-4);
+  EXPECT_EQ(item.outlineColor, (Color{0, 0, 0, 0.5f}));
 }
 
 TEST(DrawList, RevisionChangesOnlyWithTheContentOrTheScreen) {
