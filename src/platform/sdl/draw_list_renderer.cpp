@@ -92,12 +92,18 @@ void DrawListRenderer::drawText(const TextItem& item) {
   if (item.color.a <= 0) return;
   const TextTexture* text = texts_.get(item);
   if (text == nullptr) return;
-  tint(text->texture.get(), item.color);
   const auto w = static_cast<float>(text->width);
   const auto h = static_cast<float>(text->height);
   // Whole pixels keep glyph edges sharp.
   const float x = std::round(alignedStart(item.rect.x, item.rect.w, w, item.hAlign));
   const float y = std::round(alignedStart(item.rect.y, item.rect.h, h, item.vAlign));
+  if (text->outline) {
+    const auto grow = static_cast<float>(text->outlineWidth);
+    tint(text->outline.get(), item.outlineColor.withAlpha(item.outlineColor.a * item.color.a));
+    const SDL_FRect around{x - grow, y - grow, w + 2 * grow, h + 2 * grow};
+    SDL_RenderCopyF(renderer_, text->outline.get(), nullptr, &around);
+  }
+  tint(text->texture.get(), item.color);
   const SDL_FRect dest{x, y, w, h};
   SDL_RenderCopyF(renderer_, text->texture.get(), nullptr, &dest);
 }

@@ -33,6 +33,33 @@ Laidout layOut(TTF_Font* font, const std::string& text, float maxWidth) {
   return out;
 }
 
+// The lines in white, placed by `font`'s metrics; `glyphs` draws them (the same font, or
+// its outlined twin whose glyphs are `outline` pixels larger on every side).
+TexturePtr paint(SDL_Renderer* renderer, const Laidout& laid, TTF_Font* font, TTF_Font* glyphs, int outline,
+                 HAlign align) {
+  SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, laid.width + 2 * outline, laid.height + 2 * outline, 32,
+                                                   SDL_PIXELFORMAT_ARGB8888));
+  if (!canvas) return nullptr;
+  SDL_FillRect(canvas.get(), nullptr, 0);
+  const int lineSkip = TTF_FontLineSkip(font);
+  for (std::size_t i = 0; i < laid.lines.size(); ++i) {
+    const std::string& text = laid.lines[i];
+    if (text.empty()) continue;
+    SurfacePtr line(TTF_RenderUTF8_Blended(glyphs, text.c_str(), SDL_Color{255, 255, 255, 255}));
+    if (!line) continue;
+    const int width = textWidth(font, text);
+    int x = 0;
+    if (align == HAlign::Center) x = (laid.width - width) / 2;
+    if (align == HAlign::Right) x = laid.width - width;
+    SDL_Rect at{x, static_cast<int>(i) * lineSkip, line->w, line->h};
+    SDL_SetSurfaceBlendMode(line.get(), SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(line.get(), nullptr, canvas.get(), &at);
+  }
+  TexturePtr texture(SDL_CreateTextureFromSurface(renderer, canvas.get()));
+  if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
 }  // namespace
 
 const TextTexture* TextCache::get(const TextItem& item) {
@@ -45,7 +72,8 @@ const TextTexture* TextCache::get(const TextItem& item) {
           item.overflow,
           item.hAlign,
           boxed ? std::max(1, static_cast<int>(std::lround(item.rect.w))) : 0,
-          item.overflow == TextOverflow::Shrink ? std::max(1, static_cast<int>(std::lround(item.rect.h))) : 0};
+          item.overflow == TextOverflow::Shrink ? std::max(1, static_cast<int>(std::lround(item.rect.h))) : 0,
+          item.outline > 0 ? std::max(1, static_cast<int>(std::lround(item.outline))) : 0};
   if (auto* found = cache_.find(key)) return found->texture ? found : nullptr;
   TextTexture rendered = render(key);
   auto& stored = cache_.insert(std::move(key), std::move(rendered));
@@ -65,26 +93,16 @@ TextTexture TextCache::render(const Key& key) {
   }
   if (laid.width <= 0) return {};
 
-  SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, laid.width, laid.height, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!canvas) return {};
-  SDL_FillRect(canvas.get(), nullptr, 0);
-  const int lineSkip = TTF_FontLineSkip(font);
-  for (std::size_t i = 0; i < laid.lines.size(); ++i) {
-    const std::string& text = laid.lines[i];
-    if (text.empty()) continue;
-    SurfacePtr line(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
-    if (!line) continue;
-    int x = 0;
-    if (key.align == HAlign::Center) x = (laid.width - line->w) / 2;
-    if (key.align == HAlign::Right) x = laid.width - line->w;
-    SDL_Rect at{x, static_cast<int>(i) * lineSkip, line->w, line->h};
-    SDL_SetSurfaceBlendMode(line.get(), SDL_BLENDMODE_BLEND);
-    SDL_BlitSurface(line.get(), nullptr, canvas.get(), &at);
+  TextTexture out;
+  out.width = laid.width;
+  out.height = laid.height;
+  out.texture = paint(renderer_, laid, font, font, 0, key.align);
+  if (key.outline > 0 && out.texture) {
+    out.outline = paint(renderer_, laid, font, fonts_.font(pointSize, key.bold, key.outline), key.outline, key.align);
+    out.outlineWidth = out.outline ? key.outline : 0;
   }
-  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, canvas.get()));
-  if (!texture) return {};
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  return {std::move(texture), laid.width, laid.height};
+  if (!out.texture) return {};
+  return out;
 }
 
 }  // namespace platform::sdl

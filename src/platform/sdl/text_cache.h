@@ -1,6 +1,6 @@
 #pragma once
-// Text items rendered to textures in white (the colour is applied as a texture
-// colour mod when drawn), cached by string, size, weight and layout box.
+// Text items rendered to textures in white (the colours are applied as texture
+// colour mods when drawn), cached by string, size, weight, outline and layout box.
 
 #include <compare>
 #include <string>
@@ -16,6 +16,8 @@ struct TextTexture {
   TexturePtr texture;
   int width = 0;
   int height = 0;
+  TexturePtr outline;  // the glyphs grown by `outlineWidth` on every side, drawn under `texture`
+  int outlineWidth = 0;
 };
 
 class TextCache {
@@ -38,6 +40,7 @@ class TextCache {
     HAlign align;
     int boxWidth;   // 0 for Overflow
     int boxHeight;  // only for Shrink
+    int outline;
     auto operator<=>(const Key&) const = default;
   };
 

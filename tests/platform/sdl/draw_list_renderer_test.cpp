@@ -140,6 +140,34 @@ TEST_F(DrawListRendererTest, TextIsDrawnInItsRectWithItsColourAndAlignment) {
   EXPECT_TRUE(yellow);
 }
 
+TEST_F(DrawListRendererTest, AnOutlineSurroundsTheGlyphsAndFadesWithThem) {
+  TextItem outlined = textItem("I", 60, {0, 0, 320, 180});
+  outlined.outline = 4;
+  outlined.outlineColor = Color{1, 0, 0, 1};
+  TextItem faded = outlined;
+  faded.color = kWhite.withAlpha(0);
+
+  const FrameImage image = drawn(listOf({outlined}));
+  int left = 320, right = 0, redLeft = 320, redRight = 0;
+  for (int y = 0; y < 180; ++y) {
+    for (int x = 0; x < 320; ++x) {
+      const auto p = image.at(x, y);
+      if (p == 0xffffffffu) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+      if (redOf(p) > 240 && greenOf(p) < 20) {
+        redLeft = std::min(redLeft, x);
+        redRight = std::max(redRight, x);
+      }
+    }
+  }
+  ASSERT_LT(left, right);
+  EXPECT_NEAR(left - redLeft, 4, 1.5);  // the outline's width on each side
+  EXPECT_NEAR(redRight - right, 4, 1.5);
+  EXPECT_EQ(litPixels(drawn(listOf({faded})), 0, 0, 320, 180), 0);
+}
+
 TEST_F(DrawListRendererTest, ShrinkFitsLongTextIntoItsRect) {
   TextItem shrunk = textItem("a sentence far too long for its little box", 40, {100, 60, 120, 60});
   shrunk.overflow = TextOverflow::Shrink;
