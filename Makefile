@@ -29,12 +29,15 @@ sim: configure
 	$(CMAKE) --build $(BUILD) -j $(JOBS) --target slot-sim
 	$(BUILD)/apps/slot-sim/slot-sim $(SIM_ARGS)
 
-BENCHES := engine_bench save_bench sim_bench
+BENCHES := engine_bench save_bench sim_bench routine_bench frame_bench art_sound_bench
 
 # `make bench BENCH_ARGS=--benchmark_filter=Play` passes flags through to every benchmark.
 bench: configure
 	$(CMAKE) --build $(BUILD) -j $(JOBS) --target $(BENCHES)
 	@for b in $(BENCHES); do $(BUILD)/bench/$$b $(BENCH_ARGS) || exit 1; done
+
+run: all
+	$(BUILD)/apps/slot/slot
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,0 +1,92 @@
+// slot: the game in a window on SDL2.
+
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+#include "art_tools.h"
+#include "platform/runtime.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_system.h"
+#include "platform/seeded_random.h"
+#include "platform/stream_log.h"
+#include "platform/system_clock.h"
+#include "saved_game.h"
+#include "test_scene.h"
+
+namespace {
+
+struct Options {
+  bool fullscreen = false;
+  std::string dataDir;
+  std::string artSheet;
+  std::string soundSheet;
+};
+
+// The folder for the saved game and the log, ending in '/'; "" with a message when unusable.
+std::string dataFolder(const std::string& asked) {
+  if (asked.empty()) {
+    std::string folder = platform::sdl::userDataFolder();
+    if (folder.empty()) fmt::print(stderr, "slot: this system has no folder for saved games; use --data-dir DIR\n");
+    return folder;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(asked, error);
+  if (error || !std::filesystem::is_directory(asked)) {
+    fmt::print(stderr, "slot: cannot use {} as the data folder: {}\n", asked,
+               error ? error.message() : "not a directory");
+    return "";
+  }
+  return asked.back() == '/' ? asked : asked + '/';
+}
+
+std::uint64_t freshSeed() {
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  CLI::App app{"Slot: a five-reel video slot machine played with free credits.", "slot"};
+  app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles it)");
+  app.add_option("--data-dir", options.dataDir, "Keep the saved game and the log in DIR")->type_name("DIR");
+  app.add_option("--art-sheet", options.artSheet, "Write every sprite onto one PNG and exit (no display needed)")
+      ->type_name("FILE.png");
+  app.add_option("--sound-sheet", options.soundSheet, "Write every sound as a WAV file into DIR and exit")
+      ->type_name("DIR");
+  CLI11_PARSE(app, argc, argv);
+
+  if (!options.artSheet.empty()) return slot_app::writeArtSheet(options.artSheet);
+  if (!options.soundSheet.empty()) return slot_app::writeSoundSheet(options.soundSheet);
+
+  const std::string folder = dataFolder(options.dataDir);
+  if (folder.empty()) return 1;
+  platform::StreamLog log(folder + "slot.log");
+
+  std::unique_ptr<platform::sdl::SdlBackend> backend;
+  try {
+    platform::sdl::WindowOptions window;
+    window.fullscreen = options.fullscreen;
+    backend = std::make_unique<platform::sdl::SdlBackend>(window, log);
+  } catch (const platform::sdl::NoDisplayError& e) {
+    fmt::print(stderr, "slot: no display available: {}\n", e.what());
+    return 1;
+  } catch (const std::exception& e) {
+    fmt::print(stderr, "slot: {}\n", e.what());
+    return 1;
+  }
+
+  const auto store = slot_app::openSavedGame(folder, log);
+  platform::SeededRandom random(freshSeed());
+  platform::SystemClock clock;
+  platform::Runtime runtime(*backend, {*store, random, clock, log});
+  slot_app::registerTestScene(runtime);
+  runtime.loadScreen(slot_app::kTestSceneName);
+  backend->run(runtime);
+  return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The backend's sound: one voice per channel plus any number of one-shots over it.
+// Channel ids come from the runtime; a backend creates its state for an id on first use.
+
+#include <cstdint>
+
+#include "platform/audio_clip.h"
+
+namespace platform {
+
+using ChannelId = std::uint32_t;
+
+class AudioOutput {
+ public:
+  virtual ~AudioOutput() = default;
+
+  // Starts `clip` from its beginning as the channel's own voice, replacing what it played.
+  virtual void play(ChannelId channel, const AudioClipRef& clip, bool loop, float volume) = 0;
+  // Plays `clip` once over the channel's voice; the voice is not changed.
+  virtual void playOneShot(ChannelId channel, const AudioClipRef& clip, float volume) = 0;
+  // Silences the channel's voice and its one-shots.
+  virtual void stop(ChannelId channel) = 0;
+  // True while the channel's own voice sounds (one-shots do not count).
+  virtual bool isPlaying(ChannelId channel) const = 0;
+  virtual void setVolume(ChannelId channel, float volume) = 0;  // 0..1, voice and one-shots
+  virtual void setLoop(ChannelId channel, bool loop) = 0;
+  // The channel's owner is gone: stop it and forget the id.
+  virtual void release(ChannelId channel) = 0;
+  // Stops every sound and reopens the output with the configuration it had.
+  virtual void reset() = 0;
+};
+
+}  // namespace platform

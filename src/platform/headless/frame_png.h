@@ -1,0 +1,47 @@
+#pragma once
+// A frame drawn offscreen, with no display, by the same code that draws the window:
+// for screenshots of headless runs, image checks in tests and the frame benchmark.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/draw_list.h"
+#include "platform/log.h"
+
+namespace platform::headless {
+
+struct FrameImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;  // 0xRRGGBBAA, row by row from the top
+
+  std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+class FrameRenderer {
+ public:
+  // Fonts come from the "fonts" folder beside the binary; a missing or broken
+  // one throws std::runtime_error naming the file.
+  explicit FrameRenderer(Log& log);
+  ~FrameRenderer();
+  FrameRenderer(const FrameRenderer&) = delete;
+  FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+  // Draws at the list's screen size (800 x 450 when it has none). Caches persist
+  // across calls, as they do in the window.
+  void draw(const DrawList& list);
+  FrameImage image() const;
+  // False, with the reason in the log, when the file cannot be written.
+  bool savePng(const std::string& path) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+std::optional<FrameImage> readPng(const std::string& path);
+
+}  // namespace platform::headless

@@ -1,0 +1,135 @@
+#pragma once
+// Timed routines: C++20 coroutines stepped by the frame loop.
+//
+//   platform::Routine Blink(Image& image) {
+//     for (;;) { image.enabled = !image.enabled; co_await platform::wait(0.5); }
+//   }
+//   startRoutine(Blink(*image));   // inside a component
+//
+// Starting a routine runs it to its first wait. `wait(t)` ends on the first
+// frame whose game time is at or after the time of the wait plus t, and never in
+// the frame it began; `nextFrame()` ends on the next frame. The component that
+// started a routine owns it: destroying the component destroys the coroutine
+// frame, so its remaining steps never run. Hiding the component's object
+// neither pauses nor stops its routines; only destruction or a stop does.
+//
+// Write routines as member functions or capture-less lambdas and take their
+// parameters by value: a capturing lambda and a reference parameter both die
+// before the routine's later steps run.
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+// Game time as the frame loop samples it, once per frame.
+struct FrameClock {
+  double time = 0;          // seconds since the runtime started
+  std::uint64_t frame = 0;  // frames run so far; the first frame is 1
+};
+
+class Routine {
+ public:
+  struct promise_type {
+    const FrameClock* clock = nullptr;
+    double wakeTime = 0;
+    std::uint64_t wakeFrame = 0;
+    std::exception_ptr error;
+
+    Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { error = std::current_exception(); }
+  };
+  using CoHandle = std::coroutine_handle<promise_type>;
+
+  Routine() = default;
+  Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+  Routine& operator=(Routine&& other) noexcept {
+    if (this != &other) {
+      reset();
+      handle_ = std::exchange(other.handle_, {});
+    }
+    return *this;
+  }
+  ~Routine() { reset(); }
+
+  // Hands the coroutine frame to its scheduler.
+  CoHandle release() { return std::exchange(handle_, {}); }
+
+ private:
+  explicit Routine(CoHandle handle) : handle_(handle) {}
+  void reset() {
+    if (handle_) handle_.destroy();
+    handle_ = {};
+  }
+  CoHandle handle_;
+};
+
+// Game time below this is taken as equal, so a wait of 0.1 s ends after six
+// frames of 1/60 s although their sum rounds below 0.1.
+inline constexpr double kTimeTolerance = 1e-6;
+
+class Wait {
+ public:
+  explicit Wait(double seconds) : seconds_(seconds) {}
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::CoHandle routine) const noexcept {
+    auto& promise = routine.promise();
+    promise.wakeFrame = promise.clock->frame + 1;
+    promise.wakeTime = promise.clock->time + seconds_;
+  }
+  void await_resume() const noexcept {}
+
+ private:
+  double seconds_;
+};
+
+inline Wait wait(double seconds) { return Wait{seconds}; }
+inline Wait nextFrame() { return Wait{0}; }
+
+// Identifies one routine of a component, for stopping it alone.
+struct RoutineId {
+  std::uint64_t value = 0;
+  friend bool operator==(RoutineId, RoutineId) = default;
+};
+
+// The routines of one component, in the order they were started.
+class RoutineSet {
+ public:
+  RoutineSet() = default;
+  RoutineSet(const RoutineSet&) = delete;
+  RoutineSet& operator=(const RoutineSet&) = delete;
+  ~RoutineSet() { stopAll(); }
+
+  // Runs the routine to its first wait; it is not resumed again in this frame.
+  RoutineId start(Routine routine, const FrameClock& clock);
+  // Resumes every routine whose wait has ended, in start order.
+  void resumeDue(const FrameClock& clock);
+  void stop(RoutineId id);
+  void stopAll();
+  bool empty() const;
+  // The game time of the earliest wake, or a negative value when a routine waits for the next frame only.
+  double nextWake() const;
+  std::size_t size() const;
+
+ private:
+  struct Entry {
+    Routine::CoHandle handle;
+    std::uint64_t id = 0;
+    bool stopped = false;
+  };
+  void step(std::size_t index);
+  void compact();
+
+  std::vector<Entry> entries_;
+  std::uint64_t nextId_ = 1;
+  int running_ = 0;          // depth of routines of this set being stepped right now
+  double earliestWake_ = 0;  // no routine wakes before this game time
+};
+
+}  // namespace platform

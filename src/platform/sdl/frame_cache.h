@@ -1,0 +1,48 @@
+#pragma once
+// Entries kept while they are drawn: an entry unused for `keepFrames` drawn
+// frames is dropped, so sizes an animation passed through do not pile up.
+
+#include <cstdint>
+#include <map>
+#include <utility>
+
+namespace platform::sdl {
+
+template <typename Key, typename Value>
+class FrameCache {
+ public:
+  explicit FrameCache(std::uint64_t keepFrames) : keepFrames_(keepFrames) {}
+
+  Value* find(const Key& key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return nullptr;
+    it->second.lastFrame = frame_;
+    return &it->second.value;
+  }
+
+  Value& insert(Key key, Value value) {
+    auto& entry = entries_.insert_or_assign(std::move(key), Entry{std::move(value), frame_}).first->second;
+    return entry.value;
+  }
+
+  void endFrame() {
+    ++frame_;
+    if (frame_ % kSweepEvery != 0) return;
+    std::erase_if(entries_, [&](const auto& e) { return e.second.lastFrame + keepFrames_ < frame_; });
+  }
+
+  std::size_t size() const { return entries_.size(); }
+  void clear() { entries_.clear(); }
+
+ private:
+  static constexpr std::uint64_t kSweepEvery = 30;
+  struct Entry {
+    Value value;
+    std::uint64_t lastFrame;
+  };
+  std::map<Key, Entry> entries_;
+  std::uint64_t keepFrames_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,174 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/sdl_system.h"
+
+namespace platform::sdl {
+namespace {
+
+constexpr int kMinimumWidth = 480;
+constexpr int kMinimumHeight = 270;
+constexpr double kDefaultRefresh = 60;
+constexpr double kLongestFrame = 0.1;  // game time never jumps more than this after a stall
+constexpr double kLongestSleep = 0.5;  // an idle window still looks up now and then
+
+double secondsNow() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(const WindowOptions& options, Log& log)
+    : log_(log), libraries_(SDL_INIT_VIDEO | SDL_INIT_EVENTS), fonts_(fontFilesBesideBinary()), audio_(log) {
+  int width = options.width;
+  int height = options.height;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    const double fit = std::min({1.0, 0.9 * usable.w / width, 0.9 * usable.h / height});
+    width = static_cast<int>(width * fit);
+    height = static_cast<int>(height * fit);
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_.reset(
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
+  if (!window_) throw std::runtime_error(fmt::format("cannot open the window: {}", SDL_GetError()));
+  SDL_SetWindowMinimumSize(window_.get(), kMinimumWidth, kMinimumHeight);
+
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer_) throw std::runtime_error(fmt::format("cannot draw in the window: {}", SDL_GetError()));
+  drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), fonts_, log_);
+
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
+    log_.line(fmt::format("window: {} x {} on {}, renderer {}{}, at most {:.0f} frames a second", width, height,
+                          SDL_GetCurrentVideoDriver(), info.name,
+                          (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : "", 1 / framePeriod()));
+  }
+}
+
+SdlBackend::~SdlBackend() = default;
+
+ScreenSize SdlBackend::screenSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+  return {std::max(w, 1), std::max(h, 1)};
+}
+
+void SdlBackend::requestScreenSize(ScreenSize size) {
+  if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0 || size.width <= 0 || size.height <= 0) return;
+  const PixelScale scale = pixelScale();
+  SDL_SetWindowSize(window_.get(), static_cast<int>(std::lround(static_cast<float>(size.width) / scale.x)),
+                    static_cast<int>(std::lround(static_cast<float>(size.height) / scale.y)));
+}
+
+std::string SdlBackend::deviceLanguage() const { return preferredLanguage(); }
+
+bool SdlBackend::openLink(std::string_view url) {
+  if (openWebLink(url)) return true;
+  log_.line(fmt::format("link not opened: {}", isWebLink(url) ? SDL_GetError() : "only http and https links open"));
+  return false;
+}
+
+PixelScale SdlBackend::pixelScale() const {
+  int windowW = 0, windowH = 0;
+  SDL_GetWindowSize(window_.get(), &windowW, &windowH);
+  const ScreenSize drawable = screenSize();
+  return {windowW > 0 ? static_cast<float>(drawable.width) / static_cast<float>(windowW) : 1.0f,
+          windowH > 0 ? static_cast<float>(drawable.height) / static_cast<float>(windowH) : 1.0f, drawable.width,
+          drawable.height};
+}
+
+void SdlBackend::toggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  redraw_ = true;
+}
+
+double SdlBackend::framePeriod() const {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window_.get());
+  const double refresh = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                             ? mode.refresh_rate
+                             : kDefaultRefresh;
+  // A little under the refresh period, so a working vsync sets the pace and the cap only
+  // steps in where presenting does not wait.
+  return 0.95 / refresh;
+}
+
+void SdlBackend::handleWindowEvent(const SDL_Event& event) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+      visible_ = true;
+      redraw_ = true;
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      visible_ = false;
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlBackend::run(Runtime& runtime) {
+  InputEvents events;
+  std::uint64_t shownRevision = 0;
+  double period = framePeriod();
+  double last = secondsNow();
+  double nextFrame = last;
+  double plannedGap = 0;
+  SDL_Event event;
+  const auto collect = [&] {
+    if (event.type == SDL_RENDER_DEVICE_RESET) {
+      drawer_->forgetTextures();
+      redraw_ = true;
+    } else if (event.type == SDL_RENDER_TARGETS_RESET) {
+      redraw_ = true;
+    } else if (event.type == SDL_WINDOWEVENT) {
+      handleWindowEvent(event);
+      if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) period = framePeriod();
+    } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
+      toggleFullscreen();
+    } else if (auto input = input_.translate(event, pixelScale())) {
+      events.push_back(*input);
+    }
+  };
+  while (!runtime.quitRequested()) {
+    // Sleep in the event wait until the next frame is due; input cuts an idle wait short.
+    events.clear();
+    for (double wait = nextFrame - secondsNow(); wait > 0; wait = nextFrame - secondsNow()) {
+      if (SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(wait * 1000))) == 0) continue;
+      collect();
+      if (!redraw_ && events.empty()) continue;
+      nextFrame = std::min(nextFrame, last + period);
+    }
+    while (SDL_PollEvent(&event) != 0) collect();
+
+    const double now = secondsNow();
+    // A stall (window dragged, machine busy) must not jump game time; a planned idle sleep does.
+    runtime.frame(std::clamp(now - last, 0.0, plannedGap + kLongestFrame), events);
+    last = now;
+    audio_.update();
+
+    const DrawList& list = runtime.drawList();
+    if (visible_ && (redraw_ || list.revision != shownRevision)) {
+      drawer_->draw(list);
+      SDL_RenderPresent(renderer_.get());
+      shownRevision = list.revision;
+      redraw_ = false;
+    }
+    plannedGap = std::max(period, std::min(runtime.secondsUntilDue(), kLongestSleep));
+    nextFrame = last + plannedGap;
+  }
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,66 @@
+#pragma once
+// The game's window on SDL2. Implements:
+//  - a resizable window (minimum size, F11 toggles fullscreen), high-DPI drawable size
+//  - the frame loop: vsync where there is one, a frame-rate cap where there is not, and no
+//    redraw while the draw list is unchanged (the loop then sleeps in the event wait)
+//  - drawing the runtime's draw list (DrawListRenderer), fonts from beside the binary
+//  - sound on SDL2_mixer (SdlAudioOutput), mouse/touch/keys as input events
+//  - device language, web links, the per-user data folder (sdl_system.h)
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/log.h"
+#include "platform/runtime.h"
+#include "platform/sdl/draw_list_renderer.h"
+#include "platform/sdl/font_set.h"
+#include "platform/sdl/sdl_audio_output.h"
+#include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_libraries.h"
+
+namespace platform::sdl {
+
+struct WindowOptions {
+  std::string title = "Slot";
+  bool fullscreen = false;
+  int width = 1280;  // window size asked for; shrunk to fit the screen
+  int height = 720;
+};
+
+class SdlBackend final : public Backend {
+ public:
+  // Throws NoDisplayError, FontError (naming the file) or std::runtime_error.
+  SdlBackend(const WindowOptions& options, Log& log);
+  ~SdlBackend() override;
+
+  ScreenSize screenSize() const override;
+  void requestScreenSize(ScreenSize size) override;
+  std::string deviceLanguage() const override;
+  bool openLink(std::string_view url) override;
+  AudioOutput& audio() override { return audio_; }
+
+  // Runs frames until the runtime has seen a quit event.
+  void run(Runtime& runtime);
+
+ private:
+  void handleWindowEvent(const SDL_Event& event);
+  PixelScale pixelScale() const;
+  void toggleFullscreen();
+  double framePeriod() const;
+
+  Log& log_;
+  SdlLibraries libraries_;
+  FontSet fonts_;
+  WindowPtr window_;
+  RendererPtr renderer_;
+  std::unique_ptr<DrawListRenderer> drawer_;
+  SdlAudioOutput audio_;
+  InputTranslator input_;
+  bool redraw_ = true;   // the window lost what it showed (exposed, resized)
+  bool visible_ = true;  // not minimised or hidden
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,121 @@
+#include "platform/sdl/sprite_cache.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <bit>
+#include <cctype>
+#include <cmath>
+
+namespace platform::sdl {
+namespace {
+
+constexpr int kLargestRaster = 4096;
+
+bool hasSvgExtension(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string ext = path.substr(path.size() - 4);
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  return ext == ".svg";
+}
+
+SDL_Color colorOf(std::uint32_t rgba) {
+  return {static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16), static_cast<Uint8>(rgba >> 8),
+          static_cast<Uint8>(rgba)};
+}
+
+}  // namespace
+
+int rasterSize(float drawn) {
+  const int n = std::clamp(static_cast<int>(std::ceil(drawn)), 1, kLargestRaster);
+  const int step = std::max(1, static_cast<int>(std::bit_floor(static_cast<unsigned>(n))) / 32);
+  return std::min(kLargestRaster, (n + step - 1) / step * step);
+}
+
+SDL_Texture* SpriteCache::get(const SpriteRef& sprite, float drawnWidth, float drawnHeight) {
+  if (!sprite) return nullptr;
+  const bool vector = !sprite->svg.empty() || hasSvgExtension(sprite->path);
+  Key key{sprite.get(), vector ? rasterSize(drawnWidth) : 0, vector ? rasterSize(drawnHeight) : 0};
+  if (auto* found = cache_.find(key)) return found->texture.get();
+
+  Entry entry{sprite, nullptr};
+  if (SurfacePtr surface = rasterise(*sprite, key.width, key.height)) {
+    entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (entry.texture) {
+      SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    } else {
+      reportFailure(*sprite, SDL_GetError());
+    }
+  }
+  return cache_.insert(key, std::move(entry)).texture.get();
+}
+
+SurfacePtr SpriteCache::rasterise(const Sprite& sprite, int width, int height) {
+  SurfacePtr loaded;
+  if (!sprite.svg.empty()) {
+    SDL_RWops* rw = SDL_RWFromConstMem(sprite.svg.data(), static_cast<int>(sprite.svg.size()));
+    loaded.reset(IMG_LoadSizedSVG_RW(rw, width, height));
+    SDL_RWclose(rw);
+  } else if (sprite.path.empty()) {
+    SDL_SetError("it has neither SVG text nor a file");
+  } else if (width > 0) {
+    SDL_RWops* rw = SDL_RWFromFile(sprite.path.c_str(), "rb");
+    if (rw != nullptr) {
+      loaded.reset(IMG_LoadSizedSVG_RW(rw, width, height));
+      SDL_RWclose(rw);
+    }
+  } else {
+    loaded.reset(IMG_Load(sprite.path.c_str()));
+  }
+  if (!loaded) {
+    reportFailure(sprite, IMG_GetError());
+    return nullptr;
+  }
+
+  SurfacePtr picture(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!picture) return nullptr;
+  if (!sprite.captions.empty()) {
+    const float scale = sprite.height > 0 ? static_cast<float>(picture->h) / sprite.height : 1.0f;
+    for (const auto& caption : sprite.captions) drawCaption(picture.get(), caption, scale);
+  }
+  return picture;
+}
+
+void SpriteCache::drawCaption(SDL_Surface* target, const SpriteCaption& caption, float scale) {
+  const float capHeight = caption.size * scale;
+  if (caption.text.empty() || capHeight < 1) return;
+  const int pointSize = std::max(1, static_cast<int>(std::lround(capHeight / fonts_.capHeightPerPoint(caption.bold))));
+  TTF_Font* font = fonts_.font(pointSize, caption.bold);
+  SurfacePtr glyphs(TTF_RenderUTF8_Blended(font, caption.text.c_str(), colorOf(caption.rgba)));
+  if (!glyphs) return;
+
+  const int outline = caption.outline > 0 ? std::max(1, static_cast<int>(std::lround(caption.outline * scale))) : 0;
+  if (outline > 0) {
+    TTF_Font* outlined = fonts_.font(pointSize, caption.bold, outline);
+    SurfacePtr ring(TTF_RenderUTF8_Blended(outlined, caption.text.c_str(), colorOf(caption.outlineRgba)));
+    if (ring) {
+      SDL_Rect inner{outline, outline, glyphs->w, glyphs->h};
+      SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
+      SDL_BlitSurface(glyphs.get(), nullptr, ring.get(), &inner);
+      glyphs = std::move(ring);
+    }
+  }
+
+  // Centre the capitals, not the line box, on the caption's point.
+  const float centreX = caption.x * static_cast<float>(target->w);
+  const float centreY = (1 - caption.y) * static_cast<float>(target->h);
+  const float capTop = static_cast<float>(outline + TTF_FontAscent(font)) - capHeight;
+  SDL_Rect at{static_cast<int>(std::lround(centreX - static_cast<float>(glyphs->w) / 2)),
+              static_cast<int>(std::lround(centreY - capTop - capHeight / 2)), glyphs->w, glyphs->h};
+  SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
+  SDL_BlitSurface(glyphs.get(), nullptr, target, &at);
+}
+
+void SpriteCache::reportFailure(const Sprite& sprite, const char* why) {
+  if (!reported_.insert(sprite.name).second) return;
+  const std::string source = sprite.svg.empty() ? (sprite.path.empty() ? "no file" : sprite.path) : "inline SVG";
+  log_.line(fmt::format("sprite {} ({}) cannot be drawn, showing a placeholder: {}", sprite.name, source, why));
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,186 @@
+// Timing rules of timed routines, in frames and virtual seconds.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_backend.h"
+#include "platform/routine.h"
+
+namespace platform {
+namespace {
+
+using headless::HeadlessBackend;
+using headless::HeadlessConfig;
+
+// Records each step of its routines with the frame it ran in.
+class Stepper : public Component {
+ public:
+  std::vector<std::string> steps;
+  std::function<void(Stepper&)> onStart;
+
+  void note(const std::string& what) { steps.push_back(what + "@" + std::to_string(runtime().frameCount())); }
+
+  Routine waits(std::string tag, std::vector<double> delays) {
+    note(tag + ":begin");
+    for (std::size_t i = 0; i < delays.size(); ++i) {
+      co_await wait(delays[i]);
+      note(tag + ":" + std::to_string(i + 1));
+    }
+  }
+
+ protected:
+  void start() override {
+    if (onStart) onStart(*this);
+  }
+};
+
+struct Rig {
+  explicit Rig(double frameSeconds = 0.1) : backend(HeadlessConfig::sized({1280, 720}, frameSeconds)) {}
+  Stepper& stepper() {
+    auto& object = backend.runtime().createObject("Stepper");
+    return object.add<Stepper>();
+  }
+  HeadlessBackend backend;
+};
+
+TEST(Routine, RunsToItsFirstWaitWhenStarted) {
+  Rig rig;
+  Stepper& s = rig.stepper();
+  rig.backend.step();  // frame 1: start() runs
+  s.startRoutine(s.waits("a", {0.25}));
+  EXPECT_EQ(s.steps, (std::vector<std::string>{"a:begin@1"}));
+}
+
+// A wait of t ends on the first frame at or after t, never in the frame it began.
+TEST(Routine, WaitEndsOnFirstFrameAtOrAfterItsTime) {
+  struct Case {
+    double frame;
+    double wait;
+    std::uint64_t endsInFrame;  // counted from the frame the routine started in
+  };
+  const Case cases[] = {
+      {0.1, 0.25, 3},      // 0.1, 0.2 are early; 0.3 is the first at or after
+      {0.1, 0.3, 3},       // exactly on a frame boundary
+      {0.1, 0.0, 1},       // zero: the next frame, not this one
+      {1.0, 0.01, 1},      // a long frame: the very next one
+      {1.0 / 60, 0.1, 6},  // six frames of 1/60 s, though their float sum rounds below 0.1
+  };
+  for (const Case& c : cases) {
+    Rig rig(c.frame);
+    Stepper& s = rig.stepper();
+    rig.backend.step();
+    const std::uint64_t started = rig.backend.runtime().frameCount();
+    s.startRoutine(s.waits("w", {c.wait}));
+    for (int i = 0; i < 20 && s.steps.size() < 2; ++i) rig.backend.step();
+    ASSERT_EQ(s.steps.size(), 2u) << c.wait;
+    EXPECT_EQ(s.steps[1], "w:1@" + std::to_string(started + c.endsInFrame))
+        << "frame " << c.frame << " wait " << c.wait;
+  }
+}
+
+TEST(Routine, StartedInStartRunsItsBeginningBeforeTheFirstTickAndWaitsAFrameAtLeast) {
+  Rig rig(0.5);
+  Stepper& s = rig.stepper();
+  s.onStart = [](Stepper& self) { self.startRoutine(self.waits("r", {0.0, 0.0})); };
+  rig.backend.step();
+  EXPECT_EQ(s.steps, (std::vector<std::string>{"r:begin@1"}));
+  rig.backend.step(2);
+  EXPECT_EQ(s.steps, (std::vector<std::string>{"r:begin@1", "r:1@2", "r:2@3"}));
+}
+
+TEST(Routine, SeveralRoutinesOfOneComponentRunIndependently) {
+  Rig rig(0.1);
+  Stepper& s = rig.stepper();
+  rig.backend.step();
+  s.startRoutine(s.waits("slow", {0.3, 0.3}));
+  s.startRoutine(s.waits("fast", {0.1, 0.1, 0.1}));
+  rig.backend.advance(0.6);
+  EXPECT_EQ(s.steps, (std::vector<std::string>{"slow:begin@1", "fast:begin@1", "fast:1@2", "fast:2@3", "slow:1@4",
+                                               "fast:3@4", "slow:2@7"}));
+}
+
+TEST(Routine, DestroyingTheObjectMidWaitStopsTheRoutine) {
+  Rig rig(0.1);
+  Stepper& s = rig.stepper();
+  rig.backend.step();
+  s.startRoutine(s.waits("r", {0.2, 0.2}));
+  Handle<Stepper> handle = &s;
+  rig.backend.advance(0.2);
+  ASSERT_EQ(s.steps.size(), 2u);
+  s.object().destroy();
+  rig.backend.advance(1.0);
+  EXPECT_FALSE(handle);  // gone, and with it the routine: no step after "r:1"
+}
+
+// Ticks come before routines: a routine whose owner a tick destroys does not take its due step.
+TEST(Routine, DueStepOfAnObjectDestroyedThisFrameNeverRuns) {
+  struct Killer : Component {
+    Handle<SceneObject> target;
+    void tick(float) override {
+      if (target && runtime().frameCount() == 2) target->destroy();
+    }
+  };
+  Rig rig(0.1);
+  Stepper& victim = rig.stepper();
+  Handle<SceneObject> doomed = &victim.object();
+  rig.backend.runtime().createObject("Killer").add<Killer>().target = doomed;
+  rig.backend.step();
+  int late = 0;
+  victim.startRoutine([](int& counter) -> Routine {
+    co_await wait(0.1);
+    ++counter;
+  }(late));
+  rig.backend.step(3);
+  EXPECT_FALSE(doomed);
+  EXPECT_EQ(late, 0);
+}
+
+TEST(Routine, StopRoutinesFromInsideARoutineEndsItAtItsNextWait) {
+  Rig rig(0.1);
+  Stepper& s = rig.stepper();
+  rig.backend.step();
+  int after = 0;
+  s.startRoutine(s.waits("other", {0.1}));
+  s.startRoutine([](Stepper& self, int& counter) -> Routine {
+    co_await wait(0.1);
+    self.stopRoutines();
+    ++counter;  // the step in progress finishes
+    co_await wait(0.1);
+    ++counter;
+  }(s, after));
+  rig.backend.advance(0.5);
+  EXPECT_EQ(after, 1);
+  EXPECT_EQ(s.routineCount(), 0u);
+  // "other" was due in the same frame but came first in start order, so it ran; nothing else did.
+  EXPECT_EQ(s.steps, (std::vector<std::string>{"other:begin@1", "other:1@2"}));
+}
+
+TEST(Routine, StopOneRoutineLeavesTheOthers) {
+  Rig rig(0.1);
+  Stepper& s = rig.stepper();
+  rig.backend.step();
+  const RoutineId a = s.startRoutine(s.waits("a", {0.1}));
+  s.startRoutine(s.waits("b", {0.1}));
+  s.stopRoutine(a);
+  rig.backend.step();
+  EXPECT_EQ(s.steps, (std::vector<std::string>{"a:begin@1", "b:begin@1", "b:1@2"}));
+}
+
+TEST(Routine, AnExceptionInARoutineReachesTheFrameCaller) {
+  Rig rig(0.1);
+  Stepper& s = rig.stepper();
+  rig.backend.step();
+  s.startRoutine([]() -> Routine {
+    co_await wait(0.1);
+    throw std::runtime_error("broken step");
+  }());
+  EXPECT_THROW(rig.backend.step(), std::runtime_error);
+  EXPECT_EQ(s.routineCount(), 0u);
+  EXPECT_NO_THROW(rig.backend.step());
+}
+
+}  // namespace
+}  // namespace platform

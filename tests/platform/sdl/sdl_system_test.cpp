@@ -1,0 +1,67 @@
+#include "platform/sdl/sdl_system.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <set>
+
+#include "platform/sdl/sprite_cache.h"
+
+namespace platform::sdl {
+namespace {
+
+TEST(TwoLetterLanguage, TakesTheLanguageOfALocale) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"pt", "pt"}, {"PT", "pt"},  {"pt_BR", "pt"}, {"es-ES", "es"}, {"ca_ES.UTF-8", "ca"}, {"fr@euro", "fr"}, {"", ""},
+      {"C", ""},    {"POSIX", ""}, {"ast", ""},     {"e1", ""},
+  };
+  for (const auto& [locale, language] : cases) EXPECT_EQ(twoLetterLanguage(locale), language) << locale;
+}
+
+TEST(PreferredLanguage, ComesFromTheUsersLocale) {
+  const char* saved = std::getenv("LANG");
+  const std::string savedLang = saved ? saved : "";
+  const char* savedLanguage = std::getenv("LANGUAGE");
+  const std::string savedLanguageList = savedLanguage ? savedLanguage : "";
+  unsetenv("LANGUAGE");
+  for (const auto& [lang, language] : std::vector<std::pair<std::string, std::string>>{
+           {"pt_BR.UTF-8", "pt"}, {"ca_ES.UTF-8", "ca"}, {"C", ""}, {"POSIX", ""}}) {
+    setenv("LANG", lang.c_str(), 1);
+    EXPECT_EQ(preferredLanguage(), language) << lang;
+  }
+  saved ? setenv("LANG", savedLang.c_str(), 1) : unsetenv("LANG");
+  if (savedLanguage) setenv("LANGUAGE", savedLanguageList.c_str(), 1);
+}
+
+TEST(IsWebLink, OpensOnlyWebAddresses) {
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"https://example.org/games", true},
+      {"HTTP://example.org", true},
+      {"https://", false},
+      {"https:///etc/passwd", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"/usr/bin/xterm", false},
+      {"https://example.org/a b", false},
+      {"https://example.org/\n--flag", false},
+      {"", false},
+  };
+  for (const auto& [url, ok] : cases) EXPECT_EQ(isWebLink(url), ok) << url;
+}
+
+TEST(RasterSize, CoversTheDrawnSizeWithFewDistinctSizes) {
+  for (float drawn = 0.5f; drawn < 3000; drawn *= 1.01f) {
+    const int size = rasterSize(drawn);
+    EXPECT_GE(size, drawn);
+    EXPECT_LE(size, std::ceil(drawn) * 1.07f) << drawn;
+  }
+  // A sprite growing smoothly from 100 to 200 pixels is rasterised only a few dozen times.
+  std::set<int> sizes;
+  for (float drawn = 100; drawn <= 200; drawn += 0.25f) sizes.insert(rasterSize(drawn));
+  EXPECT_LT(sizes.size(), 60u);
+  EXPECT_EQ(rasterSize(64), 64);
+}
+
+}  // namespace
+}  // namespace platform::sdl
