@@ -2,16 +2,88 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <exception>
+
+#include "art/contact_sheet.h"
+#include "art/game_sprites.h"
+#include "art/sound_catalogue.h"
+#include "art/sound_wav.h"
+#include "platform/draw_list.h"
+#include "platform/headless/frame_png.h"
+#include "platform/sdl/binary_folder.h"
+#include "platform/stream_log.h"
+
 namespace slot_app {
+namespace {
+
+constexpr float kSheetWidth = 2200;
+constexpr float kLabelFontSize = 11;
+constexpr platform::Color kSheetBackground{0.16f, 0.17f, 0.19f, 1};
+constexpr platform::Color kCellBackground{0.22f, 0.23f, 0.26f, 1};
+constexpr platform::Color kLabelColor{0.85f, 0.87f, 0.9f, 1};
+
+platform::PixelRect toPixels(const art::SheetRect& r) { return {r.x, r.y, r.width, r.height}; }
+
+platform::DrawList sheetDrawList(const art::SheetLayout& layout) {
+  platform::DrawList list;
+  list.screenWidth = static_cast<int>(std::ceil(layout.width));
+  list.screenHeight = static_cast<int>(std::ceil(layout.height));
+  list.viewport = {0, 0, static_cast<float>(list.screenWidth), static_cast<float>(list.screenHeight)};
+  list.items.emplace_back(platform::RectItem{list.viewport, kSheetBackground});
+  for (const art::SheetCell& cell : layout.cells) {
+    // A plate behind each sprite shows its bounds, so transparent margins can be judged.
+    list.items.emplace_back(platform::RectItem{toPixels(cell.picture), kCellBackground});
+    platform::SpriteItem sprite;
+    sprite.sprite = cell.sprite;
+    sprite.dest = toPixels(cell.picture);
+    list.items.emplace_back(std::move(sprite));
+    platform::TextItem label;
+    label.text = cell.text;
+    label.fontSize = kLabelFontSize;
+    label.color = kLabelColor;
+    label.vAlign = platform::VAlign::Top;
+    label.overflow = platform::TextOverflow::Shrink;
+    label.rect = toPixels(cell.label);
+    list.items.emplace_back(std::move(label));
+  }
+  return list;
+}
+
+}  // namespace
+
+std::filesystem::path assetsFolder() { return std::filesystem::path(platform::sdl::binaryFolder()) / "assets"; }
 
 int writeArtSheet(const std::string& pngPath) {
-  fmt::print(stderr, "slot: --art-sheet is not available yet ({} not written)\n", pngPath);
-  return 1;
+  try {
+    platform::StreamLog log;
+    const art::SpriteCatalogue catalogue = art::buildSpriteCatalogue(assetsFolder());
+    const art::SheetLayout layout = art::layoutContactSheet(catalogue, kSheetWidth);
+    platform::headless::FrameRenderer renderer(log);
+    renderer.draw(sheetDrawList(layout));
+    if (!renderer.savePng(pngPath)) {
+      fmt::print(stderr, "slot: could not write the art sheet to {}\n", pngPath);
+      return 1;
+    }
+    fmt::print("slot: wrote {} sprites to {} ({} x {} pixels)\n", layout.cells.size(), pngPath,
+               std::ceil(layout.width), std::ceil(layout.height));
+    return 0;
+  } catch (const std::exception& e) {
+    fmt::print(stderr, "slot: art sheet not written: {}\n", e.what());
+    return 1;
+  }
 }
 
 int writeSoundSheet(const std::string& folder) {
-  fmt::print(stderr, "slot: --sound-sheet is not available yet (nothing written to {})\n", folder);
-  return 1;
+  try {
+    const art::ClipCatalogue clips = art::buildClipCatalogue();
+    art::writeSoundSheet(clips, folder);
+    fmt::print("slot: wrote {} sounds to {}\n", clips.all().size(), folder);
+    return 0;
+  } catch (const std::exception& e) {
+    fmt::print(stderr, "slot: sound sheet not written: {}\n", e.what());
+    return 1;
+  }
 }
 
 }  // namespace slot_app

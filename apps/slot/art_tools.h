@@ -1,10 +1,14 @@
 #pragma once
-// The art engineers' tools behind `slot --art-sheet` and `slot --sound-sheet`.
-// They run without a display and return the program's exit code.
+// The tools behind `slot --art-sheet` and `slot --sound-sheet`: they run without a
+// display and return the program's exit code.
 
+#include <filesystem>
 #include <string>
 
 namespace slot_app {
+
+// The drawings, copied beside the program at build.
+std::filesystem::path assetsFolder();
 
 int writeArtSheet(const std::string& pngPath);
 int writeSoundSheet(const std::string& folder);

@@ -1,15 +1,12 @@
 #include "saved_game.h"
 
-#include <fmt/format.h>
-
-#include "platform/memory_settings_store.h"
+#include "platform/sqlite/sqlite_settings_store.h"
 
 namespace slot_app {
 
 std::unique_ptr<platform::SettingsStore> openSavedGame(const std::string& folder, platform::Log& log) {
-  // The SQLite store is on its way; until it lands here, a game lasts as long as the window.
-  log.line(fmt::format("saved game: kept in memory for now, not yet written to {}", folder));
-  return std::make_unique<platform::MemorySettingsStore>();
+  // A damaged or unwritable file is dealt with inside the store: kept aside, logged, never lost.
+  return std::make_unique<platform::SqliteSettingsStore>(folder + "slot.db", log);
 }
 
 }  // namespace slot_app

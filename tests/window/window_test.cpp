@@ -174,7 +174,7 @@ TEST_F(WindowTest, StartsDrawsTakesAClickAndQuitsCleanly) {
   std::string window;
   ASSERT_TRUE(waitFor(
       [&] {
-        window = run({"xdotool", "search", "--name", "^Slot$"}, env_).output;
+        window = run({"xdotool", "search", "--name", "^Samba Selva$"}, env_).output;
         return !window.empty() || !slot.running();
       },
       kStartDeadline));

@@ -1,5 +1,7 @@
 #include "platform/sdl/font_set.h"
 
+#include "platform/sdl/binary_folder.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -11,18 +13,10 @@ namespace {
 
 constexpr int kProbePointSize = 100;
 
-std::string baseDirectory() {
-  char* base = SDL_GetBasePath();
-  if (base == nullptr) return "./";
-  std::string dir = base;
-  SDL_free(base);
-  return dir;
-}
-
 }  // namespace
 
 FontFiles fontFilesBesideBinary() {
-  const std::string dir = baseDirectory() + "fonts/";
+  const std::string dir = binaryFolder() + "fonts/";
   return {dir + "DejaVuSans.ttf", dir + "DejaVuSans-Bold.ttf"};
 }
 

@@ -24,7 +24,7 @@
 namespace platform::sdl {
 
 struct WindowOptions {
-  std::string title = "Slot";
+  std::string title = "Samba Selva";
   bool fullscreen = false;
   int width = 1280;  // window size asked for; shrunk to fit the screen
   int height = 720;

@@ -1,0 +1,69 @@
+// `slot --art-sheet` and `slot --sound-sheet`: the art team's review tools, run with no display.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "child_process.h"
+#include "platform/headless/frame_png.h"
+
+namespace window_test {
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::HasSubstr;
+
+const Environment kNoDisplay{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}};
+
+std::filesystem::path freshFolder(const std::string& name) {
+  const auto folder = std::filesystem::current_path() / name;
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+TEST(SlotArtTools, TheArtSheetShowsEverySpriteOnOnePicture) {
+  const auto sheet = freshFolder("art-sheet") / "sheet.png";
+  const RunResult result = run({SLOT_BINARY, "--art-sheet", sheet.string()}, kNoDisplay, 180s);
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_THAT(result.output, HasSubstr("sprites to " + sheet.string()));
+
+  const auto image = platform::headless::readPng(sheet.string());
+  ASSERT_TRUE(image.has_value());
+  EXPECT_GE(image->width, 800);
+  EXPECT_GT(image->height, image->width);  // hundreds of sprites in rows
+  // Drawn art, not placeholders on a plain background: a wide range of colours.
+  std::set<std::uint32_t> colours;
+  for (std::size_t i = 0; i < image->pixels.size(); i += 97) colours.insert(image->pixels[i] >> 8);
+  EXPECT_GT(colours.size(), 2000u);
+}
+
+TEST(SlotArtTools, TheSoundSheetWritesEveryClipAsAWav) {
+  const auto folder = freshFolder("sound-sheet") / "wavs";
+  const RunResult result = run({SLOT_BINARY, "--sound-sheet", folder.string()}, kNoDisplay, 120s);
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    EXPECT_EQ(entry.path().extension(), ".wav");
+    EXPECT_GT(entry.file_size(), 44u * 100) << entry.path();  // more than a header
+    names.insert(entry.path().stem().string());
+  }
+  for (const char* clip : {"buttonClick", "stopSpinningClip", "introGame", "bonus1BG", "bonus6BG", "catBonusSpecial"}) {
+    EXPECT_TRUE(names.count(clip)) << clip;
+  }
+  EXPECT_EQ(names.size(), 21u);
+}
+
+TEST(SlotArtTools, AFileThatCannotBeWrittenIsNamed) {
+  const RunResult art = run({SLOT_BINARY, "--art-sheet", "/dev/null/sheet.png"}, kNoDisplay, 180s);
+  EXPECT_EQ(art.exitCode, 1);
+  EXPECT_THAT(art.output, HasSubstr("/dev/null/sheet.png"));
+  const RunResult sounds = run({SLOT_BINARY, "--sound-sheet", "/dev/null/wavs"}, kNoDisplay);
+  EXPECT_EQ(sounds.exitCode, 1);
+  EXPECT_THAT(sounds.output, HasSubstr("/dev/null/wavs"));
+}
+
+}  // namespace
+}  // namespace window_test
