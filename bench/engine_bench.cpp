@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/bonus_autoplay.h"
 #include "engine/icon_draw.h"
 #include "engine/prize_evaluator.h"
 #include "engine/slot.h"
@@ -11,36 +12,6 @@
 #include "platform/seeded_random.h"
 
 namespace {
-
-using engine::SlotState;
-
-// Plays the bonus round a spin started the way the simulator does, so the loop can spin again.
-void finishBonus(engine::Slot& slot) {
-  for (;;) {
-    switch (slot.getState()) {
-      case SlotState::BET:
-        return;
-      case SlotState::BONUS1:
-        for (std::uint32_t pos = 0; pos < 12 && slot.getState() == SlotState::BONUS1; ++pos) slot.bonus1Pick(pos);
-        break;
-      case SlotState::BONUS2:
-        slot.bonus2Pick(2);
-        break;
-      case SlotState::BONUS3:
-        slot.bonus3Pick(2);
-        break;
-      case SlotState::BONUS4:
-        slot.bonus4Pick();
-        break;
-      case SlotState::BONUS5:
-        slot.bonus5Pick();
-        break;
-      case SlotState::BONUS6:
-        slot.bonus6Pick();
-        break;
-    }
-  }
-}
 
 // One play at 25 lines and the bet given as the argument, its bonus round included.
 void BM_Play(benchmark::State& state) {
@@ -55,7 +26,7 @@ void BM_Play(benchmark::State& state) {
   for (auto _ : state) {
     if (slot.getCredit() < stake) slot.addCredit(2000);
     benchmark::DoNotOptimize(slot.play());
-    finishBonus(slot);
+    engine::playOutBonus(slot);  // as the simulator does, so the loop can spin again
   }
   state.SetItemsProcessed(state.iterations());
 }

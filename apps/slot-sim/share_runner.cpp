@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/bonus_autoplay.h"
 #include "engine/slot.h"
 #include "platform/capture_log.h"
 #include "platform/manual_clock.h"
@@ -42,8 +43,7 @@ ShareResult playShare(const MachineSettings& machine, std::uint64_t seed, std::u
   ShareResult result;
   std::uint64_t played = 0;
   // Credit right after the last stake was taken; what the credit has gained since, once
-  // the spin's bonus round is over, is what that spin returned. Unsigned wrap keeps the
-  // difference right even if the credit itself wraps.
+  // the spin's bonus round is over, is what that spin returned.
   std::uint32_t afterStake = 0;
   bool spinOpen = false;
   for (;;) {
@@ -67,25 +67,8 @@ ShareResult playShare(const MachineSettings& machine, std::uint64_t seed, std::u
         if (++played % kProgressEvery == 0) progress.spins.store(played, std::memory_order_relaxed);
         break;
       }
-      case SlotState::BONUS1:
-        for (std::uint32_t pos = 0; pos < 12 && slot.getState() == SlotState::BONUS1; ++pos) slot.bonus1Pick(pos);
-        break;
-      case SlotState::BONUS2:
-        slot.bonus2Pick(2);
-        if (slot.getState() == SlotState::BONUS3) slot.bonus3Pick(2);
-        break;
-      case SlotState::BONUS3:
-        // Not reached, as the frog turn plays its follow-on; picking keeps the loop from stalling.
-        slot.bonus3Pick(2);
-        break;
-      case SlotState::BONUS4:
-        slot.bonus4Pick();
-        break;
-      case SlotState::BONUS5:
-        slot.bonus5Pick();
-        break;
-      case SlotState::BONUS6:
-        slot.bonus6Pick();
+      default:
+        engine::playBonusTurn(slot);
         break;
     }
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/bonus_autoplay.h"
 #include "slot_rig.h"
 
 namespace engine {
@@ -246,6 +247,34 @@ TEST(Dice, FaceMultipliesTheSpinsLinePrize) {
   enter(narrow, kDice, 1, 1, SlotState::BONUS6);
   narrow.random.push({39, 1});  // four throws in ten cannot show 1
   EXPECT_THROW(narrow.slot.bonus6Pick(), std::logic_error);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(BonusAutoplay, PlaysEachRoundAsTheSimulatorDoesBackToBet) {
+  Rig rig;
+  enter(rig, testing::Rows{"00200", "66600", "00200"}, 1, 1, SlotState::BONUS2);
+  const std::uint32_t credit = rig.slot.getCredit();
+  rig.random.push({0, 1, 4, 3, 4});  // frog 2 holds class 4: the follow-on opens
+  rig.random.push({0, 1, 2, 3, 4});  // and its frog 2 holds class 2, 250
+  playOutBonus(rig.slot);
+  EXPECT_EQ(rig.slot.getState(), SlotState::BET);
+  EXPECT_EQ(rig.slot.countBonus2, 1);
+  EXPECT_EQ(rig.slot.countBonus3, 1);
+  EXPECT_EQ(rig.slot.getCredit(), credit + 250);
+
+  enter(rig, testing::Rows{"00200", "77700", "00200"}, 1, 1, SlotState::BONUS1);
+  rig.random.push({0, 3, 7});  // 10, 100, then the bad sun
+  playBonusTurn(rig.slot);
+  EXPECT_EQ(rig.slot.getState(), SlotState::BET);
+  EXPECT_EQ(rig.slot.getBonusValues()[0], 10);
+  EXPECT_EQ(rig.slot.getBonusValues()[1], 100);
+  EXPECT_EQ(rig.slot.getBonusValues()[2], -1);
+  EXPECT_EQ(rig.random.remaining(), 0u);
 }
 
 }  // namespace
