@@ -1,8 +1,28 @@
 #include "platform/stream_log.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace platform {
 
-StreamLog::StreamLog(const std::string& path) : file_(std::fopen(path.c_str(), "a")) {
+namespace {
+
+void setAsideIfLarge(const std::string& path, std::uintmax_t keepBytes) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || size <= keepBytes) return;
+  std::filesystem::rename(path, path + ".old", error);
+  if (error) std::fprintf(stderr, "cannot set the large log file %s aside: %s\n", path.c_str(), error.message().c_str());
+}
+
+std::FILE* openLog(const std::string& path, std::uintmax_t keepBytes) {
+  setAsideIfLarge(path, keepBytes);
+  return std::fopen(path.c_str(), "a");
+}
+
+}  // namespace
+
+StreamLog::StreamLog(const std::string& path, std::uintmax_t keepBytes) : file_(openLog(path, keepBytes)) {
   if (file_ == nullptr) std::fprintf(stderr, "cannot open log file %s; logging to stderr only\n", path.c_str());
 }
 

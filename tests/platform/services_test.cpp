@@ -1,14 +1,29 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/manual_clock.h"
 #include "platform/memory_settings_store.h"
 #include "platform/scripted_random.h"
 #include "platform/seeded_random.h"
+#include "platform/stream_log.h"
 
 using namespace platform;
+
+namespace {
+
+std::string readAll(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
 
 TEST(MemorySettingsStore, ReadsFallbackUntilWrittenThenTheValue) {
   MemorySettingsStore store;
@@ -73,4 +88,20 @@ TEST(ManualClock, UtcDoesNotDependOnTheTimeZone) {
   clock.advance(seconds{60});
   EXPECT_EQ(clock.now().toUtc(), sys_seconds{seconds{1'000'060}});
   EXPECT_EQ(clock.now().local.time_since_epoch(), seconds{1'000'060 + 9 * 3600});
+}
+
+TEST(StreamLog, AppendsAndSetsALargeFileAside) {
+  const auto dir = std::filesystem::path(::testing::TempDir()) / "stream_log_test";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "game.log").string();
+  { StreamLog(path, 64).line("first run"); }
+  { StreamLog(path, 64).line("second run"); }
+  EXPECT_EQ(readAll(path), "first run\nsecond run\n");
+  EXPECT_FALSE(std::filesystem::exists(path + ".old"));
+
+  std::ofstream(path, std::ios::app) << std::string(100, 'x') << '\n';
+  { StreamLog(path, 64).line("third run"); }
+  EXPECT_EQ(readAll(path), "third run\n");
+  EXPECT_EQ(readAll(path + ".old").rfind("first run\nsecond run\n", 0), 0u);
 }
