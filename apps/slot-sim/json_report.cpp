@@ -34,7 +34,12 @@ std::string jsonReport(const Summary& s) {
   json.key("jackpot_counts").beginArray();
   for (const std::int64_t count : s.jackpotCounts) json.value(count);
   json.endArray();
-  json.field("hit_frequency", s.hitFrequency).field("sd_per_spin", s.sdPerSpin).endObject();
+  json.field("jackpot_growth", s.jackpotGrowth)
+      .field("jackpot_long_run", s.jackpotLongRun)
+      .field("rtp_long_run", s.rtpLongRun)
+      .field("hit_frequency", s.hitFrequency)
+      .field("sd_per_spin", s.sdPerSpin)
+      .endObject();
   return json.text() + '\n';
 }
 

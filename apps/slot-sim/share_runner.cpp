@@ -18,6 +18,11 @@ constexpr std::uint32_t kTopUp = 2000;
 // Publishing progress this seldom keeps the shared counter out of the spin loop.
 constexpr std::uint64_t kProgressEvery = 1u << 14;
 
+std::int64_t jackpotPools(const engine::Slot& slot) {
+  const engine::SlotData& data = slot.getData();
+  return std::int64_t{data.jackpot1} + data.jackpot2 + data.jackpot3;
+}
+
 }  // namespace
 
 std::uint64_t shareOf(std::uint64_t spins, int workers, int index) {
@@ -41,6 +46,7 @@ ShareResult playShare(const MachineSettings& machine, std::uint64_t seed, std::u
   slot.setBet(static_cast<std::uint16_t>(machine.bet));
 
   ShareResult result;
+  const std::int64_t poolsAtStart = jackpotPools(slot);
   std::uint64_t played = 0;
   // Credit right after the last stake was taken; what the credit has gained since, once
   // the spin's bonus round is over, is what that spin returned.
@@ -53,6 +59,7 @@ ShareResult playShare(const MachineSettings& machine, std::uint64_t seed, std::u
         if (played == spins) {
           progress.spins.store(played, std::memory_order_relaxed);
           result.stats = slot.stats();
+          result.jackpotGrowth = jackpotPools(slot) - poolsAtStart;
           return result;
         }
         const std::uint32_t stake = slot.getBetPrice();

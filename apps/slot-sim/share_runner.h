@@ -27,6 +27,9 @@ struct alignas(64) Progress {
 struct ShareResult {
   engine::SlotStats stats;
   SpinTally tally;
+  // What the three jackpots grew over the run beyond what they paid, in hundredths of a
+  // credit: stakes the machine still owes the players who win them later.
+  std::int64_t jackpotGrowth = 0;
   std::string failure;  // empty unless a spin was refused
 };
 

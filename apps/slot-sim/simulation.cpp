@@ -44,6 +44,7 @@ RunResult runSimulation(const MachineSettings& machine, std::uint64_t spins, int
   for (std::size_t i = 0; i < shares.size(); ++i) {
     result.stats += shares[i].stats;
     result.tally += shares[i].tally;
+    result.jackpotGrowth += shares[i].jackpotGrowth;
     if (result.failure.empty() && !shares[i].failure.empty()) {
       result.failure = fmt::format("thread {}: {}", i, shares[i].failure);
     }

@@ -14,6 +14,7 @@ namespace slotsim {
 struct RunResult {
   engine::SlotStats stats;
   SpinTally tally;
+  std::int64_t jackpotGrowth = 0;  // hundredths of a credit, all workers
   double seconds = 0.0;
   std::string failure;  // the first worker's failure, if any
 };

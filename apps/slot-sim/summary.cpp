@@ -55,6 +55,9 @@ Summary summarize(const Options& options, std::uint64_t seed, const RunResult& r
     s.bonusPer1000[k] = 1000.0 * share(static_cast<double>(stats.countBonus[k]), n);
   }
   s.jackpotCounts = stats.countJackpot;
+  s.jackpotGrowth = static_cast<double>(run.jackpotGrowth) / 100.0;
+  s.jackpotLongRun = share(static_cast<double>(stats.creditOutJackpot) + s.jackpotGrowth, staked);
+  s.rtpLongRun = share(static_cast<double>(s.paid) + s.jackpotGrowth, staked);
   return s;
 }
 

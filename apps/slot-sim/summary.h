@@ -37,6 +37,11 @@ struct Summary {
   double sdPerSpin = 0.0;
   double hitFrequency = 0.0;
   std::array<SourceReturn, 10> bySource{};  // lines, jackpot, sena, bad_luck, bonus1..bonus6
+  // A run is too short for the big jackpots to be won at their long-run size: counting what
+  // the jackpots grew and have not paid yet gives the return of the machine in the long run.
+  double jackpotGrowth = 0.0;  // credits
+  double jackpotLongRun = 0.0;
+  double rtpLongRun = 0.0;
   std::array<std::int64_t, 6> bonusCounts{};
   std::array<double, 6> bonusPer1000{};
   std::array<std::int64_t, 3> jackpotCounts{};

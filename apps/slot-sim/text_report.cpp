@@ -27,6 +27,8 @@ std::string textReport(const Summary& s) {
     line(fmt::format("  {:<22}{:8.3f} %", label, 100 * source.rtp));
   }
   line(fmt::format("staked {}, paid {}", s.staked, s.paid));
+  line(fmt::format("long-run return   {:8.3f} %   (jackpot {:.3f} %: the {:.0f} credits the jackpots grew count too)",
+                   100 * s.rtpLongRun, 100 * s.jackpotLongRun, s.jackpotGrowth));
   line("bonus rounds per 1000 spins");
   for (std::size_t k = 0; k < s.bonusPer1000.size(); ++k) {
     line(fmt::format("  bonus{} {:<16}{:8.3f}   ({} rounds)", k + 1, kBonusNames[k], s.bonusPer1000[k],

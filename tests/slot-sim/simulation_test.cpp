@@ -147,3 +147,27 @@ TEST(SimulationTest, LinesBetAndSwitchesReachTheEngine) {
 
 }  // namespace
 }  // namespace slotsim
+
+namespace slotsim {
+namespace {
+
+// Every stake feeds each jackpot 1 %, and a won jackpot restarts from its minimum; so what the
+// jackpots paid plus what they grew is 3 % of the stakes plus the minimum of every win, less
+// the hundredths a win drops. The long-run figure rests on that.
+TEST(SimulationTest, JackpotsPaidAndGrownAccountForEveryStake) {
+  const Options options = smallRun(200000, 2);
+  const testing::JsonValue root = testing::JsonReader::parse(jsonOf(options, 21));
+  const double staked = root["staked"].number();
+  const auto& wins = root["jackpot_counts"].array();
+  ASSERT_GT(wins[2].number(), 0) << "the run should win jackpot 3";
+  const double minima = wins[0].number() * 200000 + wins[1].number() * 100000 + wins[2].number() * 50000;
+  const double paidAndGrown = root["paid_by_source"]["jackpot"].number() + root["jackpot_growth"].number();
+  const double dropped = 0.03 * staked + minima - paidAndGrown;
+  EXPECT_GE(dropped, -1e-6);
+  EXPECT_LT(dropped, wins[0].number() + wins[1].number() + wins[2].number());
+  EXPECT_NEAR(root["jackpot_long_run"].number(), paidAndGrown / staked, 1e-12);
+  EXPECT_NEAR(root["rtp_long_run"].number(), (root["paid"].number() + root["jackpot_growth"].number()) / staked, 1e-12);
+}
+
+}  // namespace
+}  // namespace slotsim
