@@ -22,8 +22,9 @@ struct RunResult {
 // Spins done so far in all; called on the calling thread about ten times a second.
 using ProgressReport = std::function<void(std::uint64_t spinsDone)>;
 
-// Worker i plays its share from SeededRandom::streamSeed(seed, i): the same seed and
-// thread count give the same figures.
+// The spins are split into four shares per thread; share i is played on a fresh engine from
+// SeededRandom::streamSeed(seed, i) by whichever thread takes it. The same seed and thread
+// count give the same figures.
 RunResult runSimulation(const MachineSettings& machine, std::uint64_t spins, int threads, std::uint64_t seed,
                         const ProgressReport& onProgress = {});
 
