@@ -29,6 +29,13 @@ inline constexpr Tint kOrange{palette::kTangerine, palette::kOrange, palette::kO
 inline constexpr Tint kRed{palette::kOrange, palette::kRed, palette::kRedDeep};
 }  // namespace tints
 
+// One drawn control: its sprite name, its pictogram and its colour family.
+struct ButtonArt {
+  std::string_view name;
+  std::string_view glyph;
+  Tint tint;
+};
+
 // Swaps the `from` family's three shades for `to`'s.
 std::string tinted(std::string drawing, const Tint& to, const Tint& from = tints::kMagenta);
 

@@ -21,17 +21,11 @@ namespace p = palette;
 constexpr double kWideWidth = 220;
 constexpr double kWideHeight = 60;
 
-struct MenuButton {
-  std::string_view name;
-  std::string_view glyph;
-  Tint tint;
-};
-
 constexpr std::array kMenuButtons = {
-    MenuButton{"PlayButton", "play", tints::kOrange},     MenuButton{"AboutButton", "about", tints::kTeal},
-    MenuButton{"StoreButton", "store", tints::kMagenta},  MenuButton{"MoreGamesButton", "moregames", tints::kPurple},
-    MenuButton{"FollowUsButton", "follow", tints::kBlue}, MenuButton{"DailyRewardButton", "daily", tints::kGreen},
-    MenuButton{"WatchVideoButton", "video", tints::kRed},
+    ButtonArt{"PlayButton", "play", tints::kOrange},     ButtonArt{"AboutButton", "about", tints::kTeal},
+    ButtonArt{"StoreButton", "store", tints::kMagenta},  ButtonArt{"MoreGamesButton", "moregames", tints::kPurple},
+    ButtonArt{"FollowUsButton", "follow", tints::kBlue}, ButtonArt{"DailyRewardButton", "daily", tints::kGreen},
+    ButtonArt{"WatchVideoButton", "video", tints::kRed},
 };
 
 void addMenuButtons(SpriteCatalogue& catalogue, const std::filesystem::path& assets) {

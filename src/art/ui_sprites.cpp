@@ -15,12 +15,6 @@ namespace {
 
 namespace m = metrics;
 
-struct ButtonArt {
-  std::string_view name;
-  std::string_view glyph;
-  Tint tint;
-};
-
 constexpr std::array kMachineButtons = {
     ButtonArt{"LinesButton", "lines", tints::kTeal},      ButtonArt{"BetButton", "bet", tints::kMagenta},
     ButtonArt{"MaxBetButton", "maxbet", tints::kPurple},  ButtonArt{"BackButton", "back", tints::kGreen},
