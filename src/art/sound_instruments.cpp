@@ -156,20 +156,35 @@ Voice whistle(const NoteSpec& note) {
   return voice;
 }
 
-Voice coin(const NoteSpec& note) {
-  Voice voice =
-      modal(note.hz, {{1.0, 1.0, 0.28}, {2.76, 0.5, 0.11}, {5.40, 0.28, 0.05}, {8.93, 0.14, 0.025}}, 0.0008, 2.0);
-  strike(voice, note.seed, BiquadCoefficients::highPass(5000), 0.5, 0.0015);
+namespace {
+
+// A struck bell: ringing modes plus the click of the strike, high-passed.
+struct Bell {
+  std::initializer_list<Mode> modes;
+  double attack;
+  double maxSeconds;
+  double clickHighPassHz;
+  double clickAmplitude;
+  double clickDecay;
+};
+
+Voice bell(const NoteSpec& note, const Bell& b) {
+  Voice voice = modal(note.hz, b.modes, b.attack, b.maxSeconds);
+  strike(voice, note.seed, BiquadCoefficients::highPass(b.clickHighPassHz), b.clickAmplitude, b.clickDecay);
   for (double& x : voice) x *= note.velocity;
   return voice;
 }
 
+}  // namespace
+
+Voice coin(const NoteSpec& note) {
+  return bell(note, {{{1.0, 1.0, 0.28}, {2.76, 0.5, 0.11}, {5.40, 0.28, 0.05}, {8.93, 0.14, 0.025}},
+                     0.0008, 2.0, 5000, 0.5, 0.0015});
+}
+
 Voice agogo(const NoteSpec& note) {
-  Voice voice =
-      modal(note.hz, {{1.0, 1.0, 0.22}, {2.32, 0.45, 0.1}, {3.74, 0.25, 0.05}, {5.2, 0.12, 0.03}}, 0.001, 1.5);
-  strike(voice, note.seed, BiquadCoefficients::highPass(3000), 0.3, 0.001);
-  for (double& x : voice) x *= note.velocity;
-  return voice;
+  return bell(note, {{{1.0, 1.0, 0.22}, {2.32, 0.45, 0.1}, {3.74, 0.25, 0.05}, {5.2, 0.12, 0.03}},
+                     0.001, 1.5, 3000, 0.3, 0.001});
 }
 
 Voice surdo(const NoteSpec& note) {

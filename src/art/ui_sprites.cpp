@@ -6,6 +6,7 @@
 #include <string>
 
 #include "art/button_art.h"
+#include "art/drawing.h"
 #include "art/metrics.h"
 #include "art/palette.h"
 #include "art/svg_compose.h"
@@ -67,12 +68,8 @@ void addPlates(SpriteCatalogue& catalogue, const std::filesystem::path& assets) 
   for (int level = 1; level <= 3; ++level) {
     const auto drawing = tinted(uiPart(assets, "jackpot_plate.svg", "jp-"), kJackpotTints[level - 1]);
     auto sprite = svg::sprite(fmt::format("Jackpot{}Plate", level), 170, 52, drawing);
-    sprite.captions.push_back({.text = fmt::format("JACKPOT {}", level),
-                               .y = 1.0f - 10.5f / 52.0f,
-                               .size = 8.5f,
-                               .rgba = 0xfff4d6ffu,
-                               .outlineRgba = 0x14201affu,
-                               .outline = 2.0f});
+    sprite.captions.push_back(drawing::caption(fmt::format("JACKPOT {}", level), 8.5f, palette::kCream, palette::kInk,
+                                               2.0f, 0.5f, 1.0f - 10.5f / 52.0f));
     catalogue.add(std::move(sprite));
   }
 
@@ -83,12 +80,8 @@ void addPlates(SpriteCatalogue& catalogue, const std::filesystem::path& assets) 
 // The sena card, upright to fit the cabinet's side bay: ball on top, prize strip, six number slots.
 void addSenaPanel(SpriteCatalogue& catalogue, const std::filesystem::path& assets) {
   auto sprite = svg::sprite("SenaCardPanel", 112, 224, uiPart(assets, "sena_panel.svg", "sena-"));
-  sprite.captions.push_back({.text = "SENA",
-                             .y = 1.0f - 11.0f / 224.0f,
-                             .size = 9.0f,
-                             .rgba = 0xfff4d6ffu,
-                             .outlineRgba = 0x14201affu,
-                             .outline = 2.0f});
+  sprite.captions.push_back(
+      drawing::caption("SENA", 9.0f, palette::kCream, palette::kInk, 2.0f, 0.5f, 1.0f - 11.0f / 224.0f));
   catalogue.add(std::move(sprite));
 }
 
