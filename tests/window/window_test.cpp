@@ -126,7 +126,12 @@ class VirtualDisplay {
       number += c;
     }
     ::close(fds[0]);
-    if (!number.empty()) name_ = ":" + number;
+    if (number.empty()) return;
+    // The number comes when the server listens; a client is the proof that it answers.
+    const Environment env{{"DISPLAY", ":" + number}};
+    if (waitFor([&] { return run({"xdotool", "getdisplaygeometry"}, env).exitCode == 0; }, kStartDeadline)) {
+      name_ = ":" + number;
+    }
   }
   ~VirtualDisplay() {
     if (server_ && server_->signal(SIGTERM)) server_->waitExit(30s);
@@ -162,7 +167,9 @@ class WindowTest : public ::testing::Test {
     return readPpm(path);
   }
 
-  std::filesystem::path dir_ = std::filesystem::current_path() / "window-test";
+  // One folder a test: ctest runs them side by side.
+  std::filesystem::path dir_ = std::filesystem::current_path() / "window-test" /
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name();
   std::unique_ptr<VirtualDisplay> display_;
   Environment env_;
 };
@@ -171,17 +178,18 @@ TEST_F(WindowTest, StartsDrawsTakesAClickAndQuitsCleanly) {
   const auto log = dir_ / "slot.log";
   ChildProcess slot({SLOT_BINARY, "--data-dir", (dir_ / "data").string()}, env_, log.string());
 
-  std::string window;
+  std::optional<Geometry> geometry;
   ASSERT_TRUE(waitFor(
       [&] {
-        window = run({"xdotool", "search", "--name", "^Samba Selva$"}, env_).output;
-        return !window.empty() || !slot.running();
+        const std::string found = run({"xdotool", "search", "--onlyvisible", "--name", "^Samba Selva$"}, env_).output;
+        if (!found.empty()) {
+          const std::string window = found.substr(0, found.find('\n'));
+          geometry = parseGeometry(run({"xdotool", "getwindowgeometry", "--shell", window}, env_).output);
+        }
+        return geometry || !slot.running();
       },
       kStartDeadline));
-  ASSERT_TRUE(slot.running()) << "slot ended early:\n" << readFile(log);
-  window = window.substr(0, window.find('\n'));
-  const auto geometry = parseGeometry(run({"xdotool", "getwindowgeometry", "--shell", window}, env_).output);
-  ASSERT_TRUE(geometry);
+  ASSERT_TRUE(slot.running()) << "slot ended early:\n" << readFile(log) << "Xvfb said:\n" << readFile(dir_ / "xvfb.log");
 
   const Box windowBox{geometry->x, geometry->y, geometry->x + geometry->width, geometry->y + geometry->height};
   const Box labelBox = geometry->canvasBox({0, -170}, {700, 50});

@@ -32,7 +32,9 @@ SdlBackend::SdlBackend(const WindowOptions& options, Log& log)
     width = static_cast<int>(width * fit);
     height = static_cast<int>(height * fit);
   }
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  // Hidden until the renderer exists: making a GL renderer recreates the native window,
+  // which would otherwise flash a first window on screen and replace it.
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_.reset(
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
@@ -43,6 +45,7 @@ SdlBackend::SdlBackend(const WindowOptions& options, Log& log)
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) throw std::runtime_error(fmt::format("cannot draw in the window: {}", SDL_GetError()));
   drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), fonts_, log_);
+  SDL_ShowWindow(window_.get());
 
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
