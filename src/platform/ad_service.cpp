@@ -19,7 +19,7 @@ constexpr Vec2 kCloseSize{44, 44};
 }  // namespace
 
 struct AdService::Overlay {
-  std::weak_ptr<Advert> ad;
+  std::weak_ptr<FullScreenAd> ad;
   bool rewarded = false;
   double endsAt = 0;  // rewarded: when the countdown runs out
   bool earned = false;
@@ -49,7 +49,7 @@ void InterstitialAd::show() {
   service_.record(*this, "show");
   if (!loaded_ || service_.overlayShowing()) return;
   loaded_ = false;  // one load, one show
-  service_.openOverlay(service_.find(*this), false);
+  service_.openOverlay(*this, false);
 }
 
 void RewardedAd::load(const AdRequest&) {
@@ -68,7 +68,7 @@ void RewardedAd::show() {
     return;
   }
   loaded_ = false;
-  service_.openOverlay(service_.find(*this), true);
+  service_.openOverlay(*this, true);
 }
 
 AdService::AdService(AdSettings settings) : settings_(std::move(settings)) {}
@@ -147,16 +147,11 @@ std::shared_ptr<Advert> AdService::find(const Advert& ad) const {
 
 void AdService::queue(std::function<void()> event) { events_.push_back(std::move(event)); }
 
-void AdService::openOverlay(const std::shared_ptr<Advert>& ad, bool rewarded) {
-  overlay_ = std::make_unique<Overlay>(Overlay{ad, rewarded, now_ + settings_.rewardSeconds, false});
-  std::weak_ptr<Advert> self = ad;
-  queue([self, rewarded] {
-    auto live = self.lock();
-    if (!live) return;
-    if (rewarded)
-      std::static_pointer_cast<RewardedAd>(live)->onOpening.fire();
-    else
-      std::static_pointer_cast<InterstitialAd>(live)->onOpening.fire();
+void AdService::openOverlay(FullScreenAd& ad, bool rewarded) {
+  auto shown = std::static_pointer_cast<FullScreenAd>(find(ad));
+  overlay_ = std::make_unique<Overlay>(Overlay{shown, rewarded, now_ + settings_.rewardSeconds, false});
+  queue([self = std::weak_ptr<FullScreenAd>(shown)] {
+    if (auto live = self.lock()) live->onOpening.fire();
   });
 }
 
@@ -165,7 +160,7 @@ bool AdService::overlayShowing() const { return overlay_ && !overlay_->ad.expire
 void AdService::finishRewardCountdown() {
   if (!overlayShowing() || !overlay_->rewarded || overlay_->earned) return;
   overlay_->earned = true;
-  std::weak_ptr<Advert> self = overlay_->ad;
+  std::weak_ptr<FullScreenAd> self = overlay_->ad;
   AdReward reward{settings_.rewardAmount, settings_.rewardType};
   queue([self, reward] {
     if (auto live = std::static_pointer_cast<RewardedAd>(self.lock())) live->onEarnedReward.fire(reward);
@@ -182,16 +177,10 @@ void AdService::closeOverlay() {
 }
 
 void AdService::endOverlay() {
-  std::weak_ptr<Advert> self = overlay_->ad;
-  const bool rewarded = overlay_->rewarded;
+  std::weak_ptr<FullScreenAd> self = overlay_->ad;
   overlay_.reset();
-  queue([self, rewarded] {
-    auto live = self.lock();
-    if (!live) return;
-    if (rewarded)
-      std::static_pointer_cast<RewardedAd>(live)->onClosed.fire();
-    else
-      std::static_pointer_cast<InterstitialAd>(live)->onClosed.fire();
+  queue([self] {
+    if (auto live = self.lock()) live->onClosed.fire();
   });
 }
 

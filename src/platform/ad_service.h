@@ -111,31 +111,35 @@ class BannerAd final : public Advert {
   bool visible_ = true;  // a new banner shows itself once loaded, as ad networks do
 };
 
-class InterstitialAd final : public Advert {
+// An advert that covers the screen while it shows.
+class FullScreenAd : public Advert {
  public:
   using Advert::Advert;
-  void load(const AdRequest& request);
-  // Shows the loaded advert full screen; without one, nothing.
-  void show();
 
   AdEvent<> onOpening;
   AdEvent<> onClosed;
+};
+
+class InterstitialAd final : public FullScreenAd {
+ public:
+  using FullScreenAd::FullScreenAd;
+  void load(const AdRequest& request);
+  // Shows the loaded advert full screen; without one, nothing.
+  void show();
 
  private:
   std::string_view kind() const override { return "interstitial"; }
 };
 
-class RewardedAd final : public Advert {
+class RewardedAd final : public FullScreenAd {
  public:
-  using Advert::Advert;
+  using FullScreenAd::FullScreenAd;
   void load(const AdRequest& request);
   // Shows the countdown; without a loaded advert, onFailedToShow follows.
   void show();
 
-  AdEvent<> onOpening;
   AdEvent<AdReward> onEarnedReward;  // only when watched to the end
   AdEvent<AdError> onFailedToShow;
-  AdEvent<> onClosed;
 
  private:
   std::string_view kind() const override { return "rewarded"; }
@@ -196,7 +200,7 @@ class AdService {
   void startLoad(Advert& ad);
   void finishLoad(Advert& ad, bool success);
   void queue(std::function<void()> event);
-  void openOverlay(const std::shared_ptr<Advert>& ad, bool rewarded);
+  void openOverlay(FullScreenAd& ad, bool rewarded);
   void endOverlay();
   std::shared_ptr<Advert> find(const Advert& ad) const;
 
