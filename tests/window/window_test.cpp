@@ -167,9 +167,25 @@ class WindowTest : public ::testing::Test {
     return readPpm(path);
   }
 
+  // A screenshot that meets `condition` and matches the one before it, so a frame
+  // caught half presented is never compared.
+  template <class Condition>
+  std::optional<Screenshot> settledScreenshot(const std::string& name, Condition condition,
+                                              std::chrono::seconds deadline) {
+    std::optional<Screenshot> previous, shot;
+    const bool settled = waitFor(
+        [&] {
+          previous = std::move(shot);
+          shot = screenshot(name);
+          return shot && condition(*shot) && previous && previous->rgb == shot->rgb;
+        },
+        deadline);
+    return settled ? shot : std::nullopt;
+  }
+
   // One folder a test: ctest runs them side by side.
-  std::filesystem::path dir_ = std::filesystem::current_path() / "window-test" /
-                               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::filesystem::path dir_ =
+      std::filesystem::current_path() / "window-test" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
   std::unique_ptr<VirtualDisplay> display_;
   Environment env_;
 };
@@ -189,19 +205,16 @@ TEST_F(WindowTest, StartsDrawsTakesAClickAndQuitsCleanly) {
         return geometry || !slot.running();
       },
       kStartDeadline));
-  ASSERT_TRUE(slot.running()) << "slot ended early:\n" << readFile(log) << "Xvfb said:\n" << readFile(dir_ / "xvfb.log");
+  ASSERT_TRUE(slot.running()) << "slot ended early:\n"
+                              << readFile(log) << "Xvfb said:\n"
+                              << readFile(dir_ / "xvfb.log");
 
   const Box windowBox{geometry->x, geometry->y, geometry->x + geometry->width, geometry->y + geometry->height};
   const Box labelBox = geometry->canvasBox({0, -170}, {700, 50});
-  std::optional<Screenshot> before;
   // The window maps before its first frame is drawn: wait until the label is on it.
-  ASSERT_TRUE(waitFor(
-      [&] {
-        before = screenshot("before");
-        return before && coloursIn(*before, labelBox) > 4;
-      },
-      kStartDeadline))
-      << readFile(log);
+  const auto before = settledScreenshot(
+      "before", [&](const Screenshot& shot) { return coloursIn(shot, labelBox) > 4; }, kStartDeadline);
+  ASSERT_TRUE(before) << readFile(log);
   EXPECT_GT(coloursIn(*before, windowBox), 50u) << "a scene with gradients and text has many colours";
 
   const auto [clickX, clickY] = geometry->toScreen(slot_app::kTestButtonCentre);
@@ -211,15 +224,9 @@ TEST_F(WindowTest, StartsDrawsTakesAClickAndQuitsCleanly) {
   EXPECT_TRUE(waitFor([&] { return readFile(log).find("label reads \"Pressed 1 time\"") != std::string::npos; }, 30s))
       << readFile(log);
 
-  std::optional<Screenshot> after;
-  EXPECT_TRUE(waitFor(
-      [&] {
-        after = screenshot("after");
-        return after && differingPixels(*before, *after, labelBox) > 100;
-      },
-      30s))
-      << "the label's text did not change on screen";
-  ASSERT_TRUE(after);
+  const auto after = settledScreenshot(
+      "after", [&](const Screenshot& shot) { return differingPixels(*before, shot, labelBox) > 100; }, 30s);
+  ASSERT_TRUE(after) << "the label's text did not change on screen";
   const Box titleBox = geometry->canvasBox({0, 160}, {700, 70});
   EXPECT_EQ(differingPixels(*before, *after, titleBox), 0) << "only the label changed";
 
