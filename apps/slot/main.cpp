@@ -8,6 +8,9 @@
 #include <system_error>
 
 #include "art_tools.h"
+#include "layout/game_assets.h"
+#include "layout/names.h"
+#include "layout/screens.h"
 #include "platform/runtime.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_system.h"
@@ -15,7 +18,7 @@
 #include "platform/stream_log.h"
 #include "platform/system_clock.h"
 #include "saved_game.h"
-#include "test_scene.h"
+#include "screen_tour.h"
 
 namespace {
 
@@ -24,6 +27,7 @@ struct Options {
   std::string dataDir;
   std::string artSheet;
   std::string soundSheet;
+  std::string screenShots;
 };
 
 // The folder for the saved game and the log, ending in '/'; "" with a message when unusable.
@@ -59,10 +63,14 @@ int main(int argc, char** argv) {
       ->type_name("FILE.png");
   app.add_option("--sound-sheet", options.soundSheet, "Write every sound as a WAV file into DIR and exit")
       ->type_name("DIR");
+  app.add_option("--screen-shots", options.screenShots,
+                 "Play a scripted tour of every screen with no display and write a PNG of each stage into DIR")
+      ->type_name("DIR");
   CLI11_PARSE(app, argc, argv);
 
   if (!options.artSheet.empty()) return slot_app::writeArtSheet(options.artSheet);
   if (!options.soundSheet.empty()) return slot_app::writeSoundSheet(options.soundSheet);
+  if (!options.screenShots.empty()) return slot_app::writeScreenTour(options.screenShots);
 
   const std::string folder = dataFolder(options.dataDir);
   if (folder.empty()) return 1;
@@ -84,9 +92,12 @@ int main(int argc, char** argv) {
   const auto store = slot_app::openSavedGame(folder, log);
   platform::SeededRandom random(freshSeed());
   platform::SystemClock clock;
+  // Built once and kept for the whole run: every screen draws and plays from them.
+  const layout::GameAssets assets = layout::buildGameAssets(slot_app::assetsFolder());
   platform::Runtime runtime(*backend, {*store, random, clock, log});
-  slot_app::registerTestScene(runtime);
-  runtime.loadScreen(slot_app::kTestSceneName);
+  const layout::Assets view = assets.view();
+  layout::registerScreens(runtime, view);
+  runtime.loadScreen(layout::names::kStartup);
   backend->run(runtime);
   return 0;
 }

@@ -22,7 +22,7 @@ constexpr std::uint32_t asU32(std::int32_t stored) { return static_cast<std::uin
 
 }  // namespace
 
-Slot::Slot(platform::SettingsStore& store, platform::Random& random, platform::Clock& clock, platform::Log& log,
+Slot::Slot(platform::SettingsStore& store, platform::Random& random, const platform::Clock& clock, platform::Log& log,
            SlotConfig config)
     : simulator(config.simulator),
       store_(store),

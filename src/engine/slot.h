@@ -35,7 +35,7 @@ class Slot {
   static constexpr std::uint32_t kDailyInterval = 43200;  // seconds
   static constexpr std::size_t kSaveKeyCount = 23;
 
-  Slot(platform::SettingsStore& store, platform::Random& random, platform::Clock& clock, platform::Log& log,
+  Slot(platform::SettingsStore& store, platform::Random& random, const platform::Clock& clock, platform::Log& log,
        SlotConfig config = {});
   Slot(const Slot&) = delete;
   Slot& operator=(const Slot&) = delete;
@@ -158,7 +158,7 @@ class Slot {
 
   platform::SettingsStore& store_;
   platform::Random& random_;
-  platform::Clock& clock_;
+  const platform::Clock& clock_;
   platform::Log& log_;
 
   bool initialized = false;

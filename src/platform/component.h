@@ -59,6 +59,8 @@ class Component : public Tracked {
   virtual void onEnable() {}
   virtual void onDisable() {}
   virtual void onDestroy() {}
+  // The window's size changed since the last frame (a resize, a rotation, fullscreen).
+  virtual void onScreenResized() {}
 
  private:
   friend class Runtime;

@@ -22,7 +22,10 @@ void Runtime::frame(double dt, std::span<const InputEvent> events) {
   clock_.time += dt;
   ++clock_.frame;
   deltaTime_ = static_cast<float>(dt);
-  screen_ = backend_.screenSize();
+  const ScreenSize size = backend_.screenSize();
+  const bool resized = !(size == screen_);
+  screen_ = size;
+  if (resized) reportResize();
 
   handleInput(events);
   updatePointerPositions();
@@ -47,6 +50,13 @@ double Runtime::secondsUntilDue() const {
     if (!component->routines_.empty()) due = std::min(due, component->routines_.nextWake());
   }
   return std::max(0.0, due - clock_.time);
+}
+
+void Runtime::reportResize() {
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* component = components_[i];  // a handler may add components; index, do not iterate
+    if (component && component->started_ && !component->object_->destroying_) component->onScreenResized();
+  }
 }
 
 // --- screens ---

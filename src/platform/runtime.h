@@ -3,7 +3,8 @@
 // A backend drives it once per frame (see backend.h).
 //
 // The order of one frame, fixed:
-//   1. time    game time advances by dt, sampled once for the whole frame
+//   1. time    game time advances by dt, sampled once for the whole frame; when the
+//              window's size changed, every started component hears onScreenResized
 //   2. input   pointer and key events; clicks run their handlers. An advert
 //              overlay takes every press and the back key while it is up. A press
 //              that goes up in the frame it went down is held over to the next
@@ -131,6 +132,7 @@ class Runtime {
   friend class Button;
 
   void registerComponent(Component& component);
+  void reportResize();
   void scheduleDestroy(SceneObject& object);
   void handleInput(std::span<const InputEvent> events);
   void handlePointer(const PointerEvent& event);

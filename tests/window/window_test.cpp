@@ -14,7 +14,7 @@
 #include <sstream>
 
 #include "child_process.h"
-#include "test_scene.h"
+#include "platform/vec2.h"
 
 namespace window_test {
 namespace {
@@ -190,6 +190,10 @@ class WindowTest : public ::testing::Test {
   Environment env_;
 };
 
+// Where the main menu draws its title and its play control, in canvas pixels.
+constexpr platform::Vec2 kTitleCentre{0, 150};
+constexpr platform::Vec2 kPlayCentre{0, -60};
+
 TEST_F(WindowTest, StartsDrawsTakesAClickAndQuitsCleanly) {
   const auto log = dir_ / "slot.log";
   ChildProcess slot({SLOT_BINARY, "--data-dir", (dir_ / "data").string()}, env_, log.string());
@@ -210,25 +214,20 @@ TEST_F(WindowTest, StartsDrawsTakesAClickAndQuitsCleanly) {
                               << readFile(dir_ / "xvfb.log");
 
   const Box windowBox{geometry->x, geometry->y, geometry->x + geometry->width, geometry->y + geometry->height};
-  const Box labelBox = geometry->canvasBox({0, -170}, {700, 50});
-  // The window maps before its first frame is drawn: wait until the label is on it.
+  const Box titleBox = geometry->canvasBox(kTitleCentre, {600, 60});
+  // The window maps before its first frame is drawn: wait until the main menu is on it.
   const auto before = settledScreenshot(
-      "before", [&](const Screenshot& shot) { return coloursIn(shot, labelBox) > 4; }, kStartDeadline);
+      "before", [&](const Screenshot& shot) { return coloursIn(shot, titleBox) > 4; }, kStartDeadline);
   ASSERT_TRUE(before) << readFile(log);
-  EXPECT_GT(coloursIn(*before, windowBox), 50u) << "a scene with gradients and text has many colours";
+  EXPECT_GT(coloursIn(*before, windowBox), 50u) << "a menu with gradients and text has many colours";
 
-  const auto [clickX, clickY] = geometry->toScreen(slot_app::kTestButtonCentre);
+  const auto [clickX, clickY] = geometry->toScreen(kPlayCentre);
   ASSERT_EQ(run({"xdotool", "mousemove", "--sync", std::to_string(clickX), std::to_string(clickY), "click", "1"}, env_)
                 .exitCode,
             0);
-  EXPECT_TRUE(waitFor([&] { return readFile(log).find("label reads \"Pressed 1 time\"") != std::string::npos; }, 30s))
-      << readFile(log);
-
   const auto after = settledScreenshot(
-      "after", [&](const Screenshot& shot) { return differingPixels(*before, shot, labelBox) > 100; }, 30s);
-  ASSERT_TRUE(after) << "the label's text did not change on screen";
-  const Box titleBox = geometry->canvasBox({0, 160}, {700, 70});
-  EXPECT_EQ(differingPixels(*before, *after, titleBox), 0) << "only the label changed";
+      "after", [&](const Screenshot& shot) { return differingPixels(*before, shot, titleBox) > 100; }, 30s);
+  ASSERT_TRUE(after) << "the play control did not change the screen\n" << readFile(log);
 
   ASSERT_TRUE(slot.signal(SIGTERM));  // SDL turns it into a quit event
   EXPECT_EQ(slot.waitExit(30s), 0) << readFile(log);

@@ -1,0 +1,78 @@
+#include "screen_tour.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <system_error>
+
+#include "art_tools.h"
+#include "layout/game_assets.h"
+#include "platform/stream_log.h"
+
+namespace slot_app {
+namespace {
+
+// Landscape phone and desktop shapes, a 4:3 tablet, a wide phone and a portrait phone.
+constexpr platform::ScreenSize kShapes[] = {{1280, 720}, {1024, 768}, {2340, 1080}, {1080, 1920}};
+
+}  // namespace
+
+Tour::Tour(const layout::Assets& assets, std::filesystem::path folder, platform::Log& log)
+    : assets_(assets), folder_(std::move(folder)), log_(log), renderer_(log) {}
+
+Tour::~Tour() = default;
+
+void Tour::setShape(platform::ScreenSize shape) {
+  shape_ = shape;
+  game_.reset();
+}
+
+layout::HeadlessGame& Tour::restart(layout::HeadlessGameOptions options) {
+  options.screen = shape_;
+  game_.reset();
+  game_ = std::make_unique<layout::HeadlessGame>(assets_, options);
+  if (!game_->start()) {
+    log_.line("screen tour: the main menu never came up");
+    ++failures_;
+  }
+  return *game_;
+}
+
+bool Tour::shoot(std::string_view stage) {
+  if (!game_) return false;
+  renderer_.draw(game_->backend().drawList());
+  const auto path = folder_ / fmt::format("{}-{}x{}.png", stage, shape_.width, shape_.height);
+  if (renderer_.savePng(path.string())) return true;
+  ++failures_;
+  return false;
+}
+
+int writeScreenTour(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) {
+    fmt::print(stderr, "slot: cannot make {}: {}\n", folder, error.message());
+    return 1;
+  }
+  platform::StreamLog log((std::filesystem::path(folder) / "tour.log").string());
+  try {
+    const layout::GameAssets assets = layout::buildGameAssets(assetsFolder());
+    Tour tour(assets.view(), folder, log);
+    for (const platform::ScreenSize shape : kShapes) {
+      tour.setShape(shape);
+      shellTour(tour);
+      machineTour(tour);
+      bonusTour(tour);
+    }
+    if (tour.failures() > 0) {
+      fmt::print(stderr, "slot: the screen tour failed {} time(s); see {}/tour.log\n", tour.failures(), folder);
+      return 1;
+    }
+  } catch (const std::exception& e) {
+    fmt::print(stderr, "slot: screen tour: {}\n", e.what());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace slot_app

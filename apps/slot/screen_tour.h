@@ -1,0 +1,48 @@
+#pragma once
+// `slot --screen-shots DIR`: a scripted tour of the game on the headless backend,
+// with no display and a fixed seed, writing one PNG per screen and stage at each
+// window shape. Each part of the game adds its stages in a file of its own.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "layout/headless_game.h"
+#include "platform/headless/frame_png.h"
+
+namespace slot_app {
+
+class Tour {
+ public:
+  Tour(const layout::Assets& assets, std::filesystem::path folder, platform::Log& log);
+  ~Tour();
+
+  void setShape(platform::ScreenSize shape);
+  platform::ScreenSize shape() const { return shape_; }
+  // A fresh game at the current shape, started on the main menu.
+  layout::HeadlessGame& restart(layout::HeadlessGameOptions options = {});
+  layout::HeadlessGame& game() { return *game_; }
+  // Writes the current frame as "<stage>-<width>x<height>.png"; false, logged, when it cannot.
+  bool shoot(std::string_view stage);
+  int failures() const { return failures_; }
+
+ private:
+  const layout::Assets& assets_;
+  std::filesystem::path folder_;
+  platform::Log& log_;
+  platform::ScreenSize shape_{1280, 720};
+  std::unique_ptr<layout::HeadlessGame> game_;
+  platform::headless::FrameRenderer renderer_;
+  int failures_ = 0;
+};
+
+// The stages of each part of the game.
+void shellTour(Tour& tour);
+void machineTour(Tour& tour);
+void bonusTour(Tour& tour);
+
+// Runs every stage at every shape; the program's exit code.
+int writeScreenTour(const std::string& folder);
+
+}  // namespace slot_app

@@ -1,0 +1,42 @@
+#include "bonus/bonus_screen.h"
+
+#include <string>
+
+#include "machine/g_manager.h"
+#include "machine/manager.h"
+#include "platform/canvas.h"
+#include "platform/runtime.h"
+#include "platform/scene_object.h"
+#include "shell/game_manager.h"
+
+namespace bonus {
+
+bool BonusScreen::startFrame(Music music, bool bindCanvas, Credit credit) {
+  gm = runtime().findComponent<shell::GameManager>(shell::kControllerObject);
+  if (bindCanvas)
+    if (auto* canvas = object().get<platform::Canvas>()) canvas->bindToCamera();
+  gmm = runtime().findComponent<machine::gManager>(machine::kManagerObject);
+  mm = runtime().findComponent<machine::Manager>(machine::kManagerObject);
+  if (!gm || !gmm || !mm || !mm->slot) {
+    runtime().log().line(describe(*this) + ": no machine screen or controller; the screen does nothing");
+    return false;
+  }
+  (gm->*music)();
+  if (credit == Credit::kMachineLabel)
+    CreditPlate = gmm->CreditPlate;
+  else if (CreditPlate)
+    CreditPlate->text = std::to_string(slot().getCredit());
+  return true;
+}
+
+engine::Slot& BonusScreen::slot() const { return *mm->slot; }
+
+void BonusScreen::UpdateText() {
+  if (BonusText) BonusText->text = std::to_string(slot().getBonusPrize());
+}
+
+void BonusScreen::shareValues() { gmm->bonusValues = &slot().getBonusValues(); }
+
+bool BonusScreen::pressedThisFrame() const { return runtime().pointer().pressed; }
+
+}  // namespace bonus

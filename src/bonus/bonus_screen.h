@@ -1,0 +1,50 @@
+#pragma once
+// What every bonus and award screen shares: the look-ups of the machine screen and
+// the controller when it starts, its music, its prize and credit labels, and the
+// engine it plays on. Each screen's own component derives from it.
+
+#include <string_view>
+
+#include "engine/slot.h"
+#include "platform/component.h"
+#include "platform/handle.h"
+#include "platform/label.h"
+
+namespace machine {
+class Manager;
+class gManager;
+}  // namespace machine
+namespace shell {
+class GameManager;
+}
+
+namespace bonus {
+
+class BonusScreen : public platform::Component {
+ public:
+  machine::Manager* mm = nullptr;
+  machine::gManager* gmm = nullptr;
+  platform::Handle<platform::Label> BonusText;
+  platform::Handle<platform::Label> PrizeText;
+  platform::Handle<platform::Label> CreditPlate;
+  shell::GameManager* gm = nullptr;
+
+ protected:
+  using Music = void (shell::GameManager::*)();
+  enum class Credit { kOwnLabel, kMachineLabel };
+
+  // The shared start: look-ups, the canvas bound to the camera when asked, the music,
+  // and the credit label (an award screen counts on the machine screen's own).
+  // False when the machine screen or the controller is missing: the screen then does nothing.
+  bool startFrame(Music music, bool bindCanvas, Credit credit);
+
+  engine::Slot& slot() const;
+  // BonusText = the engine's bonus prize.
+  void UpdateText();
+  // gmm's bonus values follow the engine's array after a pick.
+  void shareValues();
+  // A pointer press went down this frame.
+  bool pressedThisFrame() const;
+};
+
+}  // namespace bonus

@@ -1,0 +1,37 @@
+#include "layout/headless_game.h"
+
+#include "layout/names.h"
+#include "layout/screens.h"
+
+namespace layout {
+namespace {
+
+platform::headless::HeadlessConfig configFor(const HeadlessGameOptions& options) {
+  platform::headless::HeadlessConfig config = platform::headless::HeadlessConfig::sized(options.screen);
+  config.language = options.language;
+  config.seed = options.seed;
+  config.ads = options.ads;
+  return config;
+}
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(const Assets& assets, HeadlessGameOptions options) : backend_(configFor(options)) {
+  registerScreens(backend_.runtime(), assets, options.config);
+}
+
+shell::GameManager* HeadlessGame::controller() {
+  return backend_.runtime().findComponent<shell::GameManager>(names::kController);
+}
+
+bool HeadlessGame::start() {
+  runtime().loadScreen(names::kStartup);
+  return runUntilScreen(names::kMainMenu);
+}
+
+bool HeadlessGame::runUntilScreen(std::string_view screen, double maxSeconds) {
+  if (runtime().currentScreen() == screen) return true;
+  return backend_.runUntil([&] { return runtime().currentScreen() == screen; }, maxSeconds);
+}
+
+}  // namespace layout

@@ -1,0 +1,62 @@
+// The start-up screen: the splash picture, and the controller "m" that outlives it.
+
+#include "art/sound_catalogue.h"
+#include "layout/kit.h"
+#include "layout/names.h"
+#include "layout/screens.h"
+#include "platform/audio_channel.h"
+#include "shell/game_manager.h"
+
+namespace layout {
+namespace {
+
+platform::Handle<platform::AudioChannel> addChannel(platform::SceneObject& parent, std::string name,
+                                                    platform::AudioClipRef clip, bool loop) {
+  auto& channel = parent.createChild(std::move(name)).add<platform::AudioChannel>();
+  channel.clip = std::move(clip);
+  channel.setLoop(loop);
+  return channel;
+}
+
+void buildController(platform::Runtime& runtime, const Assets& assets, engine::SlotConfig config) {
+  const art::ClipCatalogue& clips = assets.clips;
+  auto& m = runtime.createObject(std::string(names::kController));
+  m.add<platform::AudioChannel>();  // aud: every one-shot effect
+  auto& gm = m.add<shell::GameManager>(config);
+  gm.buttonClick = clips.clip("buttonClick");
+  gm.increaseLines = clips.clip("increaseLines");
+  gm.increaseBet = clips.clip("increaseBet");
+  gm.stopSpinningClip = clips.clip("stopSpinningClip");
+  gm.dailyRewardCollectClip = clips.clip("dailyRewardCollectClip");
+  gm.clickFrogBonus2 = clips.clip("clickFrogBonus2");
+  gm.badSun = clips.clip("badSun");
+  gm.goodSun = clips.clip("goodSun");
+  gm.enterClick = clips.clip("enterClick");
+  gm.catAdd = clips.clip("catAdd");
+  gm.catBonus = clips.clip("catBonus");
+  gm.catBonusSpecial = clips.clip("catBonusSpecial");
+  gm.bonus1BG = clips.clip("bonus1BG");
+  gm.bonus2BG = clips.clip("bonus2BG");
+  gm.bonus3BG = clips.clip("bonus3BG");
+  gm.bonus4BG = clips.clip("bonus4BG");
+  gm.bonus5BG = clips.clip("bonus5BG");
+  gm.bonus6BG = clips.clip("bonus6BG");
+  gm.introGame = clips.clip("introGame");
+  // Channels that must be told apart live on objects of their own.
+  gm.spinPlayer = addChannel(m, "SpinPlayer", clips.clip(art::kSpinLoopClip), true);
+  gm.collectCoins = addChannel(m, "CollectCoins", clips.clip(art::kCoinLoopClip), true);
+  gm.BonusSounds = addChannel(m, "BonusSounds", nullptr, true);
+}
+
+}  // namespace
+
+void registerStartup(platform::Runtime& runtime, const Assets& assets, engine::SlotConfig config) {
+  runtime.registerScreen(std::string(names::kStartup), [&assets, config](platform::Runtime& rt) {
+    auto& fit = addScreenCanvas(rt);
+    addImage(fit, "Background", assets.sprites.sprite("SplashBackground"), {0, 0});
+    addImage(fit, "Logo", assets.sprites.sprite("Logo"), {0, 20});
+    buildController(rt, assets, config);
+  });
+}
+
+}  // namespace layout

@@ -1,0 +1,55 @@
+#pragma once
+// The machine screen's bridge to the engine: one paid spin for gManager, the trace
+// of it in the log, the bonus templates and the hand-back of a bonus screen.
+// It sits with gManager on the machine screen's object "Manager".
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/slot.h"
+#include "platform/component.h"
+#include "platform/handle.h"
+#include "platform/scene_object.h"
+#include "platform/template.h"
+
+namespace shell {
+class GameManager;
+}
+
+namespace machine {
+
+class gManager;
+
+inline constexpr std::string_view kManagerObject = "Manager";
+
+class Manager : public platform::Component {
+ public:
+  engine::Slot* slot = nullptr;
+  gManager* gm = nullptr;
+  shell::GameManager* gmm = nullptr;
+  platform::Template Bonus1;
+  platform::Template Bonus2;
+  platform::Template Bonus4;
+  platform::Template Bonus5;
+  platform::Template Bonus6;
+  platform::ObjectHandle BetObjects;
+  platform::Template JackpotBonus;
+  platform::Template senaBonus;
+  // The bonus or award screen created last; null once it has been handed back.
+  platform::ObjectHandle currentBonus;
+
+  std::int32_t onClickButton();
+  void printSlot();
+  void EndBonus();
+
+  std::string_view typeName() const override { return "Manager"; }
+  bool needsTick() const override { return false; }
+
+ protected:
+  void start() override;
+
+ private:
+  std::int32_t performOneSpin();
+};
+
+}  // namespace machine

@@ -1,0 +1,31 @@
+#pragma once
+// Fits a group laid out on the 800 x 450 work area inside the window, keeping its
+// shape: the canvas always spans the window's height, so only a window narrower
+// than 16:9 needs the group shrunk (bars above and below). Art that lines up with
+// the work area (a background whose bays hold plates, the reel glass) goes in the
+// group with everything it lines up with. Refits whenever the window changes size.
+
+#include "platform/backend.h"
+#include "platform/component.h"
+
+namespace shell {
+
+class FitToWindow : public platform::Component {
+ public:
+  float workWidth = 800;  // the width of the work area the group was laid out on
+
+  // The group's uniform scale for a window of `screen` pixels; 1 for an empty window.
+  static float scaleFor(platform::ScreenSize screen, float workWidth = 800);
+
+  std::string_view typeName() const override { return "FitToWindow"; }
+  bool needsTick() const override { return false; }
+
+ protected:
+  void start() override { fit(); }
+  void onScreenResized() override { fit(); }
+
+ private:
+  void fit();
+};
+
+}  // namespace shell

@@ -1,0 +1,118 @@
+#include "shell/game_manager.h"
+
+#include "platform/runtime.h"
+#include "platform/scene_object.h"
+
+namespace shell {
+
+GameManager::GameManager(engine::SlotConfig config) : config_(config) {}
+GameManager::~GameManager() = default;
+
+void GameManager::awake() {
+  object().keepAcrossLoads();
+  platform::Runtime& rt = runtime();
+  slot = std::make_unique<engine::Slot>(rt.settings(), rt.random(), rt.wallClock(), rt.log(), config_);
+}
+
+void GameManager::start() {
+  aud = object().get<platform::AudioChannel>();
+  slot->init();
+  startRoutine(EndSplash());
+  runtime().ads().initialize([] {});
+  RequestBanner();
+  RequestInterstitial();
+}
+
+platform::Routine GameManager::EndSplash() {
+  co_await platform::wait(0.1);
+  runtime().loadScreen("MainMenu");
+}
+
+bool GameManager::soundOn() const { return runtime().settings().getInt(kSoundKey, 0) == 0; }
+
+void GameManager::playOnAud(const platform::AudioClipRef& clip) {
+  if (aud && clip) aud->playOneShot(clip);
+}
+
+void GameManager::playGuarded(const platform::AudioClipRef& clip) {
+  if (soundOn()) playOnAud(clip);
+}
+
+void GameManager::playBonusMusic(const platform::AudioClipRef& clip) {
+  if (!BonusSounds) return;
+  BonusSounds->clip = clip;
+  BonusSounds->play();
+}
+
+void GameManager::PlayButtonClick() { playGuarded(buttonClick); }
+void GameManager::EnterGameButtonClick() { playGuarded(enterClick); }
+void GameManager::PlayLineIncreased() { playGuarded(increaseLines); }
+void GameManager::PlayBetIncreased() { playGuarded(increaseBet); }
+void GameManager::PlayDailyRewardCollect() { playGuarded(dailyRewardCollectClip); }
+void GameManager::PlayFrogClick() { playGuarded(clickFrogBonus2); }
+
+void GameManager::PlayStartSpinning() {
+  if (soundOn() && spinPlayer) spinPlayer->play();
+}
+
+void GameManager::PlayStopSpin() {
+  if (spinPlayer) spinPlayer->stop();
+  playGuarded(stopSpinningClip);
+}
+
+void GameManager::PlayCatSound(std::int32_t badLuckId) {
+  if (badLuckId == 7)
+    playGuarded(catBonusSpecial);
+  else if (badLuckId < 5)
+    playGuarded(catAdd);
+  else
+    playGuarded(catBonus);
+}
+
+void GameManager::PlayGoodSun() { playOnAud(goodSun); }
+void GameManager::PlayBadSun() { playOnAud(badSun); }
+void GameManager::PlayIntro() { playOnAud(introGame); }
+void GameManager::PlayBonus1BG() { playBonusMusic(bonus1BG); }
+void GameManager::PlayBonus2BG() { playBonusMusic(bonus2BG); }
+void GameManager::PlayBonus3BG() { playBonusMusic(bonus3BG); }
+void GameManager::PlayBonus4BG() { playBonusMusic(bonus4BG); }
+void GameManager::PlayBonus5BG() { playBonusMusic(bonus5BG); }
+void GameManager::PlayBonus6BG() { playBonusMusic(bonus6BG); }
+
+void GameManager::StopBonusSound() {
+  if (BonusSounds) BonusSounds->stop();
+}
+
+void GameManager::RequestBanner() {
+  platform::AdService& ads = runtime().ads();
+  const platform::AdSize size = ads.adaptiveBannerSize(platform::AdSize::kFullWidth);
+  bannerView = ads.createBanner(ads.units().banner, size, platform::AdPosition::Bottom);
+  bannerView->load(platform::AdRequest{});
+}
+
+void GameManager::ShowBanner() {
+  if (bannerView) bannerView->show();
+}
+
+void GameManager::HideBanner() {
+  if (bannerView) bannerView->hide();
+}
+
+void GameManager::RequestInterstitial() {
+  if (!interstitial) {
+    interstitial = runtime().ads().createInterstitial(runtime().ads().units().interstitial);
+    // The controller lives for the whole run, so the handler never outlives it.
+    interstitial->onClosed.add([this] { HandleOnAdClosed(); });
+  }
+  interstitial->load(platform::AdRequest{});
+}
+
+void GameManager::ShowInterstial() {
+  if (interstitial && interstitial->isLoaded()) interstitial->show();
+  RequestInterstitial();
+}
+
+// Some devices lose the audio route while a full-screen advert plays; a reset brings it back.
+void GameManager::HandleOnAdClosed() { runtime().resetAudio(); }
+
+}  // namespace shell

@@ -1,0 +1,96 @@
+#pragma once
+// The application controller on the start-up screen's object "m": it lives for the
+// whole run and owns the engine, the sound catalogue with its four channels, and the
+// banner and interstitial adverts. Every screen finds it by looking up "m".
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/slot.h"
+#include "platform/ad_service.h"
+#include "platform/audio_channel.h"
+#include "platform/component.h"
+#include "platform/handle.h"
+
+namespace shell {
+
+inline constexpr std::string_view kControllerObject = "m";
+// The settings key the guarded sounds read: 0 (or none) means sound on.
+inline constexpr std::string_view kSoundKey = "sound";
+
+class GameManager : public platform::Component {
+ public:
+  explicit GameManager(engine::SlotConfig config = {});
+  ~GameManager() override;
+
+  platform::AudioClipRef buttonClick;
+  platform::AudioClipRef increaseLines;
+  platform::AudioClipRef increaseBet;
+  platform::AudioClipRef stopSpinningClip;
+  platform::AudioClipRef dailyRewardCollectClip;
+  platform::AudioClipRef clickFrogBonus2;
+  platform::AudioClipRef badSun;
+  platform::AudioClipRef goodSun;
+  platform::AudioClipRef enterClick;
+  platform::AudioClipRef catAdd;
+  platform::AudioClipRef catBonus;
+  platform::AudioClipRef catBonusSpecial;
+  platform::AudioClipRef bonus1BG, bonus2BG, bonus3BG, bonus4BG, bonus5BG, bonus6BG;
+  platform::AudioClipRef introGame;
+  platform::Handle<platform::AudioChannel> aud;
+  platform::Handle<platform::AudioChannel> spinPlayer;
+  platform::Handle<platform::AudioChannel> collectCoins;
+  platform::Handle<platform::AudioChannel> BonusSounds;
+  std::shared_ptr<platform::BannerAd> bannerView;
+  std::shared_ptr<platform::InterstitialAd> interstitial;
+  // Created with the controller; the engine's services are the runtime's, so it is made in awake().
+  std::unique_ptr<engine::Slot> slot;
+  std::vector<std::int32_t> senaCovered;
+
+  void PlayButtonClick();
+  void EnterGameButtonClick();
+  void PlayLineIncreased();
+  void PlayBetIncreased();
+  void PlayStartSpinning();
+  void PlayStopSpin();
+  void PlayDailyRewardCollect();
+  void PlayFrogClick();
+  void PlayCatSound(std::int32_t badLuckId);
+  void PlayGoodSun();
+  void PlayBadSun();
+  void PlayIntro();
+  void PlayBonus1BG();
+  void PlayBonus2BG();
+  void PlayBonus3BG();
+  void PlayBonus4BG();
+  void PlayBonus5BG();
+  void PlayBonus6BG();
+  void StopBonusSound();
+
+  void RequestBanner();
+  void ShowBanner();
+  void HideBanner();
+  void RequestInterstitial();
+  void ShowInterstial();
+
+  std::string_view typeName() const override { return "GameManager"; }
+  bool needsTick() const override { return false; }
+
+ protected:
+  void awake() override;
+  void start() override;
+
+ private:
+  platform::Routine EndSplash();
+  void HandleOnAdClosed();
+  bool soundOn() const;
+  void playGuarded(const platform::AudioClipRef& clip);
+  void playOnAud(const platform::AudioClipRef& clip);
+  void playBonusMusic(const platform::AudioClipRef& clip);
+
+  engine::SlotConfig config_;
+};
+
+}  // namespace shell
