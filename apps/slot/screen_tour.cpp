@@ -62,7 +62,8 @@ int writeScreenTour(const std::string& folder) {
       tour.setShape(shape);
       shellTour(tour);
       machineTour(tour);
-      bonusTour(tour);
+      pickBonusTour(tour);
+      chanceBonusTour(tour);
     }
     if (tour.failures() > 0) {
       fmt::print(stderr, "slot: the screen tour failed {} time(s); see {}/tour.log\n", tour.failures(), folder);

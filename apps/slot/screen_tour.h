@@ -40,7 +40,8 @@ class Tour {
 // The stages of each part of the game.
 void shellTour(Tour& tour);
 void machineTour(Tour& tour);
-void bonusTour(Tour& tour);
+void pickBonusTour(Tour& tour);    // the sun and the frog
+void chanceBonusTour(Tour& tour);  // the jaguar, the roulette, the dice and both awards
 
 // Runs every stage at every shape; the program's exit code.
 int writeScreenTour(const std::string& folder);

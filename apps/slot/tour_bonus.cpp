@@ -1,9 +1,9 @@
-// The screen tour's stages of the bonus and award screens.
+// The screen tour's stages of the sun and frog bonus screens.
 
 #include "screen_tour.h"
 
 namespace slot_app {
 
-void bonusTour(Tour& /*tour*/) {}
+void pickBonusTour(Tour& /*tour*/) {}
 
 }  // namespace slot_app
