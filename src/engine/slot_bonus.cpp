@@ -20,9 +20,11 @@ bool isLowFrog(std::int32_t frogClass) { return frogClass == 0 || frogClass == 1
 }  // namespace
 
 void Slot::payBonus(std::uint32_t amount, std::int64_t& bonusTotal) {
+  const std::uint32_t before = data.credit;
   data.credit = addSaturating(data.credit, amount);
-  data.creditOut += amount;
-  bonusTotal += amount;
+  // Counts what reached the credit, which stops at its cap.
+  data.creditOut += data.credit - before;
+  bonusTotal += data.credit - before;
 }
 
 std::int32_t Slot::bonus1Pick(std::uint32_t pos) {
