@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -18,8 +19,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -509,6 +512,68 @@ TEST_F(SqliteSettingsStoreTest, SaveSurvivesTheProcessBeingKilled) {
   EXPECT_EQ(reopened.getInt("PCREDIT", 0), 555);
   EXPECT_EQ(reopened.getInt("PJACKPOT3", 0), 777);
   EXPECT_TRUE(log_.lines().empty());
+}
+
+// Kills a process that saves as fast as it can, at random moments, many times over; after each
+// kill the file must open undamaged with every key of one save, and no older than the last
+// save the process saw succeed. SLOT_KILL_TEST_KILLS sets the count (20 by default).
+TEST_F(SqliteSettingsStoreTest, KillsInTheMiddleOfSavesLoseNothing) {
+  const char* asked = std::getenv("SLOT_KILL_TEST_KILLS");
+  const int kills = asked ? std::atoi(asked) : 20;
+  constexpr int kKeys = 23;
+  std::vector<std::string> keys;
+  for (int i = 0; i < kKeys; ++i) keys.push_back(fmt::format("KEY{:02}", i));
+
+  // Written by the child: [0] the value of its last save that returned true, [1] 1 once it is saving.
+  void* mapped = mmap(nullptr, 2 * sizeof(std::int64_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(mapped, MAP_FAILED);
+  auto* shared = static_cast<volatile std::int64_t*>(mapped);
+  volatile std::int64_t& lastSaved = shared[0];
+  volatile std::int64_t& saving = shared[1];
+  lastSaved = 0;
+  std::mt19937 rng(12345);
+  std::uniform_int_distribution<int> delayUs(0, 3000);
+  int damaged = 0, behind = 0, torn = 0;
+  std::int64_t saves = 0;
+  for (int kill = 0; kill < kills; ++kill) {
+    const std::int64_t before = lastSaved;
+    saving = 0;
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      CaptureLog log;
+      SqliteSettingsStore store(file(), log);
+      std::vector<Setting> batch;
+      for (const auto& key : keys) batch.push_back({key, 0});
+      for (std::int32_t value = store.getInt("KEY00", 0) + 1;; ++value) {
+        for (auto& setting : batch) setting.value = value;
+        if (store.setInts(batch)) lastSaved = value;
+        saving = 1;
+      }
+    }
+    while (saving == 0) usleep(50);
+    usleep(static_cast<useconds_t>(delayUs(rng)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+
+    CaptureLog log;
+    SqliteSettingsStore reopened(file(), log);
+    damaged += !log.lines().empty() || !reopened.persistent();
+    const std::int32_t first = reopened.getInt(keys[0], 0);
+    for (const auto& key : keys) torn += reopened.getInt(key, 0) != first;
+    behind += first < lastSaved;
+    saves += lastSaved - before;
+    EXPECT_TRUE(log.lines().empty()) << kill << ": " << log.lines().front();
+    EXPECT_GE(first, lastSaved) << "kill " << kill;
+    EXPECT_LE(first, lastSaved + 1) << "kill " << kill;
+  }
+  munmap(mapped, 2 * sizeof(std::int64_t));
+  EXPECT_EQ(damaged, 0);
+  EXPECT_EQ(torn, 0);
+  EXPECT_EQ(behind, 0);
+  std::cout << fmt::format("kills {}, saves {}, files damaged {}, torn saves {}, files behind the last save {}\n",
+                           kills, saves, damaged, torn, behind);
 }
 
 }  // namespace
