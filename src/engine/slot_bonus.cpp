@@ -3,6 +3,7 @@
 
 #include "engine/saturating.h"
 #include "engine/slot.h"
+#include "platform/debug_assert.h"
 
 namespace engine {
 namespace {
@@ -74,6 +75,7 @@ std::int32_t Slot::bonus2Pick(std::uint32_t pos) {
   }
 
   const std::int32_t frogClass = frogs[pos];
+  SLOT_DEBUG_ASSERT(frogClass >= 0 && frogClass < 5, "frog class outside the frog tables");
   countBonus2 += 1;
   if (frogClass == 4) {
     data.state = SlotState::BONUS3;
@@ -91,6 +93,7 @@ std::int32_t Slot::bonus3Pick(std::uint32_t pos) {
   if (pos >= kFrogs) return -2;
 
   shuffleFrogs(data.bonusValues, random_);
+  SLOT_DEBUG_ASSERT(data.bonusValues[pos] >= 0 && data.bonusValues[pos] < 5, "frog class outside the frog tables");
   data.state = SlotState::BET;
   data.bonusPrize = kFollowOnFrogBase[data.bonusValues[pos]] * data.bonusMultiplier * data.bet;
   payBonus(data.bonusPrize, creditOutBonus3);
