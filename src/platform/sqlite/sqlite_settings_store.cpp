@@ -39,8 +39,6 @@ bool isDamage(int code) {
   }
 }
 
-bool isReadOnly(int code) { return (code & 0xff) == SQLITE_READONLY; }
-
 bool canWrite(const fs::path& path) { return ::access(path.c_str(), W_OK) == 0; }
 
 // Why the file cannot be opened for reading, in the system's words; "" when it can.
@@ -104,8 +102,12 @@ void SqliteSettingsStore::open() {
       useMemory(fmt::format("it cannot be read: {}", why));
       return;
     }
-    if (!canWrite(path_)) {
-      loadReadOnly("the file is read-only");
+    // Journal files could not be made beside it: read it as it is.
+    const char* readOnly = !canWrite(path_)                 ? "the file is read-only"
+                           : !canWrite(path_.parent_path()) ? "its folder is read-only"
+                                                            : nullptr;
+    if (readOnly) {
+      loadReadOnly(readOnly);
       return;
     }
     makeJournalWritable();
@@ -336,10 +338,7 @@ void SqliteSettingsStore::useMemory(const std::string& reason) {
 bool SqliteSettingsStore::step(sqlite3_stmt* statement, std::string& reason) {
   const int rc = sqlite3_step(statement);
   const bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
-  if (!ok) {
-    lastError_ = sqlite3_extended_errcode(db_);
-    reason = sqlite3_errmsg(db_);
-  }
+  if (!ok) reason = sqlite3_errmsg(db_);
   sqlite3_reset(statement);
   return ok;
 }
@@ -381,22 +380,7 @@ bool SqliteSettingsStore::writeBatch(std::span<const Setting> batch, std::string
 bool SqliteSettingsStore::setInts(std::span<const Setting> batch) {
   if (memory_) return memory_->setInts(batch);
   std::string reason;
-  bool ok = writeBatch(batch, reason);
-  if (!ok && isReadOnly(lastError_)) {
-    // The file or its journal was read-only when this connection opened it; a fresh
-    // connection sees it as it is now.
-    close();
-    makeJournalWritable();
-    std::string again;
-    if (tryOpen(again) == OpenResult::kOpened) {
-      ok = writeBatch(batch, reason);
-    } else {
-      close();
-      loadReadOnly(again);
-      return memory_->setInts(batch);
-    }
-  }
-  if (ok) {
+  if (writeBatch(batch, reason)) {
     if (failedSaves_ > 0) {
       // What the failed saves left in the journal goes into the file now that there is room.
       sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);

@@ -99,12 +99,15 @@ enum class RunAs { kThisUser, kOtherUser };
 
 // Runs `body` in a child process, whose failures print there and fail the test here. With
 // kOtherUser a root test runs the child as nobody, so that file permissions apply to it.
-// Call it last in a test: it may skip the test.
-void inChildProcess(const fs::path& folder, RunAs as, const std::function<void()>& body) {
+// The folder's files become the other user's, except `notTheirs`. Call it last in a test: it
+// may skip the test.
+void inChildProcess(const fs::path& folder, RunAs as, const std::function<void()>& body,
+                    const std::vector<fs::path>& notTheirs = {}) {
   const bool switchUser = as == RunAs::kOtherUser && geteuid() == 0;
   if (switchUser) {
     ASSERT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      if (std::find(notTheirs.begin(), notTheirs.end(), entry.path()) != notTheirs.end()) continue;
       ASSERT_EQ(lchown(entry.path().c_str(), kNobody, kNobody), 0);
     }
   }
@@ -371,6 +374,34 @@ TEST_F(SqliteSettingsStoreTest, JournalLeftReadOnlyByAnEarlierRunIsRepaired) {
   });
 }
 
+TEST_F(SqliteSettingsStoreTest, JournalOfAnotherUserThatCannotBeWrittenIsReadIntoMemory) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to leave journal files of another user";
+  saveAGame(file());
+  setMode(file(), fs::perms::owner_read);
+  {
+    // A read-only open leaves journal files as read-only as the file.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "SELECT count(*) FROM settings", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  setMode(file(), fs::perms::owner_read | fs::perms::owner_write);
+  const std::vector<fs::path> journal = {fs::path(file()) += "-wal", fs::path(file()) += "-shm"};
+  ASSERT_TRUE(fs::exists(journal[1]));
+  inChildProcess(
+      folder_.path(), RunAs::kOtherUser,
+      [&] {
+        {
+          SqliteSettingsStore store(file(), log_);
+          EXPECT_FALSE(store.persistent());
+          EXPECT_EQ(store.getInt("PCREDIT", 0), 321);
+        }
+        ASSERT_EQ(log_.lines().size(), 1u);
+        EXPECT_TRUE(mentions(log_.lines()[0], "cannot be written")) << log_.lines()[0];
+      },
+      journal);
+}
+
 TEST_F(SqliteSettingsStoreTest, UnreadableFileIsLeftAloneAndPlayGoesOnInMemory) {
   inChildProcess(folder_.path(), RunAs::kOtherUser, [&] {
     saveAGame(file());
@@ -406,6 +437,7 @@ TEST_F(SqliteSettingsStoreTest, ReadOnlyFolderStillLoadsTheSavedGame) {
     setMode(folder_.path(), fs::perms::owner_all);
     EXPECT_EQ(namesIn(folder_.path()), std::vector<std::string>{"save.db"});
     ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_TRUE(mentions(log_.lines()[0], "folder is read-only")) << log_.lines()[0];
   });
 }
 
