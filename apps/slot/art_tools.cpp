@@ -65,8 +65,8 @@ int writeArtSheet(const std::string& pngPath) {
       fmt::print(stderr, "slot: could not write the art sheet to {}\n", pngPath);
       return 1;
     }
-    fmt::print("slot: wrote {} sprites to {} ({} x {} pixels)\n", layout.cells.size(), pngPath, std::ceil(layout.width),
-               std::ceil(layout.height));
+    fmt::print("slot: wrote {} sprites to {} ({} x {} pixels)\n", layout.cells.size(), pngPath,
+               std::ceil(layout.width), std::ceil(layout.height));
     return 0;
   } catch (const std::exception& e) {
     fmt::print(stderr, "slot: art sheet not written: {}\n", e.what());
