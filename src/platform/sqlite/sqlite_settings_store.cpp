@@ -103,9 +103,10 @@ void SqliteSettingsStore::open() {
       return;
     }
     // Journal files could not be made beside it: read it as it is.
-    const char* readOnly = !canWrite(path_)                 ? "the file is read-only"
-                           : !canWrite(path_.parent_path()) ? "its folder is read-only"
-                                                            : nullptr;
+    const fs::path folder = path_.has_parent_path() ? path_.parent_path() : fs::path(".");
+    const char* readOnly = !canWrite(path_)    ? "the file is read-only"
+                           : !canWrite(folder) ? "its folder is read-only"
+                                               : nullptr;
     if (readOnly) {
       loadReadOnly(readOnly);
       return;
