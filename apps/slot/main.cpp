@@ -1,13 +1,14 @@
 // slot: the game in a window on SDL2.
 
 #include <fmt/format.h>
-#include <CLI/CLI.hpp>
 
 #include <filesystem>
 #include <random>
 #include <system_error>
 
 #include "art_tools.h"
+#include "command_line.h"
+#include "instance_lock.h"
 #include "layout/game_assets.h"
 #include "layout/names.h"
 #include "layout/screens.h"
@@ -21,14 +22,6 @@
 #include "screen_tour.h"
 
 namespace {
-
-struct Options {
-  bool fullscreen = false;
-  std::string dataDir;
-  std::string artSheet;
-  std::string soundSheet;
-  std::string screenShots;
-};
 
 // The folder for the saved game and the log, ending in '/'; "" with a message when unusable.
 std::string dataFolder(const std::string& asked) {
@@ -55,27 +48,22 @@ std::uint64_t freshSeed() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  CLI::App app{"Slot: a five-reel video slot machine played with free credits.", "slot"};
-  app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles it)");
-  app.add_option("--data-dir", options.dataDir, "Keep the saved game and the log in DIR")->type_name("DIR");
-  app.add_option("--art-sheet", options.artSheet, "Write every sprite onto one PNG and exit (no display needed)")
-      ->type_name("FILE.png");
-  app.add_option("--sound-sheet", options.soundSheet, "Write every sound as a WAV file into DIR and exit")
-      ->type_name("DIR");
-  app.add_option("--screen-shots", options.screenShots,
-                 "Play a scripted tour of every screen with no display and write a PNG of each stage into DIR")
-      ->type_name("DIR");
-  CLI11_PARSE(app, argc, argv);
+  const slot_app::ParsedCommandLine parsed = slot_app::parseCommandLine(argc, argv);
+  if (!parsed.options) {
+    if (parsed.error.empty()) {
+      fmt::print("{}", parsed.help);
+    } else {
+      fmt::print(stderr, "{}\n", parsed.error);
+    }
+    return parsed.exitCode;
+  }
+  const slot_app::Options& options = *parsed.options;
 
   if (!options.artSheet.empty()) return slot_app::writeArtSheet(options.artSheet);
   if (!options.soundSheet.empty()) return slot_app::writeSoundSheet(options.soundSheet);
   if (!options.screenShots.empty()) return slot_app::writeScreenTour(options.screenShots);
 
-  const std::string folder = dataFolder(options.dataDir);
-  if (folder.empty()) return 1;
-  platform::StreamLog log(folder + "slot.log");
-
+  platform::StreamLog log;  // stderr only until the data folder is known: nothing is created before the display works
   std::unique_ptr<platform::sdl::SdlBackend> backend;
   try {
     platform::sdl::WindowOptions window;
@@ -88,6 +76,17 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "slot: {}\n", e.what());
     return 1;
   }
+
+  const std::string folder = dataFolder(options.dataDir);
+  if (folder.empty()) return 1;
+  const slot_app::InstanceLock lock(folder + "slot.lock");
+  if (lock.heldElsewhere()) {
+    fmt::print(stderr, "slot: the game is already running on the data folder {}\n", folder);
+    return 1;
+  }
+  log.openFile(folder + "slot.log");
+  if (!lock.held())
+    log.line(fmt::format("Cannot lock {}slot.lock ({}); not checking for another copy", folder, lock.error()));
 
   const auto store = slot_app::openSavedGame(folder, log);
   platform::SeededRandom random(freshSeed());

@@ -1,13 +1,16 @@
 #pragma once
 
 // Screen geometry shared by every art builder and the screens that place the art.
-// All values are canvas pixels of the 800 x 450 work area (45 px = 1 world unit).
+// All values are canvas pixels of the platform's work area.
+
+#include "platform/canvas.h"
+#include "platform/sprite.h"
 
 namespace art::metrics {
 
-inline constexpr int kCanvasWidth = 800;
-inline constexpr int kCanvasHeight = 450;
-inline constexpr int kPixelsPerUnit = 45;
+inline constexpr int kCanvasWidth = static_cast<int>(platform::kCanvasWidth);
+inline constexpr int kCanvasHeight = static_cast<int>(platform::kCanvasHeight);
+inline constexpr int kPixelsPerUnit = static_cast<int>(platform::kPixelsPerUnit);
 
 // Backgrounds are drawn wider than the canvas so other aspect ratios never show an edge;
 // the important content stays inside the centre kCanvasWidth.

@@ -123,8 +123,8 @@ std::vector<PaytableEntry> paytableEntries(int icon) {
   for (int row = 0; row < kRows; ++row) {
     const auto rowPattern = pattern(row);
     if (rowPattern.icon != icon) continue;
-    const int prize = SlotDefs::prizeLine[row][8];
-    const int jackpot = prize == 0 ? SlotDefs::prizeLine[row][7] : 0;
+    const int prize = SlotDefs::prizeLine[row][SlotDefs::LINE_PRIZE];
+    const int jackpot = prize == 0 ? SlotDefs::prizeLine[row][SlotDefs::LINE_JACKPOT] : 0;
     auto same = std::find_if(entries.begin(), entries.end(), [&](const PaytableEntry& e) {
       return e.reels == rowPattern.reels && e.prize == prize && e.jackpot == jackpot;
     });
@@ -137,7 +137,7 @@ std::vector<PaytableEntry> paytableEntries(int icon) {
   }
   std::stable_sort(entries.begin(), entries.end(),
                    [](const PaytableEntry& a, const PaytableEntry& b) { return a.reels > b.reels; });
-  entries.push_back({.column = true, .reels = 3, .prize = SlotDefs::prizeCol[icon][3], .rows = {}});
+  entries.push_back({.column = true, .reels = 3, .prize = SlotDefs::prizeCol[icon][SlotDefs::COL_PRIZE], .rows = {}});
   return entries;
 }
 

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "engine/slot_defs.h"
 
 namespace engine {
 namespace {
 
-constexpr int kRows = 67;
+constexpr int kRows = static_cast<int>(std::size(SlotDefs::prizeLine));
 constexpr int kPayLines = 20;
 constexpr int kLineKeys = 100000;  // five icons of a line as decimal digits, reel 0 first
 
@@ -60,7 +61,7 @@ constexpr std::array<RowEffect, kRows> buildRowEffects() {
     for (int k = 0; k < 5; ++k) {
       if (pattern[k] > 0) named = static_cast<std::uint8_t>(named | (1u << k));
     }
-    effects[r] = {pattern[8], static_cast<std::uint8_t>(pattern[7]), named};
+    effects[r] = {pattern[SlotDefs::LINE_PRIZE], static_cast<std::uint8_t>(pattern[SlotDefs::LINE_JACKPOT]), named};
   }
   return effects;
 }
@@ -127,7 +128,7 @@ bool evaluateGrid(const SlotGrid& grid, std::uint16_t lines, std::uint16_t bet, 
   for (int c = 0; c < 5 && c + 20 < lines; ++c) {
     const std::uint8_t icon = grid[c][0];
     if (grid[c][1] != icon || grid[c][2] != icon) continue;
-    const std::int32_t prize = SlotDefs::prizeCol[icon][3];
+    const std::int32_t prize = SlotDefs::prizeCol[icon][SlotDefs::COL_PRIZE];
     if (prize > 0) {
       ev.slotPrize += static_cast<std::uint32_t>(prize);
     } else if (prize < 0 && !addBonusState(ev, -prize)) {

@@ -12,4 +12,11 @@ constexpr std::uint32_t addSaturating(std::uint32_t to, std::uint64_t amount) {
   return static_cast<std::uint32_t>(sum < kMax ? sum : kMax);
 }
 
+// Takes up to `amount` from what is `left`: the share of a prize that reached a capped credit.
+constexpr std::uint64_t takeUpTo(std::uint64_t& left, std::uint64_t amount) {
+  const std::uint64_t taken = amount < left ? amount : left;
+  left -= taken;
+  return taken;
+}
+
 }  // namespace engine

@@ -12,9 +12,21 @@ constexpr std::array<std::string_view, Slot::kSaveKeyCount> kSaveKeys = {
     "SENA3",    "SENA4",    "SENA5",      "SENA6",     "SENAMASK",  "BADLUCK0",  "BADLUCK1", "BADLUCK2",
     "BADLUCK3", "BADLUCK4", "BADLUCK5",   "BADLUCK6",  "BADLUCK7",  "BADLUCK8",  "BADLUCK9",
 };
+constexpr std::size_t kFlagsKey = 0;
+constexpr std::size_t kCreditKey = 1;
+constexpr std::size_t kLastDailyKey = 2;
+constexpr std::size_t kFirstJackpotKey = 3;
 constexpr std::size_t kFirstSenaKey = 6;
 constexpr std::size_t kSenaMaskKey = 12;
 constexpr std::size_t kFirstBadLuckKey = 13;
+static_assert(kSaveKeys[kFlagsKey] == "PFLAGS");
+static_assert(kSaveKeys[kCreditKey] == "PCREDIT");
+static_assert(kSaveKeys[kLastDailyKey] == "PLASTDAILY");
+static_assert(kSaveKeys[kFirstJackpotKey] == "PJACKPOT1" && kSaveKeys[kFirstJackpotKey + 2] == "PJACKPOT3");
+static_assert(kSaveKeys[kFirstSenaKey] == "SENA1" && kSaveKeys[kFirstSenaKey + 5] == "SENA6");
+static_assert(kSaveKeys[kSenaMaskKey] == "SENAMASK");
+static_assert(kSaveKeys[kFirstBadLuckKey] == "BADLUCK0" && kSaveKeys[kFirstBadLuckKey + 9] == "BADLUCK9");
+static_assert(kFirstBadLuckKey + 10 == Slot::kSaveKeyCount, "every key has its place in the batch");
 
 // The store keeps signed integers; unsigned fields travel as their 32-bit pattern.
 constexpr std::int32_t asStored(std::uint32_t value) { return static_cast<std::int32_t>(value); }
@@ -70,15 +82,17 @@ std::int32_t Slot::init() {
 }
 
 void Slot::save() {
+  // Before init the record holds no saved game yet: writing it would replace the player's.
+  if (!initialized) return;
   data.flags = static_cast<std::uint16_t>(data.flags | FLAG_HAS_SAVE);
 
   std::array<std::int32_t, kSaveKeyCount> values{};
-  values[0] = data.flags;
-  values[1] = asStored(data.credit);
-  values[2] = asStored(data.lastDailyCredit);
-  values[3] = asStored(data.jackpot1);
-  values[4] = asStored(data.jackpot2);
-  values[5] = asStored(data.jackpot3);
+  values[kFlagsKey] = data.flags;
+  values[kCreditKey] = asStored(data.credit);
+  values[kLastDailyKey] = asStored(data.lastDailyCredit);
+  values[kFirstJackpotKey] = asStored(data.jackpot1);
+  values[kFirstJackpotKey + 1] = asStored(data.jackpot2);
+  values[kFirstJackpotKey + 2] = asStored(data.jackpot3);
   for (std::size_t i = 0; i < data.sena.size(); ++i) values[kFirstSenaKey + i] = data.sena[i];
   values[kSenaMaskKey] = data.senaMask;
   for (std::size_t i = 0; i < data.badLuckCount.size(); ++i) values[kFirstBadLuckKey + i] = data.badLuckCount[i];

@@ -3,6 +3,7 @@
 
 #include "engine/saturating.h"
 #include "engine/slot.h"
+#include "platform/debug_assert.h"
 
 namespace engine {
 namespace {
@@ -20,9 +21,11 @@ bool isLowFrog(std::int32_t frogClass) { return frogClass == 0 || frogClass == 1
 }  // namespace
 
 void Slot::payBonus(std::uint32_t amount, std::int64_t& bonusTotal) {
+  const std::uint32_t before = data.credit;
   data.credit = addSaturating(data.credit, amount);
-  data.creditOut += amount;
-  bonusTotal += amount;
+  // Counts what reached the credit, which stops at its cap.
+  data.creditOut += data.credit - before;
+  bonusTotal += data.credit - before;
 }
 
 std::int32_t Slot::bonus1Pick(std::uint32_t pos) {
@@ -72,6 +75,7 @@ std::int32_t Slot::bonus2Pick(std::uint32_t pos) {
   }
 
   const std::int32_t frogClass = frogs[pos];
+  SLOT_DEBUG_ASSERT(frogClass >= 0 && frogClass < 5, "frog class outside the frog tables");
   countBonus2 += 1;
   if (frogClass == 4) {
     data.state = SlotState::BONUS3;
@@ -89,6 +93,7 @@ std::int32_t Slot::bonus3Pick(std::uint32_t pos) {
   if (pos >= kFrogs) return -2;
 
   shuffleFrogs(data.bonusValues, random_);
+  SLOT_DEBUG_ASSERT(data.bonusValues[pos] >= 0 && data.bonusValues[pos] < 5, "frog class outside the frog tables");
   data.state = SlotState::BET;
   data.bonusPrize = kFollowOnFrogBase[data.bonusValues[pos]] * data.bonusMultiplier * data.bet;
   payBonus(data.bonusPrize, creditOutBonus3);

@@ -17,10 +17,14 @@ struct SlotDefs {
   static constexpr std::int32_t BADLUCKCOUNT[3] = {5, 6, 7};
   static constexpr std::int32_t BADLUCKPRIZE[3] = {50, 200, 1000};
 
+  // Columns of a prizeLine row. 0..4: icon id + 1 per reel, -1 for any icon; 5 rank and 6 class,
+  // display only. Jackpot: the level won when the prize is 0. Prize: per credit of bet, or a
+  // negated bonus code 10*k + m.
+  static constexpr int LINE_JACKPOT = 7;
+  static constexpr int LINE_PRIZE = 8;
+
   // Paytable in priority order; the first matching row wins a line.
-  // Columns 0..4: icon id + 1 per reel, -1 for any icon. 5: rank, 6: class (both display only).
-  // 7: jackpot level when column 8 is 0. 8: prize per credit of bet, or a negated bonus code 10*k + m.
-  static constexpr std::int32_t prizeLine[67][9] = {
+  static constexpr std::int32_t prizeLine[][9] = {
       {10, 10, 10, 10, 10, 39, 1, 1, 0},    // jackpot 1
       {10, 10, 10, 10, -1, 38, 2, 3, 0},    // jackpot 3
       {-1, 10, 10, 10, 10, 38, 2, 3, 0},    // jackpot 3
@@ -90,7 +94,9 @@ struct SlotDefs {
       {-1, -1, 6, 6, 6, 10, 4, 0, -31},     // jaguar +1
   };
 
-  // Row i: a reel showing icon i in all three rows. Only column 3 (prize or negated bonus code) is read.
+  // Row i: a reel showing icon i in all three rows. Only the prize column (a prize or a negated
+  // bonus code) is read.
+  static constexpr int COL_PRIZE = 3;
   static constexpr std::int32_t prizeCol[10][4] = {
       {1, 0, 3, 10},  {2, 1, 3, 20},  {3, 2, 3, 30},  {4, 3, 3, 40},  {5, 4, 3, 50},
       {6, 5, 3, -31}, {7, 6, 3, -21}, {8, 7, 3, -11}, {9, 8, 3, -1},  {10, 9, 3, 300},

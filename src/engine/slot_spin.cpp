@@ -32,12 +32,16 @@ std::int32_t Slot::play() {
   if (data.state != SlotState::BET) initBonus();
 
   const std::uint64_t total = std::uint64_t{data.slotPrize} + jackpotWon + senaPrize + badLuckPrize;
+  const std::uint32_t before = data.credit;
   data.credit = addSaturating(data.credit, total);
-  data.creditOut += static_cast<std::int64_t>(total);
-  creditOutSlot += data.slotPrize;
-  creditOutJackpot += jackpotWon;
-  creditOutSena += senaPrize;
-  creditOutBadLuck += badLuckPrize;
+  // At the credit's cap only part of the prizes arrives; the statistics count that part,
+  // source by source in this order.
+  std::uint64_t received = data.credit - before;
+  data.creditOut += static_cast<std::int64_t>(received);
+  creditOutSlot += static_cast<std::int64_t>(takeUpTo(received, data.slotPrize));
+  creditOutJackpot += static_cast<std::int64_t>(takeUpTo(received, jackpotWon));
+  creditOutSena += static_cast<std::int64_t>(takeUpTo(received, senaPrize));
+  creditOutBadLuck += static_cast<std::int64_t>(takeUpTo(received, badLuckPrize));
   save();
   return 0;
 }

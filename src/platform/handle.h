@@ -5,6 +5,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "platform/debug_assert.h"
+
 namespace platform {
 
 class Tracked {
@@ -31,8 +33,14 @@ class Handle {
   requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.get())) {}
 
   T* get() const { return alive_ && *alive_ ? target_ : nullptr; }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  T* operator->() const {
+    SLOT_DEBUG_ASSERT(get() != nullptr, "a handle was dereferenced after its target was destroyed");
+    return get();
+  }
+  T& operator*() const {
+    SLOT_DEBUG_ASSERT(get() != nullptr, "a handle was dereferenced after its target was destroyed");
+    return *get();
+  }
   explicit operator bool() const { return get() != nullptr; }
 
   friend bool operator==(const Handle& a, const Handle& b) { return a.get() == b.get(); }

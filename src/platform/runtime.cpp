@@ -6,6 +6,7 @@
 
 #include "platform/button.h"
 #include "platform/canvas.h"
+#include "platform/debug_assert.h"
 
 namespace platform {
 
@@ -67,6 +68,7 @@ bool Runtime::hasScreen(std::string_view name) const { return screens_.find(name
 
 void Runtime::loadScreen(std::string_view name) {
   if (!hasScreen(name)) {
+    SLOT_DEBUG_ASSERT(false, "a screen was loaded by a name that is not registered");
     log().line(fmt::format("Screen '{}' is not registered; staying on '{}'", name, currentScreen_));
     return;
   }

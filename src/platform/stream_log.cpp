@@ -12,7 +12,8 @@ void setAsideIfLarge(const std::string& path, std::uintmax_t keepBytes) {
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   if (error || size <= keepBytes) return;
   std::filesystem::rename(path, path + ".old", error);
-  if (error) std::fprintf(stderr, "cannot set the large log file %s aside: %s\n", path.c_str(), error.message().c_str());
+  if (error)
+    std::fprintf(stderr, "cannot set the large log file %s aside: %s\n", path.c_str(), error.message().c_str());
 }
 
 std::FILE* openLog(const std::string& path, std::uintmax_t keepBytes) {
@@ -22,7 +23,11 @@ std::FILE* openLog(const std::string& path, std::uintmax_t keepBytes) {
 
 }  // namespace
 
-StreamLog::StreamLog(const std::string& path, std::uintmax_t keepBytes) : file_(openLog(path, keepBytes)) {
+StreamLog::StreamLog(const std::string& path, std::uintmax_t keepBytes) { openFile(path, keepBytes); }
+
+void StreamLog::openFile(const std::string& path, std::uintmax_t keepBytes) {
+  if (file_ != nullptr) std::fclose(file_);
+  file_ = openLog(path, keepBytes);
   if (file_ == nullptr) std::fprintf(stderr, "cannot open log file %s; logging to stderr only\n", path.c_str());
 }
 

@@ -14,15 +14,18 @@ class StreamLog final : public Log {
   static constexpr std::uintmax_t kDefaultKeepBytes = 1u << 20;
 
   StreamLog() = default;
-  // Lines also go to `path`, appended; if it cannot be opened, stderr alone is used.
-  // A file that has grown past `keepBytes` is first moved to `path` + ".old", so the
-  // log never fills the disk and the previous run's lines are still there.
+  // Lines also go to `path`, as openFile does.
   explicit StreamLog(const std::string& path, std::uintmax_t keepBytes = kDefaultKeepBytes);
   ~StreamLog() override;
   StreamLog(const StreamLog&) = delete;
   StreamLog& operator=(const StreamLog&) = delete;
 
   void line(std::string_view text) override;
+
+  // From now on lines also go to `path`, appended; if it cannot be opened, stderr alone is used.
+  // A file that has grown past `keepBytes` is first moved to `path` + ".old", so the log never
+  // fills the disk and the previous run's lines are still there.
+  void openFile(const std::string& path, std::uintmax_t keepBytes = kDefaultKeepBytes);
 
  private:
   std::FILE* file_ = nullptr;

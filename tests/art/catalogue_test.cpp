@@ -237,7 +237,8 @@ TEST(PaytableTest, EveryPaytableRowIsShownOnceUnderItsIconWithItsPrize) {
         const int reels = static_cast<int>(std::count(cells, cells + 5, icon + 1));
         EXPECT_EQ(reels, entry.reels) << "row " << row;
         EXPECT_EQ(std::count(cells, cells + 5, -1), 5 - reels) << "row " << row;
-        EXPECT_EQ(prizeCaption(entry), expectedCaption(cells[8], cells[7])) << "row " << row;
+        EXPECT_EQ(prizeCaption(entry), expectedCaption(cells[SlotDefs::LINE_PRIZE], cells[SlotDefs::LINE_JACKPOT]))
+            << "row " << row;
       }
     }
   }
@@ -254,11 +255,13 @@ TEST(PaytableTest, PicturesCaptionEveryLinePrizeAndTheColumnPrize) {
     std::set<std::string> expected;
     for (int row = 0; row < static_cast<int>(std::size(SlotDefs::prizeLine)); ++row) {
       const auto& cells = SlotDefs::prizeLine[row];
-      if (std::count(cells, cells + 5, icon + 1) > 0) expected.insert(expectedCaption(cells[8], cells[7]));
+      if (std::count(cells, cells + 5, icon + 1) > 0)
+        expected.insert(expectedCaption(cells[SlotDefs::LINE_PRIZE], cells[SlotDefs::LINE_JACKPOT]));
     }
     const auto shown = captionsOf(*pictures[icon]);
     for (const auto& caption : expected) EXPECT_GE(shown.count(caption), 1u) << icon << ": " << caption;
-    EXPECT_GE(shown.count(expectedCaption(SlotDefs::prizeCol[icon][3], 0)), 1u) << "column of icon " << icon;
+    EXPECT_GE(shown.count(expectedCaption(SlotDefs::prizeCol[icon][SlotDefs::COL_PRIZE], 0)), 1u)
+        << "column of icon " << icon;
     // One caption per entry: nothing shown that the table does not hold.
     EXPECT_EQ(shown.size(), paytableEntries(icon).size()) << icon;
   }

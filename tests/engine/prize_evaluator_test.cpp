@@ -174,7 +174,7 @@ bool scanGrid(const SlotGrid& grid, int lines, int bet, bool useDice, Evaluation
   ev = Evaluation{};
   const bool jackpotOn = lines >= 25 && bet >= 2;
   for (int j = 0; j < std::min(lines, 20); ++j) {
-    for (int r = 0; r < 67; ++r) {
+    for (int r = 0; r < static_cast<int>(std::size(SlotDefs::prizeLine)); ++r) {
       const auto& row = SlotDefs::prizeLine[r];
       bool match = true;
       for (int k = 0; k < 5; ++k) {
@@ -184,13 +184,13 @@ bool scanGrid(const SlotGrid& grid, int lines, int bet, bool useDice, Evaluation
         }
       }
       if (!match) continue;
-      const int v = row[8];
+      const int v = row[SlotDefs::LINE_PRIZE];
       if (v > 0) {
         ev.slotPrize += static_cast<std::uint32_t>(v);
       } else if (v < 0) {
         if (!addBonusState(ev, -v)) return false;
       } else if (jackpotOn) {
-        const int level = row[7];
+        const int level = row[SlotDefs::LINE_JACKPOT];
         if (level != 0 && (ev.payJackpot == 0 || level < ev.payJackpot))
           ev.payJackpot = static_cast<std::uint16_t>(level);
       }
@@ -205,7 +205,7 @@ bool scanGrid(const SlotGrid& grid, int lines, int bet, bool useDice, Evaluation
     if (c + 20 >= lines) continue;
     const int icon = grid[c][0];
     if (grid[c][1] != icon || grid[c][2] != icon) continue;
-    const int v = SlotDefs::prizeCol[icon][3];
+    const int v = SlotDefs::prizeCol[icon][SlotDefs::COL_PRIZE];
     if (v > 0) ev.slotPrize += static_cast<std::uint32_t>(v);
     if (v < 0 && !addBonusState(ev, -v)) return false;
     ev.linePrizeMask |= 1u << (20 + c);

@@ -249,6 +249,71 @@ TEST(Dice, FaceMultipliesTheSpinsLinePrize) {
   EXPECT_THROW(narrow.slot.bonus6Pick(), std::logic_error);
 }
 
+// Every pick saves the credit it paid and books it under its own round only.
+TEST(BonusPicks, EachPickSavesAndPaysIntoItsOwnTotal) {
+  struct Case {
+    const char* name;
+    Rows rows;
+    SlotState state;
+    std::initializer_list<std::int32_t> lead;  // draws of earlier picks, played before the one checked
+    std::initializer_list<std::int32_t> draws;
+    std::int32_t (*pick)(Slot&);
+    std::size_t round;  // 1..6
+  };
+  const Case cases[] = {
+      {"sun", kOneSun, SlotState::BONUS1, {}, {3}, [](Slot& s) { return s.bonus1Pick(0); }, 1},
+      {"frog", kFrog, SlotState::BONUS2, {}, {0, 1, 2, 3, 4}, [](Slot& s) { return s.bonus2Pick(3); }, 2},
+      {"follow-on frog",
+       kFrog,
+       SlotState::BONUS2,
+       {0, 1, 2, 3, 4},
+       {0, 1, 2, 3, 4},
+       [](Slot& s) { return s.bonus3Pick(1); },
+       3},
+      {"jaguar", kJaguarFive, SlotState::BONUS4, {}, {150}, [](Slot& s) { return s.bonus4Pick(); }, 4},
+      {"roulette", kRoulette, SlotState::BONUS5, {}, {0, 9}, [](Slot& s) { return s.bonus5Pick(); }, 5},
+      {"dice", kDice, SlotState::BONUS6, {}, {99, 4}, [](Slot& s) { return s.bonus6Pick(); }, 6},
+  };
+  for (const Case& c : cases) {
+    Rig rig;
+    enter(rig, c.rows, 1, 1, c.state);
+    if (c.lead.size() > 0) {
+      rig.random.push(c.lead);
+      ASSERT_EQ(rig.slot.bonus2Pick(4), 0) << c.name;
+      ASSERT_EQ(rig.slot.getState(), SlotState::BONUS3) << c.name;
+    }
+    const std::int64_t outBefore = rig.slot.getData().creditOut;
+    const std::uint32_t credit = rig.slot.getCredit();
+    const std::size_t saves = rig.store.batches().size();
+    rig.random.push(c.draws);
+    ASSERT_EQ(c.pick(rig.slot), 0) << c.name;
+    const std::uint32_t prize = rig.slot.getBonusPrize();
+    ASSERT_GT(prize, 0u) << c.name;
+    EXPECT_EQ(rig.slot.getCredit(), credit + prize) << c.name;
+    EXPECT_EQ(rig.store.batches().size(), saves + 1) << c.name;
+    EXPECT_EQ(rig.store.getInt("PCREDIT", 0), static_cast<std::int32_t>(credit + prize)) << c.name;
+    EXPECT_EQ(rig.slot.getData().creditOut, outBefore + prize) << c.name;
+    const auto totals = rig.slot.stats().creditOutBonus;
+    for (std::size_t round = 1; round <= 6; ++round) {
+      EXPECT_EQ(totals[round - 1], round == c.round ? prize : 0) << c.name << ": round " << round;
+    }
+  }
+}
+
+TEST(BonusAutoplay, AStrayFollowOnFrogStatePlaysItsPick) {
+  Rig rig;
+  enter(rig, kFrog, 1, 1, SlotState::BONUS2);
+  rig.random.push({0, 1, 2, 3, 4});
+  ASSERT_EQ(rig.slot.bonus2Pick(4), 0);
+  ASSERT_EQ(rig.slot.getState(), SlotState::BONUS3);
+  const std::uint32_t credit = rig.slot.getCredit();
+  rig.random.push({0, 1, 2, 3, 4});
+  playBonusTurn(rig.slot);  // one turn: a loop of turns would never end if it did nothing
+  EXPECT_EQ(rig.slot.getState(), SlotState::BET);
+  EXPECT_EQ(rig.slot.countBonus3, 1);
+  EXPECT_EQ(rig.slot.getCredit(), credit + 250);
+}
+
 }  // namespace
 }  // namespace engine
 

@@ -188,6 +188,18 @@ TEST(DailyCredit, ClockSetBackRestartsTheWaitFromNow) {
   EXPECT_EQ(rig.store.getInt("PLASTDAILY", 0), 1'700'039'600);
 }
 
+TEST(DailyCredit, TheClockCountsInUtcWhateverTheTimeZone) {
+  Rig rig;
+  rig.clock.setUtcOffset(std::chrono::hours{-3});
+  rig.init();
+  EXPECT_EQ(rig.slot.getData().lastDailyCredit, 1'700'000'000u);
+  rig.clock.setUtcOffset(std::chrono::hours{9});  // the player flies east: no hours gained
+  EXPECT_EQ(rig.slot.nextDailyCredit(), 43200u);
+  rig.clock.advance(std::chrono::hours{12});
+  ASSERT_EQ(rig.slot.addDailyCredit(2000), 0);
+  EXPECT_EQ(rig.store.getInt("PLASTDAILY", 0), 1'700'043'200);
+}
+
 TEST(TopUps, RewardAndPacksAreSavedAtOnce) {
   Rig rig;
   rig.init();

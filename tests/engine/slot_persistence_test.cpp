@@ -120,6 +120,30 @@ TEST(SlotSave, ContentsAfterEverySaveEqualAFullWrite) {
   EXPECT_EQ(storeContents(rig.store), fullRecord(rig.slot));
 }
 
+TEST(SlotSave, NothingIsWrittenBeforeInitLoadsTheSavedGame) {
+  struct Case {
+    const char* name;
+    void (*topUp)(Rig&);
+  };
+  const Case cases[] = {
+      {"addCredit", [](Rig& rig) { rig.slot.addCredit(100); }},
+      {"reward", [](Rig& rig) { rig.slot.AddRewardCredit(); }},
+      {"daily", [](Rig& rig) { rig.slot.addDailyCredit(2000); }},
+  };
+  for (const Case& c : cases) {
+    Rig rig;
+    rig.store.inner().setInt("PFLAGS", 1);
+    rig.store.inner().setInt("PCREDIT", 50000);
+    rig.store.inner().setInt("PJACKPOT1", 1);
+    c.topUp(rig);
+    EXPECT_TRUE(rig.store.batches().empty()) << c.name;
+    rig.init();
+    EXPECT_EQ(rig.slot.getCredit(), 50000u) << c.name;
+    EXPECT_EQ(rig.slot.getData().jackpot1, 1u) << c.name;
+    EXPECT_EQ(rig.store.getInt("PCREDIT", 0), 50000) << c.name;
+  }
+}
+
 TEST(SlotInit, ReloadsTheSavedGame) {
   Rig first;
   first.init();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "engine/slot_defs.h"
 #include "slot_rig.h"
 
@@ -7,6 +10,7 @@ namespace engine {
 namespace {
 
 using testing::evaluate;
+using testing::kCard;
 using testing::kLosing;
 using testing::pushGrid;
 using testing::Rig;
@@ -167,6 +171,83 @@ TEST(SlotPlay, The10001stDrawIsKeptWithItsPartialEvaluation) {
   EXPECT_EQ(rig.slot.getState(), SlotState::BONUS1);
   EXPECT_EQ(rig.slot.getBonusMultiplier(), 1u);
   EXPECT_EQ(rig.slot.getLinePrizeMask(), 1u);
+}
+
+TEST(SlotPlay, The10001stDrawStillMakesItsAcceptanceDraws) {
+  const Rows big = {"00200", "33333", "00200"};  // 150 on line 0: two acceptance draws
+  Rig rig;
+  rig.init();
+  rig.setLines(1);
+  for (int draw = 0; draw < 10001; ++draw) {
+    pushGrid(rig.random, big, 1);
+    rig.random.push(0);  // below the difficulty: refused
+  }
+  ASSERT_EQ(rig.slot.play(), 0);
+  EXPECT_EQ(rig.random.remaining(), 0u);
+  EXPECT_EQ(rig.slot.getSlotIcons(), testing::gridOf(big));
+  EXPECT_EQ(rig.slot.getSlotPrize(), 150u);
+}
+
+TEST(SlotPlay, JackpotGrowthStopsAtTheTopOf32Bits) {
+  constexpr std::uint32_t kMax = std::numeric_limits<std::uint32_t>::max();
+  Rig rig;
+  rig.store.inner().setInt("PFLAGS", 1);
+  for (const char* key : {"PJACKPOT1", "PJACKPOT2", "PJACKPOT3"}) {
+    rig.store.inner().setInt(key, static_cast<std::int32_t>(kMax - 100));
+  }
+  rig.init();
+  rig.slot.setBet(10);
+  ASSERT_EQ(rig.spin(kLosing), 0);  // 250 staked into each
+  EXPECT_EQ(rig.slot.getData().jackpot1, kMax);
+  EXPECT_EQ(rig.slot.getData().jackpot2, kMax);
+  EXPECT_EQ(rig.slot.getData().jackpot3, kMax);
+}
+
+TEST(SlotPlay, CreditOutCountsEverySourceOfASpin) {
+  struct Case {
+    const char* name;
+    SlotConfig config;
+    void (*prepare)(Rig&);  // before init
+    void (*play)(Rig&);
+    std::uint32_t (*extra)(const Slot&);  // the prize besides the line prize
+  };
+  const Case cases[] = {
+      {"jackpot",
+       {},
+       [](Rig&) {},
+       [](Rig& rig) {
+         rig.slot.setBet(2);
+         ASSERT_EQ(rig.spinAccepted({"00200", "99990", "00200"}), 0);
+       },
+       [](const Slot& s) { return s.getJackpot3Prize(); }},
+      {"sena",
+       {.useSena = true},
+       [](Rig& rig) {
+         rig.store.inner().setInt("PFLAGS", 1);
+         for (int i = 0; i < 6; ++i) rig.store.inner().setInt("SENA" + std::to_string(i + 1), kCard[i]);
+         rig.store.inner().setInt("SENAMASK", 0b011111);
+       },
+       [](Rig& rig) {
+         ASSERT_EQ(rig.spin(kLosing, {61, 79, 94, 2, 14, 26, 38, 50, 62}), 0);
+       },
+       [](const Slot& s) { return s.getSenaPrize(); }},
+      {"bad luck",
+       {.useBadLuck = true},
+       [](Rig&) {},
+       [](Rig& rig) {
+         for (int spin = 0; spin < 5; ++spin) ASSERT_EQ(rig.spin(kLosing), 0);
+       },
+       [](const Slot& s) { return s.getBadLuckPrize(); }},
+  };
+  for (const Case& c : cases) {
+    Rig rig(c.config);
+    c.prepare(rig);
+    rig.init();
+    c.play(rig);
+    const std::uint32_t extra = c.extra(rig.slot);
+    ASSERT_GT(extra, 0u) << c.name;
+    EXPECT_EQ(rig.slot.getData().creditOut, std::int64_t{extra} + rig.slot.creditOutSlot) << c.name;
+  }
 }
 
 TEST(SlotPlay, TriggersOfOneBonusAddUpAndLinePrizesStillPay) {

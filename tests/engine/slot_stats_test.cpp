@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "slot_rig.h"
 
 namespace engine {
@@ -112,8 +114,55 @@ TEST(SlotReport, PrintsTheEnginesOwnFigures) {
   EXPECT_EQ(lines[1], "IN 2 OUT 105 DIF -103 PER -5150");
   EXPECT_EQ(lines[2], "SLOT OUT 5 per 4.761904761904762");
   EXPECT_EQ(lines[9], "BONUS4 1 OUT 100 per 95.23809523809523");
-  EXPECT_EQ(rig.slot.getResultText(), resultText(rig.slot.stats()));
-  EXPECT_EQ(rig.slot.getResultText().rfind("ITERACTIONS: 2\nIN 2 OUT 105", 0), 0u);
+  EXPECT_EQ(rig.slot.getResultText(),
+            "ITERACTIONS: 2\n"
+            "IN 2 OUT 105 DIF -103 PER -5150\n"
+            "SLOT OUT 5 per 4.761904761904762\n"
+            "JACKPOT  (0,0,0) OUT 0 per 0\n"
+            "SENA 0 OUT 0 per 0\n"
+            "BADLUCK:0,0,0 OUT 0 per 0\n"
+            "BONUS1 0 OUT 0 per 0\n"
+            "BONUS2 0 OUT 0 per 0\n"
+            "BONUS3 0 OUT 0 per 0\n"
+            "BONUS4 1 OUT 100 per 95.23809523809523\n"
+            "BONUS5 0 OUT 0 per 0\n"
+            "BONUS6 0 OUT 0 per 0\n"
+            "FIM!");
+}
+
+// At the credit's cap a prize only partly reaches the credit; the statistics count that part.
+TEST(SlotStatsAtTheCap, CountOnlyWhatTheCreditReceived) {
+  constexpr std::uint32_t kMax = std::numeric_limits<std::uint32_t>::max();
+  Rig line;
+  line.init();
+  line.setLines(1);
+  line.slot.debugCredit(kMax - 3);
+  ASSERT_EQ(line.spin({"00200", "11100", "00200"}), 0);  // stake 1, prize 5: room for 4
+  EXPECT_EQ(line.slot.getCredit(), kMax);
+  EXPECT_EQ(line.slot.creditOutSlot, 4);
+  EXPECT_EQ(line.slot.getData().creditOut, 4);
+
+  Rig jackpot;  // the line prize is counted first, the jackpot gets what room is left
+  jackpot.init();
+  jackpot.slot.setBet(2);
+  jackpot.slot.debugCredit(kMax - 1000);
+  ASSERT_EQ(jackpot.spinAccepted({"00200", "99990", "00200"}), 0);
+  ASSERT_GT(jackpot.slot.getJackpot3Prize(), 1000u);
+  const std::int64_t room = 1000 + 50;
+  EXPECT_EQ(jackpot.slot.getData().creditOut, room);
+  EXPECT_EQ(jackpot.slot.creditOutSlot + jackpot.slot.creditOutJackpot, room);
+  EXPECT_EQ(jackpot.slot.creditOutSlot, std::int64_t{jackpot.slot.getSlotPrize()});
+
+  Rig bonus;
+  bonus.init();
+  bonus.setLines(1);
+  ASSERT_EQ(bonus.spin({"00200", "55555", "00200"}), 0);  // jaguar, multiplier 3
+  bonus.slot.debugCredit(kMax - 3);
+  bonus.random.push(300);
+  ASSERT_EQ(bonus.slot.bonus4Pick(), 0);
+  EXPECT_EQ(bonus.slot.getBonusPrize(), 1200u);  // the round's prize as shown
+  EXPECT_EQ(bonus.slot.creditOutBonus4, 3);
+  EXPECT_EQ(bonus.slot.getData().creditOut, 3);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/debug_assert.h"
 #include "platform/headless/headless_backend.h"
 
 namespace platform {
@@ -210,15 +211,29 @@ TEST(Scene, KeptObjectKeepsItsRoutinesAcrossLoads) {
   EXPECT_EQ(rt.currentScreen(), "Menu");
 }
 
-TEST(Scene, UnknownScreenIsLoggedAndIgnored) {
+TEST(Scene, UnknownScreenStopsADebugBuildAndIsLoggedAndIgnoredInRelease) {
   HeadlessBackend backend;
   Runtime& rt = backend.runtime();
   SceneObject& survivor = rt.createObject("Survivor");
+  if (kDebugAssertions) {
+    EXPECT_DEATH(rt.loadScreen("Nope"), "not registered");
+    return;
+  }
   rt.loadScreen("Nope");
   backend.step();
   EXPECT_EQ(rt.find("Survivor"), &survivor);
   ASSERT_EQ(backend.log().lines().size(), 1u);
   EXPECT_NE(backend.log().lines()[0].find("Nope"), std::string::npos);
+}
+
+TEST(Scene, ADeadHandleDereferencedStopsADebugBuild) {
+  if (!kDebugAssertions) GTEST_SKIP() << "debug assertions are off in this build";
+  HeadlessBackend backend;
+  Handle<SceneObject> gone = &backend.runtime().createObject("Gone");
+  gone->destroy();
+  backend.step();
+  ASSERT_FALSE(gone);
+  EXPECT_DEATH(static_cast<void>(gone->name()), "after its target was destroyed");
 }
 
 TEST(Scene, TemplateBuildsASubtreeAtAPosition) {

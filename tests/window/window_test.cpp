@@ -229,8 +229,21 @@ TEST_F(WindowTest, StartsDrawsTakesAClickAndQuitsCleanly) {
       "after", [&](const Screenshot& shot) { return differingPixels(*before, shot, titleBox) > 100; }, 30s);
   ASSERT_TRUE(after) << "the play control did not change the screen\n" << readFile(log);
 
+  // A second copy on the same saved game would overwrite part of the first one's record.
+  const auto logBefore = readFile(dir_ / "data" / "slot.log");
+  const RunResult second = run({SLOT_BINARY, "--data-dir", (dir_ / "data").string()}, env_);
+  EXPECT_EQ(second.exitCode, 1) << second.output;
+  EXPECT_THAT(second.output, HasSubstr("slot: the game is already running on the data folder"));
+  EXPECT_EQ(readFile(dir_ / "data" / "slot.log"), logBefore) << "the second copy changed nothing";
+
   ASSERT_TRUE(slot.signal(SIGTERM));  // SDL turns it into a quit event
   EXPECT_EQ(slot.waitExit(30s), 0) << readFile(log);
+}
+
+TEST_F(WindowTest, AnUnusableDataFolderIsNamed) {
+  const RunResult result = run({SLOT_BINARY, "--data-dir", "/dev/null/slot"}, env_);
+  EXPECT_EQ(result.exitCode, 1) << result.output;
+  EXPECT_THAT(result.output, HasSubstr("slot: cannot use /dev/null/slot as the data folder"));
 }
 
 TEST_F(WindowTest, AMissingOrBrokenFontIsNamedAtStart) {
@@ -262,10 +275,13 @@ TEST(SlotWithoutDisplay, SaysWhyAndExits) {
     int exitCode;
     std::string says;
   };
+  std::filesystem::remove_all(data);
   const std::vector<Case> cases = {
       {{"--help"}, 0, "--data-dir DIR"},
       {{"--data-dir", data}, 1, "slot: no display available: "},
-      {{"--data-dir", "/dev/null/slot"}, 1, "slot: cannot use /dev/null/slot as the data folder"},
+      {{"--data-dir", data, "--bogus"}, 2, "slot: --bogus: unknown flag"},
+      {{"--data-dir", data, "--data-dir", data}, 2, "slot: --data-dir given twice"},
+      {{"--data-dir", ""}, 2, "slot: --data-dir: needs a name"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> argv{SLOT_BINARY};
@@ -273,6 +289,7 @@ TEST(SlotWithoutDisplay, SaysWhyAndExits) {
     const RunResult result = run(argv, noDisplay);
     EXPECT_EQ(result.exitCode, c.exitCode) << c.args[0] << ":\n" << result.output;
     EXPECT_THAT(result.output, HasSubstr(c.says)) << c.args[0];
+    EXPECT_FALSE(std::filesystem::exists(data)) << "nothing is created before the display works";
   }
 }
 

@@ -1,8 +1,13 @@
 #include "platform/sqlite/sqlite_settings_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -18,20 +23,45 @@ namespace fs = std::filesystem;
 constexpr int kBusyTimeoutMs = 2000;
 constexpr const char* kCreateTable = "CREATE TABLE settings (key TEXT PRIMARY KEY, value INTEGER NOT NULL)";
 
-// Errors that mean the file itself is damaged or is not a saved game,
-// as opposed to one that is busy, read-only or on a full disk.
+// A pause between log lines of saves that keep failing, so a full disk does not fill the log.
+constexpr auto kFailureLogInterval = std::chrono::minutes(1);
+
+// Errors that mean the file itself is damaged or is not a saved game, as opposed to one
+// that cannot be opened, is busy, read-only or on a full disk.
 bool isDamage(int code) {
   switch (code) {
     case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
     case SQLITE_FORMAT:
-    case SQLITE_CANTOPEN:
-    case SQLITE_IOERR_READ:
     case SQLITE_IOERR_SHORT_READ:
       return true;
     default:
       return (code & 0xff) == SQLITE_CORRUPT;
   }
+}
+
+bool canWrite(const fs::path& path) { return ::access(path.c_str(), W_OK) == 0; }
+
+// Why the file cannot be opened for reading, in the system's words; "" when it can.
+std::string whyUnreadable(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::strerror(errno);
+  ::close(fd);
+  return "";
+}
+
+// A file: address for `path`, for opening with the given query.
+std::string fileUri(const fs::path& path, std::string_view query) {
+  std::string uri = "file:";
+  for (const unsigned char c : path.string()) {
+    if (std::isalnum(c) || std::strchr("/-._~", c)) {
+      uri += static_cast<char>(c);
+    } else {
+      uri += fmt::format("%{:02X}", c);
+    }
+  }
+  uri += '?';
+  uri += query;
+  return uri;
 }
 
 fs::path withSuffix(const fs::path& path, std::string_view suffix) {
@@ -56,35 +86,64 @@ fs::path asideName(const fs::path& path) {
 
 void SqliteSettingsStore::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-SqliteSettingsStore::SqliteSettingsStore(fs::path path, Log& log) : path_(std::move(path)), log_(log) { open(); }
+SqliteSettingsStore::SqliteSettingsStore(fs::path path, Log& log, SteadyNow now)
+    : path_(std::move(path)), log_(log), now_(std::move(now)) {
+  open();
+}
 
 SqliteSettingsStore::~SqliteSettingsStore() { close(); }
 
 void SqliteSettingsStore::open() {
+  std::error_code ec;
+  const bool existed = fs::exists(path_, ec);
+  if (existed) {
+    if (const std::string why = whyUnreadable(path_); !why.empty()) {
+      // Not read, so not known to be damaged: it stays as it is for a later run.
+      useMemory(fmt::format("it cannot be read: {}", why));
+      return;
+    }
+    // Journal files could not be made beside it: read it as it is.
+    const fs::path folder = path_.has_parent_path() ? path_.parent_path() : fs::path(".");
+    const char* readOnly = !canWrite(path_)    ? "the file is read-only"
+                           : !canWrite(folder) ? "its folder is read-only"
+                                               : nullptr;
+    if (readOnly) {
+      loadReadOnly(readOnly);
+      return;
+    }
+    makeJournalWritable();
+  }
   std::string reason;
   const OpenResult first = tryOpen(reason);
   if (first == OpenResult::kOpened) return;
   close();
   if (first == OpenResult::kUnavailable) {
-    useMemory(reason);
+    if (existed) {
+      loadReadOnly(reason);
+    } else {
+      useMemory(reason);
+    }
     return;
   }
+  startAfresh(reason);
+}
+
+void SqliteSettingsStore::startAfresh(const std::string& reason) {
   moveAside(reason);
   if (memory_) return;  // could not move it aside; never overwrite it
-  if (tryOpen(reason) != OpenResult::kOpened) {
+  std::string again;
+  if (tryOpen(again) != OpenResult::kOpened) {
     close();
-    useMemory(reason);
+    useMemory(again);
   }
 }
 
 SqliteSettingsStore::OpenResult SqliteSettingsStore::tryOpen(std::string& reason) {
-  std::error_code ec;
-  const bool existed = fs::exists(path_, ec);
   const int opened = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (opened != SQLITE_OK) {
     reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(opened);
     close();
-    return existed ? OpenResult::kDamaged : OpenResult::kUnavailable;
+    return OpenResult::kUnavailable;
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
@@ -93,74 +152,130 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::tryOpen(std::string& reason
   int keepWal = 1;
   sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &keepWal);
 
-  // Runs a statement to its end, counting its rows; `firstText` receives column 0 of the first row.
-  int failure = SQLITE_OK;
-  int rowCount = 0;
-  auto run = [&](const char* sql, std::string* firstText = nullptr) {
-    rowCount = 0;
-    sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(db_, sql, -1, &raw, nullptr);
-    const Statement statement(raw);
-    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
-      rc = sqlite3_step(statement.get());
-      if (rc != SQLITE_ROW) break;
-      if (rowCount++ == 0 && firstText) {
-        const auto* text = sqlite3_column_text(statement.get(), 0);
-        *firstText = text ? reinterpret_cast<const char*>(text) : "";
-      }
-    }
-    if (rc == SQLITE_DONE) return true;
-    failure = sqlite3_extended_errcode(db_);
-    reason = sqlite3_errmsg(db_);
-    return false;
-  };
-  auto failed = [&] { return isDamage(failure) ? OpenResult::kDamaged : OpenResult::kUnavailable; };
+  bool hasTable = false;
+  const OpenResult checked = checkSavedGame(reason, hasTable);
+  if (checked != OpenResult::kOpened) return checked;
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    reason = "the file is read-only";
+    return OpenResult::kUnavailable;
+  }
+  std::string mode;
+  if (!run("PRAGMA journal_mode = WAL", reason, &mode)) return OpenResult::kUnavailable;
+  if (mode != "wal") {
+    reason = fmt::format("journal mode stayed {}", mode);
+    return OpenResult::kUnavailable;
+  }
+  // In WAL mode a commit survives a killed process without a sync per save;
+  // only a power cut can lose the last saves, and never corrupts the file.
+  if (!run("PRAGMA synchronous = NORMAL", reason)) return OpenResult::kUnavailable;
+  if (!hasTable && !run(kCreateTable, reason)) return OpenResult::kUnavailable;
+  if (!prepareStatements(reason)) return OpenResult::kUnavailable;
+  keepWal = 0;
+  sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &keepWal);
+  return OpenResult::kOpened;
+}
 
+bool SqliteSettingsStore::run(const char* sql, std::string& reason, std::string* firstText, int* rows) {
+  sqlite3_stmt* raw = nullptr;
+  int rc = sqlite3_prepare_v2(db_, sql, -1, &raw, nullptr);
+  const Statement statement(raw);
+  int count = 0;
+  while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+    rc = sqlite3_step(statement.get());
+    if (rc != SQLITE_ROW) break;
+    if (count++ == 0 && firstText) {
+      const auto* text = sqlite3_column_text(statement.get(), 0);
+      *firstText = text ? reinterpret_cast<const char*>(text) : "";
+    }
+  }
+  if (rows) *rows = count;
+  if (rc == SQLITE_DONE) return true;
+  lastError_ = sqlite3_extended_errcode(db_);
+  reason = sqlite3_errmsg(db_);
+  return false;
+}
+
+SqliteSettingsStore::OpenResult SqliteSettingsStore::checkSavedGame(std::string& reason, bool& hasTable) {
+  auto failed = [&] { return isDamage(lastError_) ? OpenResult::kDamaged : OpenResult::kUnavailable; };
   std::string check;
-  if (!run("PRAGMA quick_check", &check)) return failed();
+  if (!run("PRAGMA quick_check", reason, &check)) return failed();
   if (check != "ok") {
     reason = fmt::format("integrity check: {}", check);
     return OpenResult::kDamaged;
   }
-
-  if (!run("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'")) return failed();
-  const int tables = rowCount;
+  int tables = 0;
+  if (!run("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'", reason, nullptr,
+           &tables)) {
+    return failed();
+  }
+  hasTable = tables > 0;
+  if (!hasTable) return OpenResult::kOpened;
+  std::string shape;
+  if (!run("SELECT group_concat(name || ':' || upper(type) || ':' || pk, ',') FROM pragma_table_info('settings')",
+           reason, &shape)) {
+    return failed();
+  }
+  if (shape != "key:TEXT:1,value:INTEGER:0") {
+    reason = "it holds no table of settings";
+    return OpenResult::kDamaged;
+  }
+  // The game writes only whole numbers; anything else was not written by it.
+  std::string wrong;
+  if (!run("SELECT key FROM settings WHERE typeof(value) != 'integer' LIMIT 1", reason, &wrong, &tables)) {
+    return failed();
+  }
   if (tables > 0) {
-    std::string shape;
-    if (!run("SELECT group_concat(name || ':' || upper(type) || ':' || pk, ',') FROM pragma_table_info('settings')",
-             &shape)) {
-      return failed();
-    }
-    if (shape != "key:TEXT:1,value:INTEGER:0") {
-      reason = "it holds no table of settings";
-      return OpenResult::kDamaged;
-    }
+    reason = fmt::format("the value of {} is not a whole number", wrong);
+    return OpenResult::kDamaged;
   }
-
-  // From here on the file is a good saved game: if it cannot be written, play goes on
-  // in memory from what it holds.
-  auto unavailable = [&] {
-    copyIntoMemory(tables > 0);
-    return OpenResult::kUnavailable;
-  };
-  if (sqlite3_db_readonly(db_, "main") == 1) {
-    reason = "the file is read-only";
-    return unavailable();
-  }
-  std::string mode;
-  if (!run("PRAGMA journal_mode = WAL", &mode)) return unavailable();
-  if (mode != "wal") {
-    reason = fmt::format("journal mode stayed {}", mode);
-    return unavailable();
-  }
-  // In WAL mode a commit survives a killed process without a sync per save;
-  // only a power cut can lose the last saves, and never corrupts the file.
-  if (!run("PRAGMA synchronous = NORMAL")) return unavailable();
-  if (tables == 0 && !run(kCreateTable)) return unavailable();
-  if (!prepareStatements(reason)) return unavailable();
-  keepWal = 0;
-  sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &keepWal);
   return OpenResult::kOpened;
+}
+
+void SqliteSettingsStore::loadReadOnly(const std::string& why) {
+  // Opened so that nothing is created beside the file: as immutable, unless a journal
+  // holds saves that the file does not, which a read-only open of both reads.
+  std::error_code ec;
+  const fs::path wal = withSuffix(path_, "-wal");
+  const bool journal = fs::file_size(wal, ec) > 0 && !ec && fs::exists(withSuffix(path_, "-shm"), ec);
+  std::string reason = why;
+  for (const char* query : {"mode=ro", "immutable=1"}) {
+    if (!journal && std::string_view(query) == "mode=ro") continue;
+    const std::string uri = fileUri(path_, query);
+    if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+      close();
+      continue;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    bool hasTable = false;
+    std::string problem;
+    const OpenResult checked = checkSavedGame(problem, hasTable);
+    if (checked == OpenResult::kOpened) {
+      copyIntoMemory(hasTable);
+      close();
+      log_.line(
+          fmt::format("Saved game {} cannot be written ({}); playing on from it without saving", path_.string(), why));
+      return;
+    }
+    close();
+    if (checked == OpenResult::kDamaged) {
+      startAfresh(problem);
+      return;
+    }
+    reason = fmt::format("{}; reading it: {}", why, problem);
+  }
+  useMemory(reason);
+}
+
+void SqliteSettingsStore::makeJournalWritable() {
+  // A read-only open by an earlier version left journal files as read-only as the file was;
+  // with them no save could ever be written again.
+  std::error_code ec;
+  const fs::perms mode = fs::status(path_, ec).permissions();
+  if (ec) return;
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const fs::path companion = withSuffix(path_, suffix);
+    if (fs::exists(companion, ec) && !canWrite(companion)) fs::permissions(companion, mode, ec);
+  }
 }
 
 bool SqliteSettingsStore::prepareStatements(std::string& reason) {
@@ -185,7 +300,7 @@ void SqliteSettingsStore::copyIntoMemory(bool hasTable) {
   const Statement rows(raw);
   while (sqlite3_step(raw) == SQLITE_ROW) {
     const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
-    if (key && sqlite3_column_type(raw, 1) == SQLITE_INTEGER) memory_->setInt(key, sqlite3_column_int(raw, 1));
+    if (key) memory_->setInt(key, sqlite3_column_int(raw, 1));
   }
 }
 
@@ -245,9 +360,7 @@ std::int32_t SqliteSettingsStore::getInt(std::string_view key, std::int32_t fall
   return value;
 }
 
-bool SqliteSettingsStore::setInts(std::span<const Setting> batch) {
-  if (memory_) return memory_->setInts(batch);
-  std::string reason;
+bool SqliteSettingsStore::writeBatch(std::span<const Setting> batch, std::string& reason) {
   bool ok = step(begin_.get(), reason);
   for (auto it = batch.begin(); ok && it != batch.end(); ++it) {
     sqlite3_bind_text(upsert_.get(), 1, it->key.data(), static_cast<int>(it->key.size()), SQLITE_STATIC);
@@ -262,7 +375,30 @@ bool SqliteSettingsStore::setInts(std::span<const Setting> batch) {
     std::string ignored;
     step(rollback_.get(), ignored);
   }
-  log_.line(fmt::format("Saved game {}: save failed ({}); the previous save stays", path_.string(), reason));
+  return false;
+}
+
+bool SqliteSettingsStore::setInts(std::span<const Setting> batch) {
+  if (memory_) return memory_->setInts(batch);
+  std::string reason;
+  if (writeBatch(batch, reason)) {
+    if (failedSaves_ > 0) {
+      // What the failed saves left in the journal goes into the file now that there is room.
+      sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+      log_.line(fmt::format("Saved game {}: saving works again after {} failed save{}", path_.string(), failedSaves_,
+                            failedSaves_ == 1 ? "" : "s"));
+      failedSaves_ = 0;
+    }
+    return true;
+  }
+  // Every later save tries again; the log hears of it once a minute at most.
+  ++failedSaves_;
+  const auto now = now_();
+  if (failedSaves_ == 1 || now - lastFailureLogged_ >= kFailureLogInterval) {
+    lastFailureLogged_ = now;
+    const std::string count = failedSaves_ == 1 ? "" : fmt::format("; {} saves failed in a row", failedSaves_);
+    log_.line(fmt::format("Saved game {}: save failed ({}); the previous save stays{}", path_.string(), reason, count));
+  }
   return false;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // The saved game as an SQLite file: a table of (key, integer value) in WAL mode.
-// A damaged file is moved aside and the game starts afresh; when no file can be
-// written at all, the store keeps its values in memory so play goes on.
+// A damaged file is moved aside and the game starts afresh. A file that cannot be
+// written is read into memory and play goes on there; one that cannot be read is left
+// alone. A save that fails (a full disk) is logged and the next save tries again.
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,7 +21,10 @@ namespace platform {
 
 class SqliteSettingsStore final : public SettingsStore {
  public:
-  SqliteSettingsStore(std::filesystem::path path, Log& log);
+  using SteadyNow = std::function<std::chrono::steady_clock::time_point()>;
+
+  // `now` paces the log lines of failing saves.
+  SqliteSettingsStore(std::filesystem::path path, Log& log, SteadyNow now = std::chrono::steady_clock::now);
   ~SqliteSettingsStore() override;
   SqliteSettingsStore(const SqliteSettingsStore&) = delete;
   SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
@@ -40,16 +46,25 @@ class SqliteSettingsStore final : public SettingsStore {
 
   void open();
   OpenResult tryOpen(std::string& reason);
+  // Reads a file that cannot be written into memory, creating nothing beside it.
+  void loadReadOnly(const std::string& why);
+  // Keeps a damaged file aside and starts a new one in its place.
+  void startAfresh(const std::string& reason);
+  OpenResult checkSavedGame(std::string& reason, bool& hasTable);
+  void makeJournalWritable();
+  // Runs a statement to its end; `firstText` receives column 0 of the first row, `rows` the row count.
+  bool run(const char* sql, std::string& reason, std::string* firstText = nullptr, int* rows = nullptr);
   bool prepareStatements(std::string& reason);
-  // Keeps what a readable file holds for this session when it cannot be written.
   void copyIntoMemory(bool hasTable);
   void close();
   void moveAside(const std::string& reason);
   void useMemory(const std::string& reason);
   bool step(sqlite3_stmt* statement, std::string& reason);
+  bool writeBatch(std::span<const Setting> batch, std::string& reason);
 
   std::filesystem::path path_;
   Log& log_;
+  SteadyNow now_;
   sqlite3* db_ = nullptr;
   Statement select_;
   Statement upsert_;
@@ -58,6 +73,9 @@ class SqliteSettingsStore final : public SettingsStore {
   Statement rollback_;
   // Set only when the file could not be used.
   std::optional<MemorySettingsStore> memory_;
+  int lastError_ = 0;  // extended code of the last failed statement
+  int failedSaves_ = 0;
+  std::chrono::steady_clock::time_point lastFailureLogged_{};
 };
 
 }  // namespace platform

@@ -1,20 +1,28 @@
 #include "platform/sqlite/sqlite_settings_store.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <iterator>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -73,6 +81,64 @@ void execSql(const fs::path& path, const char* sql) {
   sqlite3_close(db);
   ASSERT_EQ(rc, SQLITE_OK) << message;
 }
+
+// The names in `folder`, sorted.
+std::vector<std::string> namesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void setMode(const fs::path& path, fs::perms mode) { fs::permissions(path, mode, fs::perm_options::replace); }
+
+constexpr uid_t kNobody = 65534;
+constexpr int kCannotSwitchUser = 77;
+
+enum class RunAs { kThisUser, kOtherUser };
+
+// Runs `body` in a child process, whose failures print there and fail the test here. With
+// kOtherUser a root test runs the child as nobody, so that file permissions apply to it.
+// The folder's files become the other user's, except `notTheirs`. Call it last in a test: it
+// may skip the test.
+void inChildProcess(const fs::path& folder, RunAs as, const std::function<void()>& body,
+                    const std::vector<fs::path>& notTheirs = {}) {
+  const bool switchUser = as == RunAs::kOtherUser && geteuid() == 0;
+  if (switchUser) {
+    ASSERT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      if (std::find(notTheirs.begin(), notTheirs.end(), entry.path()) != notTheirs.end()) continue;
+      ASSERT_EQ(lchown(entry.path().c_str(), kNobody, kNobody), 0);
+    }
+  }
+  std::fflush(stdout);
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    if (switchUser && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+      _exit(kCannotSwitchUser);
+    }
+    body();
+    std::fflush(stdout);
+    _exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the child process died";
+  if (WEXITSTATUS(status) == kCannotSwitchUser)
+    GTEST_SKIP() << "cannot switch to another user here to test permissions";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the child process failed (its failures are printed above)";
+}
+
+// A game saved and closed cleanly: PCREDIT 321, PFLAGS 1.
+void saveAGame(const fs::path& file) {
+  CaptureLog log;
+  SqliteSettingsStore store(file, log);
+  const Setting batch[] = {{"PCREDIT", 321}, {"PFLAGS", 1}};
+  ASSERT_TRUE(store.setInts(batch));
+}
+
+bool mentions(const std::string& line, std::string_view text) { return line.find(text) != std::string::npos; }
 
 class SqliteSettingsStoreTest : public ::testing::Test {
  protected:
@@ -133,6 +199,21 @@ void wrongTable(const fs::path& file) { execSql(file, "CREATE TABLE scores (name
 
 void wrongColumns(const fs::path& file) { execSql(file, "CREATE TABLE settings (key TEXT, value TEXT)"); }
 
+void textCredit(const fs::path& file) {
+  saveAGame(file);
+  execSql(file, "UPDATE settings SET value = 'lots' WHERE key = 'PCREDIT'");
+}
+
+void textFlags(const fs::path& file) {
+  saveAGame(file);
+  execSql(file, "UPDATE settings SET value = x'01' WHERE key = 'PFLAGS'");
+}
+
+void realValue(const fs::path& file) {
+  saveAGame(file);
+  execSql(file, "UPDATE settings SET value = 2.5 WHERE key = 'PCREDIT'");
+}
+
 class DamagedFileTest : public SqliteSettingsStoreTest, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(DamagedFileTest, IsKeptAsideAndANewGameStarts) {
@@ -172,7 +253,9 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest,
                          ::testing::Values(DamageCase{"GarbageBytes", garbageBytes},
                                            DamageCase{"TruncatedDatabase", truncatedDatabase},
                                            DamageCase{"WrongTable", wrongTable},
-                                           DamageCase{"WrongColumns", wrongColumns}),
+                                           DamageCase{"WrongColumns", wrongColumns},
+                                           DamageCase{"TextCredit", textCredit}, DamageCase{"TextFlags", textFlags},
+                                           DamageCase{"RealValue", realValue}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(SqliteSettingsStoreTest, BatchFailingMidwayKeepsTheOldValues) {
@@ -249,6 +332,194 @@ TEST_F(SqliteSettingsStoreTest, ReadOnlyFileKeepsItsValuesAndPlayGoesOnInMemory)
   EXPECT_TRUE(filesStartingWith(folder_.path(), "save.db.damaged-").empty());
 }
 
+TEST_F(SqliteSettingsStoreTest, ReadOnlyFileLeavesNoJournalBehindAndSavesOnceWritableAgain) {
+  inChildProcess(folder_.path(), RunAs::kOtherUser, [&] {
+    saveAGame(file());
+    setMode(file(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    {
+      SqliteSettingsStore store(file(), log_);
+      EXPECT_FALSE(store.persistent());
+      EXPECT_EQ(store.getInt("PCREDIT", 0), 321);
+    }
+    EXPECT_EQ(namesIn(folder_.path()), std::vector<std::string>{"save.db"});
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_TRUE(mentions(log_.lines()[0], "read-only")) << log_.lines()[0];
+
+    setMode(file(), fs::perms::owner_read | fs::perms::owner_write);
+    {
+      SqliteSettingsStore store(file(), log_);
+      EXPECT_TRUE(store.persistent());
+      EXPECT_TRUE(store.setInt("PCREDIT", 400));
+    }
+    SqliteSettingsStore reopened(file(), log_);
+    EXPECT_EQ(reopened.getInt("PCREDIT", 0), 400);
+  });
+}
+
+TEST_F(SqliteSettingsStoreTest, JournalLeftReadOnlyByAnEarlierRunIsRepaired) {
+  inChildProcess(folder_.path(), RunAs::kOtherUser, [&] {
+    saveAGame(file());
+    // What a read-only open used to leave: journal files as read-only as the file was then.
+    setMode(file(), fs::perms::owner_read);
+    execSql(file(), "SELECT count(*) FROM settings");
+    ASSERT_TRUE(fs::exists(fs::path(file()) += "-shm"));
+    setMode(file(), fs::perms::owner_read | fs::perms::owner_write);
+    {
+      SqliteSettingsStore store(file(), log_);
+      EXPECT_EQ(store.getInt("PCREDIT", 0), 321);
+      EXPECT_TRUE(store.setInt("PCREDIT", 400));
+    }
+    SqliteSettingsStore reopened(file(), log_);
+    EXPECT_EQ(reopened.getInt("PCREDIT", 0), 400);
+  });
+}
+
+TEST_F(SqliteSettingsStoreTest, JournalOfAnotherUserThatCannotBeWrittenIsReadIntoMemory) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to leave journal files of another user";
+  saveAGame(file());
+  setMode(file(), fs::perms::owner_read);
+  {
+    // A read-only open leaves journal files as read-only as the file.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "SELECT count(*) FROM settings", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  setMode(file(), fs::perms::owner_read | fs::perms::owner_write);
+  const std::vector<fs::path> journal = {fs::path(file()) += "-wal", fs::path(file()) += "-shm"};
+  ASSERT_TRUE(fs::exists(journal[1]));
+  inChildProcess(
+      folder_.path(), RunAs::kOtherUser,
+      [&] {
+        {
+          SqliteSettingsStore store(file(), log_);
+          EXPECT_FALSE(store.persistent());
+          EXPECT_EQ(store.getInt("PCREDIT", 0), 321);
+        }
+        ASSERT_EQ(log_.lines().size(), 1u);
+        EXPECT_TRUE(mentions(log_.lines()[0], "cannot be written")) << log_.lines()[0];
+      },
+      journal);
+}
+
+TEST_F(SqliteSettingsStoreTest, UnreadableFileIsLeftAloneAndPlayGoesOnInMemory) {
+  inChildProcess(folder_.path(), RunAs::kOtherUser, [&] {
+    saveAGame(file());
+    const std::string before = readBytes(file());
+    setMode(file(), fs::perms::none);
+    {
+      SqliteSettingsStore store(file(), log_);
+      EXPECT_FALSE(store.persistent());
+      EXPECT_EQ(store.getInt("PCREDIT", 10000), 10000);
+      EXPECT_TRUE(store.setInt("PCREDIT", 9000));
+      EXPECT_EQ(store.getInt("PCREDIT", 0), 9000);
+    }
+    EXPECT_EQ(namesIn(folder_.path()), std::vector<std::string>{"save.db"});
+    setMode(file(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(readBytes(file()) == before) << "the file was changed";
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_TRUE(mentions(log_.lines()[0], "cannot be read")) << log_.lines()[0];
+    EXPECT_TRUE(mentions(log_.lines()[0], "ermission denied")) << log_.lines()[0];
+  });
+}
+
+TEST_F(SqliteSettingsStoreTest, ReadOnlyFolderStillLoadsTheSavedGame) {
+  inChildProcess(folder_.path(), RunAs::kOtherUser, [&] {
+    saveAGame(file());
+    setMode(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    {
+      SqliteSettingsStore store(file(), log_);
+      EXPECT_FALSE(store.persistent());
+      EXPECT_EQ(store.getInt("PCREDIT", 0), 321);
+      EXPECT_EQ(store.getInt("PFLAGS", 0), 1);
+      EXPECT_TRUE(store.setInt("PCREDIT", 400));
+    }
+    setMode(folder_.path(), fs::perms::owner_all);
+    EXPECT_EQ(namesIn(folder_.path()), std::vector<std::string>{"save.db"});
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_TRUE(mentions(log_.lines()[0], "folder is read-only")) << log_.lines()[0];
+  });
+}
+
+// No file of this process may grow while it lives: a full disk, as far as the store can tell.
+class FullDisk {
+ public:
+  FullDisk() {
+    signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &saved_);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &saved_); }
+  // Files may keep what they hold but grow no further than `bytes`.
+  void fill(rlim_t bytes) {
+    rlimit full = saved_;
+    full.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  void makeRoom() { setrlimit(RLIMIT_FSIZE, &saved_); }
+
+ private:
+  rlimit saved_{};
+};
+
+// Nothing is checked while the disk is full: the test's own output could not grow either.
+TEST_F(SqliteSettingsStoreTest, FullDiskAtStartStillLoadsTheSavedGame) {
+  inChildProcess(folder_.path(), RunAs::kThisUser, [&] {
+    saveAGame(file());
+    FullDisk disk;
+    disk.fill(0);
+    bool persistent = true;
+    std::int32_t credit = 0;
+    {
+      SqliteSettingsStore store(file(), log_);
+      persistent = store.persistent();
+      credit = store.getInt("PCREDIT", 0);
+    }
+    disk.makeRoom();
+    EXPECT_FALSE(persistent);
+    EXPECT_EQ(credit, 321);
+    EXPECT_TRUE(filesStartingWith(folder_.path(), "save.db.damaged-").empty());
+    EXPECT_EQ(log_.lines().size(), 1u);
+  });
+}
+
+TEST_F(SqliteSettingsStoreTest, FullDiskKeepsTryingLogsOnceAMinuteAndSavesWhenRoomIsBack) {
+  inChildProcess(folder_.path(), RunAs::kThisUser, [&] {
+    std::chrono::steady_clock::time_point now{};
+    SqliteSettingsStore store(file(), log_, [&now] { return now; });
+    ASSERT_TRUE(store.setInt("PCREDIT", 1));
+    const fs::path wal = fs::path(file()) += "-wal";
+    const auto walBefore = fs::file_size(wal);
+    std::vector<std::string> keys;
+    for (int i = 0; i < 200; ++i) keys.push_back(fmt::format("KEY{:03}", i));
+    std::vector<Setting> batch;
+    for (const auto& key : keys) batch.push_back({key, 7});
+
+    FullDisk disk;
+    disk.fill(walBefore);
+    std::vector<bool> saved;
+    for (const int second : {0, 10, 59, 61, 90, 119, 122}) {
+      now = std::chrono::steady_clock::time_point{std::chrono::seconds{second}};
+      batch[0].value = second;
+      saved.push_back(store.setInts(batch));
+    }
+    disk.makeRoom();
+    EXPECT_EQ(saved, std::vector<bool>(7, false));
+    ASSERT_EQ(log_.lines().size(), 3u) << "failures at 0 s, 61 s and 122 s are logged";
+    for (const auto& line : log_.lines()) EXPECT_TRUE(mentions(line, "save failed")) << line;
+
+    now += std::chrono::seconds{1};
+    batch[0].value = 1000;
+    EXPECT_TRUE(store.setInts(batch));
+    ASSERT_EQ(log_.lines().size(), 4u);
+    EXPECT_TRUE(mentions(log_.lines()[3], "works again")) << log_.lines()[3];
+    EXPECT_LE(fs::file_size(wal), walBefore) << "the journal was checkpointed once there was room";
+    EXPECT_TRUE(store.setInt("PCREDIT", 2));
+    SqliteSettingsStore other(file(), log_);
+    EXPECT_EQ(other.getInt("KEY000", 0), 1000);
+    EXPECT_EQ(other.getInt("PCREDIT", 0), 2);
+  });
+}
+
 TEST_F(SqliteSettingsStoreTest, SaveSurvivesTheProcessBeingKilled) {
   {
     SqliteSettingsStore store(file(), log_);
@@ -273,6 +544,68 @@ TEST_F(SqliteSettingsStoreTest, SaveSurvivesTheProcessBeingKilled) {
   EXPECT_EQ(reopened.getInt("PCREDIT", 0), 555);
   EXPECT_EQ(reopened.getInt("PJACKPOT3", 0), 777);
   EXPECT_TRUE(log_.lines().empty());
+}
+
+// Kills a process that saves as fast as it can, at random moments, many times over; after each
+// kill the file must open undamaged with every key of one save, and no older than the last
+// save the process saw succeed. SLOT_KILL_TEST_KILLS sets the count (20 by default).
+TEST_F(SqliteSettingsStoreTest, KillsInTheMiddleOfSavesLoseNothing) {
+  const char* asked = std::getenv("SLOT_KILL_TEST_KILLS");
+  const int kills = asked ? std::atoi(asked) : 20;
+  constexpr int kKeys = 23;
+  std::vector<std::string> keys;
+  for (int i = 0; i < kKeys; ++i) keys.push_back(fmt::format("KEY{:02}", i));
+
+  // Written by the child: [0] the value of its last save that returned true, [1] 1 once it is saving.
+  void* mapped = mmap(nullptr, 2 * sizeof(std::int64_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(mapped, MAP_FAILED);
+  auto* shared = static_cast<volatile std::int64_t*>(mapped);
+  volatile std::int64_t& lastSaved = shared[0];
+  volatile std::int64_t& saving = shared[1];
+  lastSaved = 0;
+  std::mt19937 rng(12345);
+  std::uniform_int_distribution<int> delayUs(0, 3000);
+  int damaged = 0, behind = 0, torn = 0;
+  std::int64_t saves = 0;
+  for (int kill = 0; kill < kills; ++kill) {
+    const std::int64_t before = lastSaved;
+    saving = 0;
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      CaptureLog log;
+      SqliteSettingsStore store(file(), log);
+      std::vector<Setting> batch;
+      for (const auto& key : keys) batch.push_back({key, 0});
+      for (std::int32_t value = store.getInt("KEY00", 0) + 1;; ++value) {
+        for (auto& setting : batch) setting.value = value;
+        if (store.setInts(batch)) lastSaved = value;
+        saving = 1;
+      }
+    }
+    while (saving == 0) usleep(50);
+    usleep(static_cast<useconds_t>(delayUs(rng)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+
+    CaptureLog log;
+    SqliteSettingsStore reopened(file(), log);
+    damaged += !log.lines().empty() || !reopened.persistent();
+    const std::int32_t first = reopened.getInt(keys[0], 0);
+    for (const auto& key : keys) torn += reopened.getInt(key, 0) != first;
+    behind += first < lastSaved;
+    saves += lastSaved - before;
+    EXPECT_TRUE(log.lines().empty()) << kill << ": " << log.lines().front();
+    EXPECT_GE(first, lastSaved) << "kill " << kill;
+    EXPECT_LE(first, lastSaved + 1) << "kill " << kill;
+  }
+  munmap(mapped, 2 * sizeof(std::int64_t));
+  EXPECT_EQ(damaged, 0);
+  EXPECT_EQ(torn, 0);
+  EXPECT_EQ(behind, 0);
+  std::cout << fmt::format("kills {}, saves {}, files damaged {}, torn saves {}, files behind the last save {}\n",
+                           kills, saves, damaged, torn, behind);
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+#include "command_line.h"
+
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include <stdexcept>
+#include <vector>
+
+namespace slot_app {
+namespace {
+
+// An argument as an error line shows it: long ones are cut.
+std::string shown(const std::string& argument) {
+  constexpr std::size_t kMaxShown = 80;
+  return argument.size() <= kMaxShown ? argument : argument.substr(0, kMaxShown) + "...";
+}
+
+struct FlagError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// A flag given a value must have one that is not empty and not the next flag.
+void checkValue(const CLI::Option& option, const std::string& value) {
+  if (option.count() == 0) return;
+  if (value.empty()) throw FlagError(fmt::format("{}: needs a name, not an empty one", option.get_name()));
+  if (value.starts_with("--"))
+    throw FlagError(fmt::format("{} needs a value (got {})", option.get_name(), shown(value)));
+}
+
+std::string extrasError(const std::vector<std::string>& extras) {
+  for (const std::string& extra : extras) {
+    if (extra == "--") return "--: the game takes only the flags listed by --help";
+  }
+  const std::string first = extras.empty() ? "?" : extras.front();
+  return fmt::format("{}: {}", shown(first), first.starts_with("-") ? "unknown flag" : "unexpected argument");
+}
+
+}  // namespace
+
+ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
+  CLI::App app{"Slot: a five-reel video slot machine played with free credits.", "slot"};
+  Options options;
+  std::vector<CLI::Option*> all;
+  all.push_back(app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles it)"));
+  CLI::Option* dataDir =
+      app.add_option("--data-dir", options.dataDir, "Keep the saved game and the log in DIR")->type_name("DIR");
+  CLI::Option* artSheet =
+      app.add_option("--art-sheet", options.artSheet, "Write every sprite onto one PNG and exit (no display needed)")
+          ->type_name("FILE.png");
+  CLI::Option* soundSheet =
+      app.add_option("--sound-sheet", options.soundSheet, "Write every sound as a WAV file into DIR and exit")
+          ->type_name("DIR");
+  CLI::Option* screenShots =
+      app.add_option(
+             "--screen-shots", options.screenShots,
+             "Play a scripted tour of every screen with no display, write a PNG of each stage into DIR and exit")
+          ->type_name("DIR");
+  for (CLI::Option* option : {dataDir, artSheet, soundSheet, screenShots}) {
+    // Repeats are counted and refused below, with the flag's name.
+    option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    all.push_back(option);
+  }
+
+  ParsedCommandLine parsed;
+  try {
+    app.parse(argc, argv);
+    for (const CLI::Option* option : all) {
+      if (option->count() > 1) throw FlagError(fmt::format("{} given twice", option->get_name()));
+    }
+    checkValue(*dataDir, options.dataDir);
+    checkValue(*artSheet, options.artSheet);
+    checkValue(*soundSheet, options.soundSheet);
+    checkValue(*screenShots, options.screenShots);
+    parsed.options = options;
+  } catch (const CLI::CallForHelp&) {
+    parsed.help = app.help();
+  } catch (const CLI::ExtrasError&) {
+    parsed.exitCode = 2;
+    parsed.error = "slot: " + extrasError(app.remaining());
+  } catch (const CLI::ArgumentMismatch& e) {
+    // CLI11 starts the message with the flag's name; the only mismatch left is a missing value.
+    const std::string what = e.what();
+    parsed.exitCode = 2;
+    parsed.error = fmt::format("slot: {} needs a value", what.substr(0, what.find(':')));
+  } catch (const CLI::ParseError& e) {
+    const std::string what = e.what();
+    parsed.exitCode = 2;
+    parsed.error = fmt::format("slot: {}", what.substr(0, what.find('\n')));
+  } catch (const FlagError& e) {
+    parsed.exitCode = 2;
+    parsed.error = fmt::format("slot: {}", e.what());
+  }
+  return parsed;
+}
+
+}  // namespace slot_app

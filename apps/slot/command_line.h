@@ -1,0 +1,28 @@
+#pragma once
+// The game's command line.
+
+#include <optional>
+#include <string>
+
+namespace slot_app {
+
+struct Options {
+  bool fullscreen = false;
+  std::string dataDir;      // "" for the per-user data folder
+  std::string artSheet;     // "" when not asked for
+  std::string soundSheet;   // "" when not asked for
+  std::string screenShots;  // "" when not asked for
+};
+
+// Either options to run with, or what to print and the exit code to leave with
+// (0 after --help, 2 after a bad flag, whose one-line message is in `error`).
+struct ParsedCommandLine {
+  std::optional<Options> options;
+  int exitCode = 0;
+  std::string help;
+  std::string error;
+};
+
+ParsedCommandLine parseCommandLine(int argc, const char* const* argv);
+
+}  // namespace slot_app

@@ -1,0 +1,69 @@
+#include "command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace slot_app {
+namespace {
+
+ParsedCommandLine parse(std::vector<std::string> args) {
+  args.insert(args.begin(), "slot");
+  std::vector<const char*> argv;
+  for (const auto& arg : args) argv.push_back(arg.c_str());
+  return parseCommandLine(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(SlotCommandLine, TakesEachFlag) {
+  const ParsedCommandLine parsed =
+      parse({"--fullscreen", "--data-dir", "saves", "--art-sheet", "a.png", "--sound-sheet", "sounds"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_TRUE(parsed.options->fullscreen);
+  EXPECT_EQ(parsed.options->dataDir, "saves");
+  EXPECT_EQ(parsed.options->artSheet, "a.png");
+  EXPECT_EQ(parsed.options->soundSheet, "sounds");
+
+  const ParsedCommandLine none = parse({});
+  ASSERT_TRUE(none.options);
+  EXPECT_FALSE(none.options->fullscreen);
+  EXPECT_EQ(none.options->dataDir, "");
+}
+
+TEST(SlotCommandLine, HelpExitsWithZero) {
+  const ParsedCommandLine parsed = parse({"--help"});
+  EXPECT_FALSE(parsed.options);
+  EXPECT_EQ(parsed.exitCode, 0);
+  EXPECT_NE(parsed.help.find("--data-dir DIR"), std::string::npos) << parsed.help;
+}
+
+TEST(SlotCommandLine, EveryMistakeGetsOneLineAndExitCodeTwo) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const std::string longFlag = "--" + std::string(200, 'x');
+  const Case cases[] = {
+      {{"--fulscreen"}, "slot: --fulscreen: unknown flag"},
+      {{"saves"}, "slot: saves: unexpected argument"},
+      {{"--fullscreen", "--fullscreen"}, "slot: --fullscreen given twice"},
+      {{"--data-dir", "a", "--data-dir", "b"}, "slot: --data-dir given twice"},
+      {{"--art-sheet", "a.png", "--art-sheet", "a.png"}, "slot: --art-sheet given twice"},
+      {{"--data-dir"}, "slot: --data-dir needs a value"},
+      {{"--data-dir="}, "slot: --data-dir needs a value"},
+      {{"--data-dir", "--fullscreen"}, "slot: --data-dir needs a value (got --fullscreen)"},
+      {{"--data-dir", ""}, "slot: --data-dir: needs a name, not an empty one"},
+      {{"--sound-sheet", ""}, "slot: --sound-sheet: needs a name, not an empty one"},
+      {{"--", "--fullscreen"}, "slot: --: the game takes only the flags listed by --help"},
+      {{longFlag}, "slot: " + longFlag.substr(0, 80) + "...: unknown flag"},
+  };
+  for (const Case& c : cases) {
+    const ParsedCommandLine parsed = parse(c.args);
+    EXPECT_FALSE(parsed.options) << c.error;
+    EXPECT_EQ(parsed.exitCode, 2) << c.error;
+    EXPECT_EQ(parsed.error, c.error);
+  }
+}
+
+}  // namespace
+}  // namespace slot_app
