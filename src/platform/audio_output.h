@@ -1,6 +1,8 @@
 #pragma once
 // The backend's sound: one voice per channel plus any number of one-shots over it.
 // Channel ids come from the runtime; a backend creates its state for an id on first use.
+// Both outputs mix through AudioMixer: stopped sounds fade out, the final mix is
+// limited to -1 dBFS, and one clip started many times in a frame sounds once.
 
 #include <cstdint>
 
@@ -13,6 +15,9 @@ using ChannelId = std::uint32_t;
 class AudioOutput {
  public:
   virtual ~AudioOutput() = default;
+
+  // The runtime starts a frame: what starts from here on belongs to it.
+  virtual void beginFrame() = 0;
 
   // Starts `clip` from its beginning as the channel's own voice, replacing what it played.
   virtual void play(ChannelId channel, const AudioClipRef& clip, bool loop, float volume) = 0;

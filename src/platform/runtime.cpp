@@ -22,6 +22,7 @@ void Runtime::frame(double dt, std::span<const InputEvent> events) {
   clock_.time += dt;
   ++clock_.frame;
   deltaTime_ = static_cast<float>(dt);
+  backend_.audio().beginFrame();
   screen_ = backend_.screenSize();
 
   handleInput(events);
