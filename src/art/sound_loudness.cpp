@@ -2,11 +2,14 @@
 
 #include <ebur128.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <stdexcept>
 #include <vector>
+
+#include "art/sound_synth.h"
 
 namespace art {
 namespace {
@@ -36,18 +39,35 @@ double measure(const double* frames, std::size_t count, unsigned channels, int s
   return lufs;
 }
 
+std::vector<double> samplesOf(const platform::AudioClip& clip) {
+  if (clip.channels < 1 || clip.channels > 2) throw std::invalid_argument("loudness of mono or stereo clips only");
+  std::vector<double> out(clip.samples.size());
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = clip.samples[i] / 32768.0;
+  return out;
+}
+
+double measureClip(const platform::AudioClip& clip, const std::vector<double>& samples) {
+  const auto channels = static_cast<std::size_t>(clip.channels);
+  return measure(samples.data(), samples.size() / channels, static_cast<unsigned>(channels), clip.sampleRate);
+}
+
 }  // namespace
 
 double loudnessLufs(std::span<const double> stereo, int sampleRate) {
   return measure(stereo.data(), stereo.size() / 2, 2, sampleRate);
 }
 
-double loudnessLufs(const platform::AudioClip& clip) {
-  if (clip.channels < 1 || clip.channels > 2) throw std::invalid_argument("loudness of mono or stereo clips only");
-  std::vector<double> frames(clip.samples.size());
-  for (std::size_t i = 0; i < frames.size(); ++i) frames[i] = clip.samples[i] / 32768.0;
-  return measure(frames.data(), frames.size() / static_cast<std::size_t>(clip.channels),
-                 static_cast<unsigned>(clip.channels), clip.sampleRate);
+double loudnessLufs(const platform::AudioClip& clip) { return measureClip(clip, samplesOf(clip)); }
+
+double smallSpeakerLoudnessLufs(const platform::AudioClip& clip) {
+  std::vector<double> samples = samplesOf(clip);
+  const auto channels = static_cast<std::size_t>(clip.channels);
+  const double hz = 300.0 * synth::kSampleRate / std::max(clip.sampleRate, 1);  // the filters assume 44.1 kHz
+  for (std::size_t c = 0; c < channels; ++c) {
+    synth::Biquad first(synth::BiquadCoefficients::highPass(hz)), second(synth::BiquadCoefficients::highPass(hz));
+    for (std::size_t i = c; i < samples.size(); i += channels) samples[i] = second.process(first.process(samples[i]));
+  }
+  return measureClip(clip, samples);
 }
 
 }  // namespace art
