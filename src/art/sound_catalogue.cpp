@@ -28,13 +28,17 @@ struct Recipe {
   Playback playback;
   double lufs;
   synth::Mix (*render)();
+  // A sound heard many times in a row carries other takes, 1..otherTakes.
+  synth::Mix (*otherTake)(int take) = nullptr;
+  int otherTakes = 0;
 };
 
 constexpr std::array kRecipes{
     Recipe{"buttonClick", Playback::kOnce, kEffectLufs, sound::buttonClick},
     Recipe{"increaseLines", Playback::kOnce, kEffectLufs, sound::linesChanged},
     Recipe{"increaseBet", Playback::kOnce, kEffectLufs, sound::betChanged},
-    Recipe{"stopSpinningClip", Playback::kOnce, kEffectLufs, sound::reelStop},
+    Recipe{"stopSpinningClip", Playback::kOnce, kEffectLufs, sound::reelStop, sound::reelStopTake,
+           sound::kReelStopTakes - 1},
     Recipe{"dailyRewardCollectClip", Playback::kOnce, kRewardLufs, sound::dailyReward},
     Recipe{"clickFrogBonus2", Playback::kOnce, kEffectLufs, sound::frogPick},
     Recipe{"badSun", Playback::kOnce, kEffectLufs, sound::badSun},
@@ -82,7 +86,12 @@ ClipCatalogue buildClipCatalogue() {
     for (std::size_t i; (i = next.fetch_add(1)) < kRecipes.size();) {
       const Recipe& recipe = kRecipes[i];
       try {
-        clips[i] = synth::finish(recipe.render(), std::string(recipe.name), recipe.lufs);
+        platform::AudioClip clip = synth::finish(recipe.render(), std::string(recipe.name), recipe.lufs);
+        for (int take = 1; take <= recipe.otherTakes; ++take) {
+          clip.takes.push_back(std::make_shared<const platform::AudioClip>(
+              synth::finish(recipe.otherTake(take), std::string(recipe.name), recipe.lufs)));
+        }
+        clips[i] = std::move(clip);
       } catch (...) {
         failures[i] = std::current_exception();
       }

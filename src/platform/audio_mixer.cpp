@@ -73,12 +73,18 @@ bool AudioMixer::play(ChannelId channel, const AudioClipRef& clip, bool loop, fl
   return state.voice != nullptr;
 }
 
+const AudioClipRef& AudioMixer::nextTake(const AudioClipRef& clip) {
+  if (clip->takes.empty()) return clip;
+  const std::size_t take = takesPlayed_[clip.get()]++ % (clip->takes.size() + 1);
+  return take == 0 ? clip : clip->takes[take - 1];
+}
+
 bool AudioMixer::playOneShot(ChannelId channel, const AudioClipRef& clip, float volume) {
   channels_.try_emplace(channel);
   if (!clip) return false;
   for (FrameStart& started : frameStarts_) {
     const Sound& earlier = *started.sound;
-    if (started.clip != clip.get() || earlier.clip.get() != clip.get() || !earlier.active || earlier.fading) continue;
+    if (started.clip != clip.get() || earlier.clip.get() != started.take || !earlier.active || earlier.fading) continue;
     Sound& sound = *started.sound;
     sound.scale = std::max(sound.scale, clamp01(volume));
     sound.boost = stackBoost(++started.stacked);
@@ -86,8 +92,9 @@ bool AudioMixer::playOneShot(ChannelId channel, const AudioClipRef& clip, float 
     sound.current = sound.gain;  // still at its first frames: no glide needed
     return true;
   }
-  Sound* sound = start(channel, clip, false, false, clamp01(volume));
-  if (sound && frameStarts_.size() < frameStarts_.capacity()) frameStarts_.push_back({clip.get(), sound, 0});
+  Sound* sound = start(channel, nextTake(clip), false, false, clamp01(volume));
+  if (sound && frameStarts_.size() < frameStarts_.capacity())
+    frameStarts_.push_back({clip.get(), sound->clip.get(), sound, 0});
   return sound != nullptr;
 }
 

@@ -4,6 +4,7 @@
 //  - a stopped or replaced sound fades out over kFadeSeconds instead of ending on a cut
 //  - the same clip started again as a one-shot in one frame raises the first
 //    start's gain a little (kStackStepDb, at most kStackMostDb) instead of adding a copy
+//  - a one-shot clip with other takes plays them in turn
 //  - volume changes glide over a few milliseconds, so they do not click
 // The control calls and `render` must not overlap: an output that renders on
 // another thread holds a lock round both. `render` never allocates or frees:
@@ -77,13 +78,15 @@ class AudioMixer {
     Sound* voice = nullptr;
   };
   struct FrameStart {
-    const AudioClip* clip;
+    const AudioClip* clip;  // as the game started it, before a take was chosen
+    const AudioClip* take;  // what `sound` plays, unless it has ended and been reused since
     Sound* sound;
     int stacked;
   };
   static constexpr std::size_t kBlockFrames = 256;
 
   Sound* start(ChannelId channel, const AudioClipRef& clip, bool voice, bool loop, float scale);
+  const AudioClipRef& nextTake(const AudioClipRef& clip);
   void fadeOut(Sound& sound);
   void regain(Sound& sound);
   static std::size_t frames(const Sound& sound);
@@ -92,6 +95,7 @@ class AudioMixer {
   std::vector<Sound> sounds_;
   std::map<ChannelId, Channel> channels_;
   std::vector<FrameStart> frameStarts_;
+  std::map<const AudioClip*, std::size_t> takesPlayed_;
   std::array<float, 2 * kBlockFrames> block_{};
   PeakLimiter limiter_;
 };

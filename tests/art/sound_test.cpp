@@ -50,6 +50,14 @@ double rmsDb(const AudioClip& clip) {
   return 20 * std::log10(std::sqrt(sum / double(clip.samples.size())) / 32768.0);
 }
 
+// A clip and its other takes.
+std::vector<platform::AudioClipRef> takesOf(std::string_view name) {
+  const auto clip = catalogue().clip(name);
+  std::vector<platform::AudioClipRef> all{clip};
+  if (clip) all.insert(all.end(), clip->takes.begin(), clip->takes.end());
+  return all;
+}
+
 int peakSample(const AudioClip& clip) {
   int peak = 0;
   for (const auto s : clip.samples) peak = std::max(peak, std::abs(int(s)));
@@ -176,9 +184,8 @@ TEST(ClipCatalogue, EveryClipSitsAtTheLoudnessOfItsKind) {
   };
   ASSERT_EQ(std::size(cases), catalogue().all().size());
   for (const auto& c : cases) {
-    const auto clip = catalogue().clip(c.name);
-    ASSERT_TRUE(clip) << c.name;
-    EXPECT_NEAR(art::loudnessLufs(*clip), c.lufs, 1.0) << c.name;
+    ASSERT_TRUE(catalogue().clip(c.name)) << c.name;
+    for (const auto& take : takesOf(c.name)) EXPECT_NEAR(art::loudnessLufs(*take), c.lufs, 1.0) << c.name;
   }
   // What plays over the bonus music stands at least 6 LU above the loudest loop.
   double loudestMusic = -100;
@@ -190,9 +197,16 @@ TEST(ClipCatalogue, EveryClipSitsAtTheLoudnessOfItsKind) {
 
 TEST(ClipCatalogue, SoundsCarryOnAPhoneSpeaker) {
   using art::synth::BiquadCoefficients;
-  // The reel stop plays five times a spin: most of it must survive a small speaker.
-  const auto stop = catalogue().clip("stopSpinningClip");
-  EXPECT_GT(art::smallSpeakerLoudnessLufs(*stop), art::loudnessLufs(*stop) - 4.0);
+  // The reel stop plays five times a spin: most of it must survive a small
+  // speaker, and it comes in takes that differ, so a thousand stops do not grate.
+  const auto stops = takesOf("stopSpinningClip");
+  EXPECT_GE(stops.size(), 3u);
+  EXPECT_LE(stops.size(), 5u);
+  for (std::size_t i = 0; i < stops.size(); ++i) {
+    EXPECT_GT(art::smallSpeakerLoudnessLufs(*stops[i]), art::loudnessLufs(*stops[i]) - 4.0) << "take " << i;
+    EXPECT_EQ(stops[i]->name, "stopSpinningClip");
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(stops[i]->samples, stops[j]->samples) << i << " and " << j;
+  }
   for (const auto name : {"bonus1BG", "bonus2BG", "bonus3BG", "bonus4BG", "bonus5BG", "bonus6BG", "introGame"}) {
     EXPECT_LT(energyShare(*catalogue().clip(name), BiquadCoefficients::lowPass(150)), 0.15) << name << ": sub-bass";
   }
@@ -250,12 +264,13 @@ TEST(ClipCatalogue, LoopsStartQuietly) {
 TEST(ClipCatalogue, OneShotsStartAndEndInSilence) {
   constexpr int kQuiet = 64;  // -54 dBFS
   for (const auto name : kOneShots) {
-    const auto clip = catalogue().clip(name);
-    ASSERT_TRUE(clip) << name;
-    const auto& s = clip->samples;
-    for (int c = 0; c < 2; ++c) {
-      EXPECT_LE(std::abs(s[static_cast<std::size_t>(c)]), kQuiet) << name << " starts with a click";
-      EXPECT_LE(std::abs(s[s.size() - 2 + static_cast<std::size_t>(c)]), kQuiet) << name << " ends with a click";
+    ASSERT_TRUE(catalogue().clip(name)) << name;
+    for (const auto& clip : takesOf(name)) {
+      const auto& s = clip->samples;
+      for (int c = 0; c < 2; ++c) {
+        EXPECT_LE(std::abs(s[static_cast<std::size_t>(c)]), kQuiet) << name << " starts with a click";
+        EXPECT_LE(std::abs(s[s.size() - 2 + static_cast<std::size_t>(c)]), kQuiet) << name << " ends with a click";
+      }
     }
   }
 }

@@ -131,6 +131,22 @@ TEST(AudioMixer, OneClipStartedManyTimesInAFrameSoundsOnceALittleLouder) {
   EXPECT_NEAR(peakOfStarts(3, false) / one, 3, 0.01) << "starts in separate frames each sound";
 }
 
+TEST(AudioMixer, AOneShotWithOtherTakesPlaysThemInTurn) {
+  auto stop = std::make_shared<AudioClip>(*tone(1000, 0.1, 0.05));
+  stop->takes = {tone(1000, 0.2, 0.05), tone(1000, 0.3, 0.05)};
+  AudioMixer mixer;
+  std::vector<int> heard;
+  for (int i = 0; i < 4; ++i) {
+    mixer.beginFrame();
+    mixer.playOneShot(1, stop, 1);
+    mixer.playOneShot(1, stop, 1);  // stacked on the take just started: it does not move the turn on
+    std::vector<std::int16_t> out(2 * frames(0.06));
+    mixer.render(out);
+    heard.push_back(static_cast<int>(std::lround(peakOf(out, 0, frames(0.06)) / (0.1 * 32767 * std::pow(10, 0.05)))));
+  }
+  EXPECT_EQ(heard, (std::vector<int>{1, 2, 3, 1}));
+}
+
 TEST(HeadlessBackend, TheRuntimesFramesDecideWhichStartsShareAFrame) {
   headless::HeadlessBackend backend;
   auto& audio = backend.recordedAudio();
