@@ -80,19 +80,23 @@ const AudioClipRef& AudioMixer::nextTake(const AudioClipRef& clip) {
 }
 
 bool AudioMixer::playOneShot(ChannelId channel, const AudioClipRef& clip, float volume) {
-  channels_.try_emplace(channel);
+  // `volume` already holds the channel's (as AudioChannel passes it): keep the
+  // one-shot's share of it, so a later setVolume scales the one-shot with its
+  // channel and the channel's volume is not applied twice.
+  const float channelVolume = channels_[channel].volume;
+  const float scale = channelVolume > 0 ? clamp01(volume) / channelVolume : clamp01(volume);
   if (!clip) return false;
   for (FrameStart& started : frameStarts_) {
     const Sound& earlier = *started.sound;
     if (started.clip != clip.get() || earlier.clip.get() != started.take || !earlier.active || earlier.fading) continue;
     Sound& sound = *started.sound;
-    sound.scale = std::max(sound.scale, clamp01(volume));
+    sound.scale = std::max(sound.scale, scale);
     sound.boost = stackBoost(++started.stacked);
     regain(sound);
     sound.current = sound.gain;  // still at its first frames: no glide needed
     return true;
   }
-  Sound* sound = start(channel, nextTake(clip), false, false, clamp01(volume));
+  Sound* sound = start(channel, nextTake(clip), false, false, scale);
   if (sound && frameStarts_.size() < frameStarts_.capacity())
     frameStarts_.push_back({clip.get(), sound->clip.get(), sound, 0});
   return sound != nullptr;

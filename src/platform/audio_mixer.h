@@ -65,7 +65,7 @@ class AudioMixer {
     bool loop = false;
     bool active = false;
     bool fading = false;
-    float scale = 1;  // a one-shot's own volume, under its channel's
+    float scale = 1;  // a one-shot's share of its channel's volume
     float boost = 1;  // from starts stacked on it in one frame
     float gain = 0;   // where `current` is heading
     float current = 0;

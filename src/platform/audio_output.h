@@ -21,7 +21,8 @@ class AudioOutput {
 
   // Starts `clip` from its beginning as the channel's own voice, replacing what it played.
   virtual void play(ChannelId channel, const AudioClipRef& clip, bool loop, float volume) = 0;
-  // Plays `clip` once over the channel's voice; the voice is not changed.
+  // Plays `clip` once over the channel's voice at `volume`, the channel's volume
+  // included; the voice is not changed. A later setVolume scales it with the channel.
   virtual void playOneShot(ChannelId channel, const AudioClipRef& clip, float volume) = 0;
   // Silences the channel's voice and its one-shots.
   virtual void stop(ChannelId channel) = 0;

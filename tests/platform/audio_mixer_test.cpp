@@ -131,6 +131,20 @@ TEST(AudioMixer, OneClipStartedManyTimesInAFrameSoundsOnceALittleLouder) {
   EXPECT_NEAR(peakOfStarts(3, false) / one, 3, 0.01) << "starts in separate frames each sound";
 }
 
+TEST(AudioMixer, AOneShotPlaysAtTheVolumeGivenAndFollowsItsChannelsVolume) {
+  // The channel's volume comes with the one-shot's (as AudioChannel passes it): applied once.
+  AudioMixer mixer;
+  const auto clip = tone(441, 0.4, 1);
+  mixer.setVolume(1, 0.5f);
+  mixer.playOneShot(1, clip, 0.5f * 0.5f);
+  std::vector<std::int16_t> out(2 * frames(0.2));
+  mixer.render(out);
+  EXPECT_NEAR(peakOf(out, frames(0.1), frames(0.2)), 0.25 * 0.4 * 32767, 60);
+  mixer.setVolume(1, 1);
+  mixer.render(out);
+  EXPECT_NEAR(peakOf(out, frames(0.1), frames(0.2)), 0.5 * 0.4 * 32767, 60);
+}
+
 TEST(AudioMixer, AOneShotWithOtherTakesPlaysThemInTurn) {
   auto stop = std::make_shared<AudioClip>(*tone(1000, 0.1, 0.05));
   stop->takes = {tone(1000, 0.2, 0.05), tone(1000, 0.3, 0.05)};
