@@ -417,15 +417,19 @@ platform::AudioClip finish(Mix mix, std::string name, double lufs) {
       out[2 * i + 1] = std::round(kCeiling * softClip(gain * mix.right()[i]) * envelope * 32767.0) / 32767.0;
     }
   };
-  // The soft clip takes a little loudness off the peaks: measure what comes
-  // out and correct, a few times, up to the most the clipper may be pushed.
+  // Below the soft clip's knee the level is linear in the gain, so one reading
+  // there gives the gain; where the peaks then reach the clip, it takes a little
+  // loudness off them: measure what comes out and correct, up to the most the
+  // clipper may be pushed.
   const double mostGain = peak > 0 ? kMostDrive / peak : 1.0;
-  double gain = 1.0;
+  double gain = peak > 0 ? 0.5 * kSoftKnee / peak : 1.0;
   for (int pass = 0; pass < 4 && peak > 0; ++pass) {
     shape(gain);
     const double measured = loudnessLufs(out, kSampleRate);
     if (!std::isfinite(measured) || std::abs(measured - lufs) < 0.05) break;
+    const bool linear = gain * peak <= kSoftKnee;
     gain = std::min(gain * dbToGain(lufs - measured), mostGain);
+    if (linear && gain * peak <= kSoftKnee) break;  // still below the knee: exact
   }
   shape(gain);
 

@@ -196,7 +196,8 @@ struct EchoSettings {
 Mix echo(const Mix& send, const EchoSettings& settings);
 
 // Soft saturation that stays linear below `knee` and never reaches 1.
-double softClip(double x, double knee = 0.6);
+inline constexpr double kSoftKnee = 0.6;
+double softClip(double x, double knee = kSoftKnee);
 
 // The last step of every clip: no DC, integrated loudness set to `lufs` (with at
 // most a few dB of soft limiting on the peaks), peaks below -1 dBFS, and a one-shot
