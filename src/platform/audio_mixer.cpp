@@ -60,15 +60,22 @@ void AudioMixer::fadeOut(Sound& sound) {
   sound.loop = false;
 }
 
+AudioMixer::Sound* AudioMixer::voiceOf(ChannelId channel) const {
+  const auto it = channels_.find(channel);
+  if (it == channels_.end()) return nullptr;
+  // A voice that ended may have left its place to another sound since.
+  Sound* voice = it->second.voice;
+  return voice && voice->active && voice->voice && voice->owner == channel ? voice : nullptr;
+}
+
 bool AudioMixer::play(ChannelId channel, const AudioClipRef& clip, bool loop, float volume) {
+  if (Sound* old = voiceOf(channel)) {
+    fadeOut(*old);
+    old->voice = false;  // the fading tail no longer counts as the voice
+  }
   Channel& state = channels_[channel];
   state.volume = clamp01(volume);
   state.loop = loop;
-  if (state.voice) {
-    fadeOut(*state.voice);
-    state.voice->voice = false;  // the fading tail no longer counts as the voice
-    state.voice = nullptr;
-  }
   state.voice = start(channel, clip, true, loop, 1);
   return state.voice != nullptr;
 }
@@ -113,8 +120,8 @@ void AudioMixer::stop(ChannelId channel) {
 }
 
 bool AudioMixer::isPlaying(ChannelId channel) const {
-  const auto it = channels_.find(channel);
-  return it != channels_.end() && it->second.voice && it->second.voice->active && !it->second.voice->fading;
+  const Sound* voice = voiceOf(channel);
+  return voice && !voice->fading;
 }
 
 void AudioMixer::setVolume(ChannelId channel, float volume) {
@@ -125,10 +132,9 @@ void AudioMixer::setVolume(ChannelId channel, float volume) {
 }
 
 void AudioMixer::setLoop(ChannelId channel, bool loop) {
-  Channel& state = channels_[channel];
-  state.loop = loop;
+  channels_[channel].loop = loop;
   // A voice that stops looping finishes the pass it is in.
-  if (state.voice && state.voice->active && !state.voice->fading) state.voice->loop = loop;
+  if (Sound* voice = voiceOf(channel); voice && !voice->fading) voice->loop = loop;
 }
 
 void AudioMixer::release(ChannelId channel) {

@@ -87,6 +87,7 @@ class AudioMixer {
 
   Sound* start(ChannelId channel, const AudioClipRef& clip, bool voice, bool loop, float scale);
   const AudioClipRef& nextTake(const AudioClipRef& clip);
+  Sound* voiceOf(ChannelId channel) const;
   void fadeOut(Sound& sound);
   void regain(Sound& sound);
   static std::size_t frames(const Sound& sound);

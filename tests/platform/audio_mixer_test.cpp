@@ -196,5 +196,19 @@ TEST(AudioMixer, ALoopSwitchedOffFinishesItsPassAndOneShotsEndWithTheirClip) {
   EXPECT_FALSE(mixer.play(1, std::make_shared<AudioClip>(), false, 1)) << "a clip without samples";
 }
 
+TEST(AudioMixer, AVoiceThatEndedLeavesItsPlaceToOthersWithoutClaimingThem) {
+  AudioMixer mixer;
+  mixer.play(1, tone(441, 0.1, 0.05), false, 1);
+  std::vector<std::int16_t> out(2 * frames(0.1));
+  mixer.render(out);
+  EXPECT_FALSE(mixer.isPlaying(1));
+  mixer.playOneShot(2, tone(441, 0.1, 1), 1);  // takes the place the voice left
+  EXPECT_FALSE(mixer.isPlaying(1));
+  mixer.setLoop(1, true);
+  mixer.play(1, tone(441, 0.1, 1), false, 1);  // must not fade the other channel's sound out
+  mixer.skip(frames(0.5));
+  EXPECT_EQ(mixer.soundingCount(), 2u);
+}
+
 }  // namespace
 }  // namespace platform
