@@ -2,12 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "art/contact_sheet.h"
 #include "art/game_sprites.h"
 #include "art/sound_catalogue.h"
+#include "art/sound_loudness.h"
+#include "art/sound_stacks.h"
 #include "art/sound_wav.h"
 #include "platform/draw_list.h"
 #include "platform/headless/frame_png.h"
@@ -50,6 +56,18 @@ platform::DrawList sheetDrawList(const art::SheetLayout& layout) {
   return list;
 }
 
+double peakDbfs(const platform::AudioClip& clip) {
+  int peak = 0;
+  for (const std::int16_t s : clip.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  return 20 * std::log10(std::max(peak, 1) / 32768.0);
+}
+
+std::string soundSummary(const platform::AudioClip& clip) {
+  return fmt::format("{:<26} {:6.1f} LUFS  {:6.1f} LUFS on a phone (300 Hz high-pass)  peak {:5.1f} dBFS  {:5.2f} s",
+                     clip.name, art::loudnessLufs(clip), art::smallSpeakerLoudnessLufs(clip), peakDbfs(clip),
+                     clip.seconds());
+}
+
 }  // namespace
 
 std::filesystem::path assetsFolder() { return std::filesystem::path(platform::sdl::binaryFolder()) / "assets"; }
@@ -78,7 +96,14 @@ int writeSoundSheet(const std::string& folder) {
   try {
     const art::ClipCatalogue clips = art::buildClipCatalogue();
     art::writeSoundSheet(clips, folder);
-    fmt::print("slot: wrote {} sounds to {}\n", clips.all().size(), folder);
+    // The mix judged without the game: each clip's level, then the loudest moments of play.
+    for (const auto& clip : clips.all()) fmt::print("{}\n", soundSummary(*clip));
+    const std::vector<platform::AudioClip> stacks = art::worstStacks(clips);
+    for (const auto& stack : stacks) {
+      art::writeWav(stack, std::filesystem::path(folder) / (stack.name + ".wav"));
+      fmt::print("{}\n", soundSummary(stack));
+    }
+    fmt::print("slot: wrote {} sounds and {} stacks to {}\n", clips.all().size(), stacks.size(), folder);
     return 0;
   } catch (const std::exception& e) {
     fmt::print(stderr, "slot: sound sheet not written: {}\n", e.what());

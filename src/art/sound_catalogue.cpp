@@ -17,35 +17,45 @@ namespace {
 
 using Playback = ClipCatalogue::Playback;
 
+// Integrated loudness by what a sound does: music sits well under the effects
+// that play over it, and a reward stands out from the effects.
+constexpr double kEffectLufs = -17;
+constexpr double kRewardLufs = -14;
+constexpr double kMusicLufs = -24;
+
 struct Recipe {
   std::string_view name;
   Playback playback;
-  double rmsDb;  // loudness, so effects sit together and music sits under them
+  double lufs;
   synth::Mix (*render)();
+  // A sound heard many times in a row carries other takes, 1..otherTakes.
+  synth::Mix (*otherTake)(int take) = nullptr;
+  int otherTakes = 0;
 };
 
 constexpr std::array kRecipes{
-    Recipe{"buttonClick", Playback::kOnce, -24, sound::buttonClick},
-    Recipe{"increaseLines", Playback::kOnce, -22, sound::linesChanged},
-    Recipe{"increaseBet", Playback::kOnce, -22, sound::betChanged},
-    Recipe{"stopSpinningClip", Playback::kOnce, -20, sound::reelStop},
-    Recipe{"dailyRewardCollectClip", Playback::kOnce, -18, sound::dailyReward},
-    Recipe{"clickFrogBonus2", Playback::kOnce, -21, sound::frogPick},
-    Recipe{"badSun", Playback::kOnce, -20, sound::badSun},
-    Recipe{"goodSun", Playback::kOnce, -19, sound::goodSun},
-    Recipe{"enterClick", Playback::kOnce, -19, sound::enterMachine},
-    Recipe{"catAdd", Playback::kOnce, -20, sound::catAdded},
-    Recipe{"catBonus", Playback::kOnce, -19, sound::catPrize},
-    Recipe{"catBonusSpecial", Playback::kOnce, -18, sound::catTopPrize},
-    Recipe{"bonus1BG", Playback::kLoop, -19, sound::sunDanceLoop},
-    Recipe{"bonus2BG", Playback::kLoop, -19, sound::frogPondLoop},
-    Recipe{"bonus3BG", Playback::kLoop, -19, sound::frogCarnivalLoop},
-    Recipe{"bonus4BG", Playback::kLoop, -19, sound::jaguarRunLoop},
-    Recipe{"bonus5BG", Playback::kLoop, -19, sound::rouletteLoop},
-    Recipe{"bonus6BG", Playback::kLoop, -19, sound::grandParadeLoop},
-    Recipe{"introGame", Playback::kOnce, -18, sound::introJingle},
-    Recipe{kSpinLoopClip, Playback::kLoop, -24, sound::reelSpinLoop},
-    Recipe{kCoinLoopClip, Playback::kLoop, -22, sound::coinCountLoop},
+    Recipe{"buttonClick", Playback::kOnce, kEffectLufs, sound::buttonClick},
+    Recipe{"increaseLines", Playback::kOnce, kEffectLufs, sound::linesChanged},
+    Recipe{"increaseBet", Playback::kOnce, kEffectLufs, sound::betChanged},
+    Recipe{"stopSpinningClip", Playback::kOnce, kEffectLufs, sound::reelStop, sound::reelStopTake,
+           sound::kReelStopTakes - 1},
+    Recipe{"dailyRewardCollectClip", Playback::kOnce, kRewardLufs, sound::dailyReward},
+    Recipe{"clickFrogBonus2", Playback::kOnce, kEffectLufs, sound::frogPick},
+    Recipe{"badSun", Playback::kOnce, kEffectLufs, sound::badSun},
+    Recipe{"goodSun", Playback::kOnce, kRewardLufs, sound::goodSun},
+    Recipe{"enterClick", Playback::kOnce, kEffectLufs, sound::enterMachine},
+    Recipe{"catAdd", Playback::kOnce, kEffectLufs, sound::catAdded},
+    Recipe{"catBonus", Playback::kOnce, kRewardLufs, sound::catPrize},
+    Recipe{"catBonusSpecial", Playback::kOnce, kRewardLufs, sound::catTopPrize},
+    Recipe{"bonus1BG", Playback::kLoop, kMusicLufs, sound::sunDanceLoop},
+    Recipe{"bonus2BG", Playback::kLoop, kMusicLufs, sound::frogPondLoop},
+    Recipe{"bonus3BG", Playback::kLoop, kMusicLufs, sound::frogCarnivalLoop},
+    Recipe{"bonus4BG", Playback::kLoop, kMusicLufs, sound::jaguarRunLoop},
+    Recipe{"bonus5BG", Playback::kLoop, kMusicLufs, sound::rouletteLoop},
+    Recipe{"bonus6BG", Playback::kLoop, kMusicLufs, sound::grandParadeLoop},
+    Recipe{"introGame", Playback::kOnce, kRewardLufs, sound::introJingle},
+    Recipe{kSpinLoopClip, Playback::kLoop, kEffectLufs, sound::reelSpinLoop},
+    Recipe{kCoinLoopClip, Playback::kLoop, kEffectLufs, sound::coinCountLoop},
 };
 
 }  // namespace
@@ -76,7 +86,12 @@ ClipCatalogue buildClipCatalogue() {
     for (std::size_t i; (i = next.fetch_add(1)) < kRecipes.size();) {
       const Recipe& recipe = kRecipes[i];
       try {
-        clips[i] = synth::finish(recipe.render(), std::string(recipe.name), recipe.rmsDb);
+        platform::AudioClip clip = synth::finish(recipe.render(), std::string(recipe.name), recipe.lufs);
+        for (int take = 1; take <= recipe.otherTakes; ++take) {
+          clip.takes.push_back(std::make_shared<const platform::AudioClip>(
+              synth::finish(recipe.otherTake(take), std::string(recipe.name), recipe.lufs)));
+        }
+        clips[i] = std::move(clip);
       } catch (...) {
         failures[i] = std::current_exception();
       }

@@ -155,21 +155,37 @@ Mix betChanged() {
   return mix;
 }
 
-Mix reelStop() {
-  Mix mix = Mix::ofSeconds(0.32, false);
-  // The reel lands: a low body thump, a wooden knock and the detent settling.
-  Voice thump(framesFor(0.3), 0.0);
-  Oscillator body;
-  for (std::size_t i = 0; i < thump.size(); ++i) {
-    const double t = frameSeconds(i);
-    thump[i] = body.sine(70 * (1.0 + 1.6 * std::exp(-t / 0.012))) * std::exp(-t / 0.06) * rampIn(t, 0.001);
+Mix reelStop() { return reelStopTake(0); }
+
+Mix reelStopTake(int take) {
+  struct Take {
+    double bodyHz, knockHz, settle;
+  };
+  static constexpr std::array<Take, kReelStopTakes> kTakes{
+      {{200, 1650, 0.032}, {212, 1760, 0.028}, {190, 1580, 0.036}, {224, 1850, 0.03}}};
+  const Take& t = kTakes.at(static_cast<std::size_t>(take));
+  const auto seed = static_cast<std::uint64_t>(10 * take);
+  Mix mix = Mix::ofSeconds(0.3, false);
+  // The reel lands: a wooden body around 200 Hz and a knock at 1.5-3 kHz, both
+  // within what a phone's speaker plays, a little weight below for larger ones,
+  // and the detent settling.
+  Voice body(framesFor(0.25), 0.0), weight(framesFor(0.2), 0.0);
+  Oscillator tone, overtone, low;
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    const double at = frameSeconds(i);
+    const double hz = t.bodyHz * (1.0 + 0.4 * std::exp(-at / 0.01));
+    body[i] = (tone.sine(hz) + 0.35 * overtone.sine(2.03 * hz)) * std::exp(-at / 0.045) * rampIn(at, 0.001);
+    if (i < weight.size()) weight[i] = low.sine(95) * std::exp(-at / 0.03) * rampIn(at, 0.002);
   }
-  fadeOut(thump, 0.02);
-  mix.add(thump, 0, 1.0);
-  mix.add(play(conga, 210, 0.95, 1), 0, 0.45);
-  mix.addAt(play(clave, 1300, 0.6, 2), 0.004, 0.25);
-  mix.addAt(play(clave, 2500, 0.4, 3), 0.032, 0.12, 0.2);
-  mix.addAt(play(clave, 2400, 0.3, 4), 0.056, 0.08, -0.2);
+  fadeOut(body, 0.02);
+  fadeOut(weight, 0.02);
+  mix.add(body, 0, 0.6);
+  mix.add(weight, 0, 0.15);
+  mix.add(play(conga, 1.2 * t.bodyHz, 0.95, seed + 1), 0, 0.35);
+  mix.addAt(play(clave, t.knockHz, 0.9, seed + 2), 0.002, 0.9);
+  mix.addAt(play(clave, 1.67 * t.knockHz, 0.6, seed + 5), 0.003, 0.4, 0.1);
+  mix.addAt(play(clave, 2500, 0.4, seed + 3), t.settle, 0.12, 0.2);
+  mix.addAt(play(clave, 2400, 0.3, seed + 4), t.settle + 0.024, 0.08, -0.2);
   addRoom(mix, 0.08, 0.4);
   return mix;
 }

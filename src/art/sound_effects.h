@@ -9,7 +9,9 @@ namespace art::sound {
 synth::Mix buttonClick();
 synth::Mix linesChanged();
 synth::Mix betChanged();
-synth::Mix reelStop();
+inline constexpr int kReelStopTakes = 4;
+synth::Mix reelStop();              // take 0
+synth::Mix reelStopTake(int take);  // 0..kReelStopTakes - 1: a little apart in pitch and timing
 synth::Mix dailyReward();
 synth::Mix frogPick();
 synth::Mix badSun();

@@ -14,14 +14,15 @@ struct Mode {
   double decay;  // seconds to 1/e
 };
 
-// A struck body as a sum of decaying partials; long enough to fall 60 dB.
-Voice modal(double hz, std::initializer_list<Mode> modes, double attack, double maxSeconds) {
+// A struck body as a sum of decaying partials below `topHz`; long enough to fall 60 dB.
+Voice modal(double hz, std::initializer_list<Mode> modes, double attack, double maxSeconds,
+            double topHz = 0.45 * kSampleRate) {
   double longest = 0;
   for (const Mode& m : modes) longest = std::max(longest, m.decay);
   Voice voice(framesFor(std::min(7.0 * longest, maxSeconds)), 0.0);
   PartialBank bank;
   for (const Mode& m : modes) {
-    if (hz * m.ratio < 0.45 * kSampleRate) bank.add(hz * m.ratio, m.amplitude, m.decay);
+    if (hz * m.ratio < topHz) bank.add(hz * m.ratio, m.amplitude, m.decay);
   }
   bank.addTo(voice);
   for (std::size_t i = 0; i < voice.size() && i < framesFor(attack) + 1; ++i) {
@@ -112,17 +113,20 @@ Voice pluck(const NoteSpec& note) {
 }
 
 Voice bass(const NoteSpec& note) {
+  // Most of a bass line is heard through its harmonics: a phone's speaker plays
+  // little below 150 Hz, so the octave and a brighter saw carry the notes.
   const Adsr env{0.004, 0.18, 0.55, 0.07};
   Voice voice(framesFor(env.length(note.seconds)), 0.0);
-  Oscillator body, edge;
+  Oscillator body, octave, edge;
   Biquad lowPass;
   for (std::size_t i = 0; i < voice.size(); ++i) {
     const double t = seconds(i);
     if (i % 32 == 0) {
-      lowPass.retune(BiquadCoefficients::lowPass(note.hz * 2 + 1400 * note.velocity * std::exp(-t / 0.07), 0.9));
+      lowPass.retune(BiquadCoefficients::lowPass(note.hz * 5 + 1600 * note.velocity * std::exp(-t / 0.09), 0.9));
     }
-    const double y = 0.75 * body.sine(note.hz) + 0.4 * lowPass.process(edge.saw(note.hz));
-    voice[i] = std::tanh(1.4 * y) / std::tanh(1.4) * env.at(t, note.seconds) * note.velocity;
+    const double y =
+        0.45 * body.sine(note.hz) + 0.25 * octave.sine(2 * note.hz) + 0.6 * lowPass.process(edge.saw(note.hz));
+    voice[i] = std::tanh(2.0 * y) / std::tanh(2.0) * env.at(t, note.seconds) * note.velocity;
   }
   return voice;
 }
@@ -158,7 +162,8 @@ Voice whistle(const NoteSpec& note) {
 
 namespace {
 
-// A struck bell: ringing modes plus the click of the strike, high-passed.
+// A struck bell: ringing modes plus the click of the strike, high-passed; nothing
+// above `topHz`, which would only hiss on a small speaker.
 struct Bell {
   std::initializer_list<Mode> modes;
   double attack;
@@ -166,11 +171,16 @@ struct Bell {
   double clickHighPassHz;
   double clickAmplitude;
   double clickDecay;
+  double topHz;
 };
 
 Voice bell(const NoteSpec& note, const Bell& b) {
-  Voice voice = modal(note.hz, b.modes, b.attack, b.maxSeconds);
+  Voice voice = modal(note.hz, b.modes, b.attack, b.maxSeconds, b.topHz);
   strike(voice, note.seed, BiquadCoefficients::highPass(b.clickHighPassHz), b.clickAmplitude, b.clickDecay);
+  for (int pass = 0; pass < 2; ++pass) {
+    Biquad top(BiquadCoefficients::lowPass(b.topHz));
+    for (double& x : voice) x = top.process(x);
+  }
   for (double& x : voice) x *= note.velocity;
   return voice;
 }
@@ -179,12 +189,22 @@ Voice bell(const NoteSpec& note, const Bell& b) {
 
 Voice coin(const NoteSpec& note) {
   return bell(note, {{{1.0, 1.0, 0.28}, {2.76, 0.5, 0.11}, {5.40, 0.28, 0.05}, {8.93, 0.14, 0.025}},
-                     0.0008, 2.0, 5000, 0.5, 0.0015});
+                     0.0008,
+                     2.0,
+                     5000,
+                     0.5,
+                     0.0015,
+                     11000});
 }
 
 Voice agogo(const NoteSpec& note) {
   return bell(note, {{{1.0, 1.0, 0.22}, {2.32, 0.45, 0.1}, {3.74, 0.25, 0.05}, {5.2, 0.12, 0.03}},
-                     0.001, 1.5, 3000, 0.3, 0.001});
+                     0.001,
+                     1.5,
+                     3000,
+                     0.3,
+                     0.001,
+                     0.45 * kSampleRate});
 }
 
 Voice surdo(const NoteSpec& note) {
@@ -192,11 +212,20 @@ Voice surdo(const NoteSpec& note) {
   const double tau = muted ? 0.09 : 0.4;
   Voice voice(framesFor(5 * tau), 0.0);  // its last -40 dB sit under the band and fade
   Oscillator body;
-  Partial overtone(note.hz * 1.6, 0.25, tau * 0.25);
+  // The membrane's higher modes and a little drive: what a small speaker plays
+  // of a drum whose fundamental it cannot.
+  PartialBank modes;
+  modes.add(note.hz * 1.59, 0.5, tau * 0.45);
+  modes.add(note.hz * 2.14, 0.35, tau * 0.3);
+  modes.add(note.hz * 2.65, 0.25, tau * 0.2);
+  modes.add(note.hz * 3.16, 0.15, tau * 0.15);
+  Voice upper(voice.size(), 0.0);
+  modes.addTo(upper);
   Decay glide(0.025), level(tau);
   for (std::size_t i = 0; i < voice.size(); ++i) {
     const double hz = note.hz * (1.0 + 0.7 * glide.next());
-    voice[i] = (body.sine(hz) + overtone.next()) * level.next() * rampIn(seconds(i), 0.001);
+    const double y = body.sine(hz) * level.next() + upper[i];
+    voice[i] = std::tanh(1.5 * y) / std::tanh(1.5) * rampIn(seconds(i), 0.001);
   }
   strike(voice, note.seed, BiquadCoefficients::lowPass(1800), 0.35, 0.004);
   fadeOut(voice, 0.2);

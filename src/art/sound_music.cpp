@@ -144,6 +144,17 @@ Mix render(const Song& song, bool looping, std::uint64_t seed) {
   dry.add(reverb(reverbSend, song.reverb), song.reverbLevel);
   const double echoSeconds = song.echoBeats * 60.0 / song.bpm;
   dry.add(echo(echoSend, {echoSeconds, song.echoFeedback, 3500}), 1.0);
+  for (auto* channel : {&dry.left(), &dry.right()}) {
+    for (int pass = 0; pass < 2; ++pass) {  // 24 dB an octave
+      const auto c = BiquadCoefficients::highPass(song.highPassHz);
+      if (looping) {
+        filterCircular(*channel, c);
+      } else {
+        Biquad f(c);
+        for (double& x : *channel) x = f.process(x);
+      }
+    }
+  }
   return dry;
 }
 

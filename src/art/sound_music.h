@@ -56,6 +56,7 @@ struct Song {
   double echoBeats = 0.75;  // a dotted eighth
   double echoFeedback = 0.3;
   double tailSeconds = 1.5;  // extra room after the last beat when the song does not loop
+  double highPassHz = 70;    // a phone cannot play below it; the rumble would only take headroom
 };
 
 // A phrase shorter than the song repeats to fill it. Timing and velocity are

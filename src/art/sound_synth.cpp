@@ -5,10 +5,13 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "art/sound_loudness.h"
+
 namespace art::synth {
 namespace {
 
 constexpr double kCeiling = 0.891;  // -1 dBFS
+constexpr double kMostDrive = 2.0;  // peaks pushed at most 6 dB into the soft clip
 
 double clampHz(double hz) { return std::clamp(hz, 10.0, 0.45 * kSampleRate); }
 
@@ -376,7 +379,7 @@ double softClip(double x, double knee) {
   return std::copysign(y, x);
 }
 
-platform::AudioClip finish(Mix mix, std::string name, double rmsDb) {
+platform::AudioClip finish(Mix mix, std::string name, double lufs) {
   const std::size_t n = mix.frames();
   // The mean goes from both; a one-shot also loses any slow drift (a loop
   // cannot: a filter would leave its seam).
@@ -393,35 +396,50 @@ platform::AudioClip finish(Mix mix, std::string name, double rmsDb) {
 
   if (mix.looping()) startQuietly(mix);
 
-  double sumSquares = 0, peak = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    sumSquares += mix.left()[i] * mix.left()[i] + mix.right()[i] * mix.right()[i];
-    peak = std::max({peak, std::abs(mix.left()[i]), std::abs(mix.right()[i])});
-  }
-  const double rms = std::sqrt(sumSquares / static_cast<double>(std::max<std::size_t>(2 * n, 1)));
-  double gain = 1.0;
-  if (rms > 0) gain = std::min(dbToGain(rmsDb) / kCeiling / rms, 1.5 / peak);
+  double peak = 0;
+  for (std::size_t i = 0; i < n; ++i) peak = std::max({peak, std::abs(mix.left()[i]), std::abs(mix.right()[i])});
 
   const std::size_t fadeIn = std::min(n, framesFor(0.001));
   const std::size_t fadeOutFrames =
       std::min(n / 4, framesFor(0.05));  // long enough that a ringing tail dies, not stops
+  std::vector<double> out(2 * n);
+  auto shape = [&](double gain) {
+    for (std::size_t i = 0; i < n; ++i) {
+      double envelope = 1.0;
+      if (!mix.looping()) {
+        if (i < fadeIn) envelope = rampIn(static_cast<double>(i), static_cast<double>(fadeIn));
+        const std::size_t fromEnd = n - 1 - i;
+        if (fromEnd < fadeOutFrames)
+          envelope *= rampIn(static_cast<double>(fromEnd), static_cast<double>(fadeOutFrames));
+      }
+      // Rounded as the 16-bit clip will be, so the measure is of what plays.
+      out[2 * i] = std::round(kCeiling * softClip(gain * mix.left()[i]) * envelope * 32767.0) / 32767.0;
+      out[2 * i + 1] = std::round(kCeiling * softClip(gain * mix.right()[i]) * envelope * 32767.0) / 32767.0;
+    }
+  };
+  // Below the soft clip's knee the level is linear in the gain, so one reading
+  // there gives the gain; where the peaks then reach the clip, it takes a little
+  // loudness off them: measure what comes out and correct, up to the most the
+  // clipper may be pushed.
+  const double mostGain = peak > 0 ? kMostDrive / peak : 1.0;
+  double gain = peak > 0 ? 0.5 * kSoftKnee / peak : 1.0;
+  for (int pass = 0; pass < 4 && peak > 0; ++pass) {
+    shape(gain);
+    const double measured = loudnessLufs(out, kSampleRate);
+    if (!std::isfinite(measured) || std::abs(measured - lufs) < 0.05) break;
+    const bool linear = gain * peak <= kSoftKnee;
+    gain = std::min(gain * dbToGain(lufs - measured), mostGain);
+    if (linear && gain * peak <= kSoftKnee) break;  // still below the knee: exact
+  }
+  shape(gain);
+
   platform::AudioClip clip;
   clip.name = std::move(name);
   clip.sampleRate = kSampleRate;
   clip.channels = 2;
   clip.samples.resize(2 * n);
-  for (std::size_t i = 0; i < n; ++i) {
-    double envelope = 1.0;
-    if (!mix.looping()) {
-      if (i < fadeIn) envelope = rampIn(static_cast<double>(i), static_cast<double>(fadeIn));
-      const std::size_t fromEnd = n - 1 - i;
-      if (fromEnd < fadeOutFrames) envelope *= rampIn(static_cast<double>(fromEnd), static_cast<double>(fadeOutFrames));
-    }
-    const double l = kCeiling * softClip(gain * mix.left()[i]) * envelope;
-    const double r = kCeiling * softClip(gain * mix.right()[i]) * envelope;
-    clip.samples[2 * i] = static_cast<std::int16_t>(std::lround(l * 32767.0));
-    clip.samples[2 * i + 1] = static_cast<std::int16_t>(std::lround(r * 32767.0));
-  }
+  for (std::size_t i = 0; i < out.size(); ++i)
+    clip.samples[i] = static_cast<std::int16_t>(std::lround(out[i] * 32767.0));
   return clip;
 }
 

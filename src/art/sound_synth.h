@@ -196,12 +196,13 @@ struct EchoSettings {
 Mix echo(const Mix& send, const EchoSettings& settings);
 
 // Soft saturation that stays linear below `knee` and never reaches 1.
-double softClip(double x, double knee = 0.6);
+inline constexpr double kSoftKnee = 0.6;
+double softClip(double x, double knee = kSoftKnee);
 
-// The last step of every clip: no DC, loudness set by RMS (with at most a few dB
-// of soft limiting on the peaks), peaks below -1 dBFS, and a one-shot fades in
-// and out so it never starts or ends with a click. A loop is turned (by at most
-// 10 ms) so it starts at a quiet frame.
-platform::AudioClip finish(Mix mix, std::string name, double rmsDb);
+// The last step of every clip: no DC, integrated loudness set to `lufs` (with at
+// most a few dB of soft limiting on the peaks), peaks below -1 dBFS, and a one-shot
+// fades in and out so it never starts or ends with a click. A loop is turned (by
+// at most 10 ms) so it starts at a quiet frame.
+platform::AudioClip finish(Mix mix, std::string name, double lufs);
 
 }  // namespace art::synth

@@ -13,6 +13,9 @@ struct AudioClip {
   int sampleRate = 44100;
   int channels = 2;                   // interleaved frames of `channels` samples
   std::vector<std::int16_t> samples;  // channels * frames
+  // Other takes of the same sound, in its format: a one-shot heard many times
+  // plays this clip and each take in turn, so it does not grate.
+  std::vector<std::shared_ptr<const AudioClip>> takes = {};
 
   double seconds() const {
     return channels > 0 ? static_cast<double>(samples.size()) / channels / sampleRate : 0.0;

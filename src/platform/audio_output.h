@@ -1,6 +1,8 @@
 #pragma once
 // The backend's sound: one voice per channel plus any number of one-shots over it.
 // Channel ids come from the runtime; a backend creates its state for an id on first use.
+// Both outputs mix through AudioMixer: stopped sounds fade out, the final mix is
+// limited to -1 dBFS, and one clip started many times in a frame sounds once.
 
 #include <cstdint>
 
@@ -14,9 +16,13 @@ class AudioOutput {
  public:
   virtual ~AudioOutput() = default;
 
+  // The runtime starts a frame: what starts from here on belongs to it.
+  virtual void beginFrame() = 0;
+
   // Starts `clip` from its beginning as the channel's own voice, replacing what it played.
   virtual void play(ChannelId channel, const AudioClipRef& clip, bool loop, float volume) = 0;
-  // Plays `clip` once over the channel's voice; the voice is not changed.
+  // Plays `clip` once over the channel's voice at `volume`, the channel's volume
+  // included; the voice is not changed. A later setVolume scales it with the channel.
   virtual void playOneShot(ChannelId channel, const AudioClipRef& clip, float volume) = 0;
   // Silences the channel's voice and its one-shots.
   virtual void stop(ChannelId channel) = 0;

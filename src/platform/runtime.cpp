@@ -23,6 +23,7 @@ void Runtime::frame(double dt, std::span<const InputEvent> events) {
   clock_.time += dt;
   ++clock_.frame;
   deltaTime_ = static_cast<float>(dt);
+  backend_.audio().beginFrame();
   const ScreenSize size = backend_.screenSize();
   const bool resized = !(size == screen_);
   screen_ = size;

@@ -15,7 +15,9 @@
 
 #include "art/sound_catalogue.h"
 #include "art/sound_instruments.h"
+#include "art/sound_loudness.h"
 #include "art/sound_music.h"
+#include "art/sound_stacks.h"
 #include "art/sound_synth.h"
 #include "art/sound_wav.h"
 
@@ -46,6 +48,44 @@ double rmsDb(const AudioClip& clip) {
   double sum = 0;
   for (const auto s : clip.samples) sum += double(s) * s;
   return 20 * std::log10(std::sqrt(sum / double(clip.samples.size())) / 32768.0);
+}
+
+// A clip and its other takes.
+std::vector<platform::AudioClipRef> takesOf(std::string_view name) {
+  const auto clip = catalogue().clip(name);
+  std::vector<platform::AudioClipRef> all{clip};
+  if (clip) all.insert(all.end(), clip->takes.begin(), clip->takes.end());
+  return all;
+}
+
+int peakSample(const AudioClip& clip) {
+  int peak = 0;
+  for (const auto s : clip.samples) peak = std::max(peak, std::abs(int(s)));
+  return peak;
+}
+
+// Share of a clip's energy that passes a 4th-order filter.
+double energyShare(const AudioClip& clip, art::synth::BiquadCoefficients filter) {
+  double all = 0, passed = 0;
+  for (int c = 0; c < 2; ++c) {
+    art::synth::Biquad first(filter), second(filter);
+    for (const int s : channel(clip, c)) {
+      const double x = s / 32768.0, y = second.process(first.process(x));
+      all += x * x;
+      passed += y * y;
+    }
+  }
+  return passed / all;
+}
+
+AudioClip sine(double hz, double amplitude, double seconds) {
+  AudioClip clip{.name = "sine", .sampleRate = 44100, .channels = 2, .samples = {}};
+  for (std::size_t i = 0; i < art::synth::framesFor(seconds); ++i) {
+    const auto v = static_cast<std::int16_t>(
+        std::lround(32767 * amplitude * std::sin(art::synth::kTwoPi * hz * double(i) / 44100)));
+    clip.samples.insert(clip.samples.end(), {v, v});
+  }
+  return clip;
 }
 
 class TempDir {
@@ -114,6 +154,83 @@ TEST(ClipCatalogue, EveryClipIsAudibleBelowFullScaleAndCentred) {
   }
 }
 
+TEST(Loudness, ReadsASineAtItsLevelInLongAndShortClips) {
+  // A 1 kHz sine in both channels reads its level in dBFS as LUFS; a clip
+  // shorter than a gating block is measured over its whole length.
+  for (const double seconds : {2.0, 0.39, 0.12}) {
+    EXPECT_NEAR(art::loudnessLufs(sine(1000, 0.1, seconds)), -20.0, 0.2) << seconds << " s";
+    EXPECT_NEAR(art::loudnessLufs(sine(1000, 0.5, seconds)), -6.0, 0.2) << seconds << " s";
+  }
+  EXPECT_TRUE(std::isinf(art::loudnessLufs(sine(1000, 0.0, 1.0))));
+  // A small speaker keeps 1 kHz and loses 100 Hz.
+  EXPECT_NEAR(art::smallSpeakerLoudnessLufs(sine(1000, 0.1, 1.0)), -20.0, 0.5);
+  EXPECT_LT(art::smallSpeakerLoudnessLufs(sine(100, 0.1, 1.0)), -50.0);
+}
+
+TEST(ClipCatalogue, EveryClipSitsAtTheLoudnessOfItsKind) {
+  constexpr double kEffect = -17, kReward = -14, kMusic = -24;
+  struct Case {
+    std::string_view name;
+    double lufs;
+  };
+  const Case cases[] = {
+      {"buttonClick", kEffect},      {"increaseLines", kEffect},   {"increaseBet", kEffect},
+      {"stopSpinningClip", kEffect}, {"clickFrogBonus2", kEffect}, {"badSun", kEffect},
+      {"enterClick", kEffect},       {"catAdd", kEffect},          {"spinLoop", kEffect},
+      {"coinLoop", kEffect},         {"goodSun", kReward},         {"dailyRewardCollectClip", kReward},
+      {"catBonus", kReward},         {"catBonusSpecial", kReward}, {"introGame", kReward},
+      {"bonus1BG", kMusic},          {"bonus2BG", kMusic},         {"bonus3BG", kMusic},
+      {"bonus4BG", kMusic},          {"bonus5BG", kMusic},         {"bonus6BG", kMusic},
+  };
+  ASSERT_EQ(std::size(cases), catalogue().all().size());
+  for (const auto& c : cases) {
+    ASSERT_TRUE(catalogue().clip(c.name)) << c.name;
+    for (const auto& take : takesOf(c.name)) EXPECT_NEAR(art::loudnessLufs(*take), c.lufs, 1.0) << c.name;
+  }
+  // What plays over the bonus music stands at least 6 LU above the loudest loop.
+  double loudestMusic = -100;
+  for (const auto name : {"bonus1BG", "bonus2BG", "bonus3BG", "bonus4BG", "bonus5BG", "bonus6BG"})
+    loudestMusic = std::max(loudestMusic, art::loudnessLufs(*catalogue().clip(name)));
+  for (const auto name : {"goodSun", "badSun", "clickFrogBonus2", "coinLoop", "buttonClick"})
+    EXPECT_GE(art::loudnessLufs(*catalogue().clip(name)), loudestMusic + 6) << name;
+}
+
+TEST(ClipCatalogue, SoundsCarryOnAPhoneSpeaker) {
+  using art::synth::BiquadCoefficients;
+  // The reel stop plays five times a spin: most of it must survive a small
+  // speaker, and it comes in takes that differ, so a thousand stops do not grate.
+  const auto stops = takesOf("stopSpinningClip");
+  EXPECT_GE(stops.size(), 3u);
+  EXPECT_LE(stops.size(), 5u);
+  for (std::size_t i = 0; i < stops.size(); ++i) {
+    EXPECT_GT(art::smallSpeakerLoudnessLufs(*stops[i]), art::loudnessLufs(*stops[i]) - 4.0) << "take " << i;
+    EXPECT_EQ(stops[i]->name, "stopSpinningClip");
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(stops[i]->samples, stops[j]->samples) << i << " and " << j;
+  }
+  for (const auto name : {"bonus1BG", "bonus2BG", "bonus3BG", "bonus4BG", "bonus5BG", "bonus6BG", "introGame"}) {
+    EXPECT_LT(energyShare(*catalogue().clip(name), BiquadCoefficients::lowPass(150)), 0.15) << name << ": sub-bass";
+  }
+  // Coins ring bright, but nothing above 12 kHz that would only hiss.
+  for (const auto name : {"coinLoop", "increaseBet", "goodSun"}) {
+    EXPECT_LT(energyShare(*catalogue().clip(name), BiquadCoefficients::highPass(12000)), 0.002) << name;
+  }
+}
+
+TEST(SoundStacks, TheLoudestMomentsOfPlayStayUnderTheCeiling) {
+  constexpr int kCeiling = 29205;  // -1 dBFS
+  const auto stacks = art::worstStacks(catalogue());
+  std::vector<std::string> names;
+  for (const auto& stack : stacks) {
+    names.push_back(stack.name);
+    EXPECT_LE(peakSample(stack), kCeiling) << stack.name;
+    EXPECT_GT(peakSample(stack), kCeiling / 2) << stack.name << " lost its sounds";  // limited, not silenced
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"stack-maxBet", "stack-fourReelStops", "stack-goodSunOverBonus1"}));
+  // Four stops in one frame sound as one stop raised a little, not four copies.
+  const double one = art::loudnessLufs(*catalogue().clip("stopSpinningClip"));
+  EXPECT_LT(art::loudnessLufs(stacks[1]), one + 3.5);
+}
+
 TEST(ClipCatalogue, LoopsJoinWithoutAClick) {
   // The jump from the last frame to the first must look like any other step
   // around it: no bigger than the 95th percentile of the steps either side.
@@ -147,12 +264,13 @@ TEST(ClipCatalogue, LoopsStartQuietly) {
 TEST(ClipCatalogue, OneShotsStartAndEndInSilence) {
   constexpr int kQuiet = 64;  // -54 dBFS
   for (const auto name : kOneShots) {
-    const auto clip = catalogue().clip(name);
-    ASSERT_TRUE(clip) << name;
-    const auto& s = clip->samples;
-    for (int c = 0; c < 2; ++c) {
-      EXPECT_LE(std::abs(s[static_cast<std::size_t>(c)]), kQuiet) << name << " starts with a click";
-      EXPECT_LE(std::abs(s[s.size() - 2 + static_cast<std::size_t>(c)]), kQuiet) << name << " ends with a click";
+    ASSERT_TRUE(catalogue().clip(name)) << name;
+    for (const auto& clip : takesOf(name)) {
+      const auto& s = clip->samples;
+      for (int c = 0; c < 2; ++c) {
+        EXPECT_LE(std::abs(s[static_cast<std::size_t>(c)]), kQuiet) << name << " starts with a click";
+        EXPECT_LE(std::abs(s[s.size() - 2 + static_cast<std::size_t>(c)]), kQuiet) << name << " ends with a click";
+      }
     }
   }
 }

@@ -15,9 +15,9 @@ using headless::HeadlessConfig;
 AudioClipRef clip(const char* name, double seconds) {
   auto made = std::make_shared<AudioClip>();
   made->name = name;
-  made->sampleRate = 1000;
+  made->sampleRate = 44100;
   made->channels = 1;
-  made->samples.resize(static_cast<std::size_t>(seconds * 1000));
+  made->samples.resize(static_cast<std::size_t>(seconds * 44100));
   return made;
 }
 

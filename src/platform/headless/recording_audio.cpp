@@ -1,51 +1,83 @@
 #include "platform/headless/recording_audio.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::headless {
 
+void RecordingAudio::catchUp() const {
+  const auto now = static_cast<std::size_t>(std::max(0.0, std::round(now_() * AudioMixer::kSampleRate)));
+  if (now <= mixedFrames_) return;
+  const std::size_t frames = now - mixedFrames_;
+  mixedFrames_ = now;
+  if (!recording_) {
+    mixer_.skip(frames);  // hours of game time cost nothing when nobody listens
+    return;
+  }
+  const std::size_t from = signal_.size();
+  signal_.resize(from + 2 * frames);
+  mixer_.render(std::span(signal_).subspan(from));
+}
+
 void RecordingAudio::record(AudioEvent event) {
+  catchUp();
   event.time = now_();
   events_.push_back(std::move(event));
 }
 
+void RecordingAudio::beginFrame() {
+  catchUp();
+  mixer_.beginFrame();
+}
+
 void RecordingAudio::play(ChannelId channel, const AudioClipRef& clip, bool loop, float volume) {
   record({AudioAction::Play, channel, clip ? clip->name : "", 0, loop, volume});
-  voices_[channel] = {now_(), clip ? clip->seconds() : 0, loop};
+  mixer_.play(channel, clip, loop, volume);
 }
 
 void RecordingAudio::playOneShot(ChannelId channel, const AudioClipRef& clip, float volume) {
   record({AudioAction::OneShot, channel, clip ? clip->name : "", 0, false, volume});
+  mixer_.playOneShot(channel, clip, volume);
 }
 
 void RecordingAudio::stop(ChannelId channel) {
   record({AudioAction::Stop, channel, "", 0, false, 1});
-  voices_.erase(channel);
+  mixer_.stop(channel);
 }
 
 bool RecordingAudio::isPlaying(ChannelId channel) const {
-  const auto it = voices_.find(channel);
-  if (it == voices_.end()) return false;
-  return it->second.loop || now_() < it->second.startedAt + it->second.seconds;
+  catchUp();
+  return mixer_.isPlaying(channel);
 }
 
 void RecordingAudio::setVolume(ChannelId channel, float volume) {
   record({AudioAction::SetVolume, channel, "", 0, false, volume});
+  mixer_.setVolume(channel, volume);
 }
 
 void RecordingAudio::setLoop(ChannelId channel, bool loop) {
   record({AudioAction::SetLoop, channel, "", 0, loop, 1});
-  if (auto it = voices_.find(channel); it != voices_.end()) it->second.loop = loop;
+  mixer_.setLoop(channel, loop);
 }
 
 void RecordingAudio::release(ChannelId channel) {
   record({AudioAction::Release, channel, "", 0, false, 1});
-  voices_.erase(channel);
+  mixer_.release(channel);
 }
 
 void RecordingAudio::reset() {
   record({AudioAction::Reset, 0, "", 0, false, 1});
-  voices_.clear();
+  mixer_.clear();
+}
+
+void RecordingAudio::recordSignal() {
+  catchUp();
+  recording_ = true;
+}
+
+const std::vector<std::int16_t>& RecordingAudio::signal() const {
+  catchUp();
+  return signal_;
 }
 
 std::vector<std::string> RecordingAudio::played(ChannelId channel) const {

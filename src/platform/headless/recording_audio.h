@@ -1,13 +1,15 @@
 #pragma once
-// An audio output that plays nothing and records every call, with the game
-// time it came at; a voice counts as playing for its clip's length (or for
-// ever when it loops), measured in game time.
+// An audio output that records every call, with the game time it came at, and
+// runs the same mixer as the real output in game time: a voice counts as
+// playing while the mixer sounds it. With `recordSignal` on it also keeps the
+// mixed signal, limiter and fades included, so tests can listen to the mix.
 
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/audio_mixer.h"
 #include "platform/audio_output.h"
 
 namespace platform::headless {
@@ -27,6 +29,7 @@ class RecordingAudio final : public AudioOutput {
  public:
   explicit RecordingAudio(std::function<double()> now) : now_(std::move(now)) {}
 
+  void beginFrame() override;
   void play(ChannelId channel, const AudioClipRef& clip, bool loop, float volume) override;
   void playOneShot(ChannelId channel, const AudioClipRef& clip, float volume) override;
   void stop(ChannelId channel) override;
@@ -43,17 +46,20 @@ class RecordingAudio final : public AudioOutput {
   int resets() const;
   void clear() { events_.clear(); }
 
+  // From now on keeps the mix (44.1 kHz interleaved stereo) up to the game time of the last call.
+  void recordSignal();
+  const std::vector<std::int16_t>& signal() const;
+
  private:
-  struct Voice {
-    double startedAt = 0;
-    double seconds = 0;
-    bool loop = false;
-  };
   void record(AudioEvent event);
+  void catchUp() const;  // mixes or skips up to the present game time
 
   std::function<double()> now_;
   std::vector<AudioEvent> events_;
-  std::map<ChannelId, Voice> voices_;
+  mutable AudioMixer mixer_;
+  mutable std::size_t mixedFrames_ = 0;
+  bool recording_ = false;
+  mutable std::vector<std::int16_t> signal_;
 };
 
 }  // namespace platform::headless

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_audio_output.h"
 
+#include <SDL_mixer.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -8,13 +9,8 @@
 namespace platform::sdl {
 namespace {
 
-constexpr int kFrequency = 44100;
 constexpr int kDeviceChannels = 2;
 constexpr int kChunkFrames = 1024;
-constexpr int kFirstMixerChannels = 32;
-constexpr int kMostMixerChannels = 256;
-
-int mixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
 
 }  // namespace
 
@@ -24,24 +20,38 @@ SdlAudioOutput::SdlAudioOutput(Log& log) : log_(log) {
     return;
   }
   subsystem_ = true;
-  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kDeviceChannels, kChunkFrames) != 0) {
-    goSilent(Mix_GetError());
-    return;
-  }
   openDevice();
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
-  if (open_) Mix_HaltChannel(-1);
-  chunks_.clear();
-  if (open_) Mix_CloseAudio();
+  closeDevice();
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudioOutput::openDevice() {
-  Mix_QuerySpec(&frequency_, &format_, &channels_);
-  mixers_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstMixerChannels)), MixerUse{});
+bool SdlAudioOutput::openDevice() {
+  // No format changes allowed: SDL converts for the hardware, so the mix is always the mixer's own.
+  if (Mix_OpenAudioDevice(AudioMixer::kSampleRate, AUDIO_S16SYS, kDeviceChannels, kChunkFrames, nullptr, 0) != 0) {
+    goSilent(Mix_GetError());
+    return false;
+  }
+  Mix_SetPostMix(&SdlAudioOutput::postMix, this);
   open_ = true;
+  return true;
+}
+
+void SdlAudioOutput::closeDevice() {
+  if (!open_) return;
+  // Not under the lock: closing waits for the audio thread, which may be waiting for it.
+  Mix_SetPostMix(nullptr, nullptr);
+  Mix_CloseAudio();
+  open_ = false;
+}
+
+void SdlAudioOutput::postMix(void* self, Uint8* stream, int bytes) {
+  auto& output = *static_cast<SdlAudioOutput*>(self);
+  const std::span samples(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / 2);
+  std::lock_guard lock(output.mixing_);
+  output.mixer_.render(samples);
 }
 
 void SdlAudioOutput::goSilent(const char* why) {
@@ -51,163 +61,110 @@ void SdlAudioOutput::goSilent(const char* why) {
   log_.line(fmt::format("audio: no sound device, the game runs silent ({})", why));
 }
 
-Mix_Chunk* SdlAudioOutput::chunkFor(const AudioClipRef& clip) {
+AudioClipRef SdlAudioOutput::playable(const AudioClipRef& clip) {
   if (!clip) return nullptr;
-  if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.second.get();
+  if (AudioMixer::playable(*clip)) return clip;
+  if (auto it = converted_.find(clip.get()); it != converted_.end()) return it->second.second;
 
-  ChunkPtr chunk;
+  std::shared_ptr<AudioClip> result;
   SDL_AudioCVT cvt;
   const bool usable = !clip->samples.empty() && clip->channels >= 1 && clip->channels <= 8 && clip->sampleRate > 0;
-  if (usable && SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels), clip->sampleRate, format_,
-                                  static_cast<Uint8>(channels_), frequency_) >= 0) {
+  if (usable && SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels), clip->sampleRate,
+                                  AUDIO_S16SYS, kDeviceChannels, AudioMixer::kSampleRate) >= 0) {
     cvt.len = static_cast<int>(clip->samples.size() * sizeof(std::int16_t));
-    cvt.buf =
-        static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(cvt.len_mult)));
-    if (cvt.buf != nullptr) {
-      std::memcpy(cvt.buf, clip->samples.data(), static_cast<std::size_t>(cvt.len));
-      if (cvt.needed == 0 || SDL_ConvertAudio(&cvt) == 0) {
-        const auto bytes = static_cast<Uint32>(cvt.needed ? cvt.len_cvt : cvt.len);
-        chunk.reset(Mix_QuickLoad_RAW(cvt.buf, bytes));
-      }
-      if (chunk) {
-        chunk->allocated = 1;  // Mix_FreeChunk releases the converted samples with SDL_free
-      } else {
-        SDL_free(cvt.buf);
-      }
+    std::vector<Uint8> buffer(static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(cvt.len_mult));
+    std::memcpy(buffer.data(), clip->samples.data(), static_cast<std::size_t>(cvt.len));
+    cvt.buf = buffer.data();
+    if (cvt.needed == 0 || SDL_ConvertAudio(&cvt) == 0) {
+      result = std::make_shared<AudioClip>();
+      result->name = clip->name;
+      result->sampleRate = AudioMixer::kSampleRate;
+      result->channels = kDeviceChannels;
+      result->samples.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len) / sizeof(std::int16_t));
+      std::memcpy(result->samples.data(), buffer.data(), result->samples.size() * sizeof(std::int16_t));
+      if (!AudioMixer::playable(*result)) result.reset();
     }
   }
-  if (!chunk)
+  if (!result)
     log_.line(fmt::format("audio: sound {} cannot be played ({})", clip->name, usable ? SDL_GetError() : "no samples"));
-  return chunks_.insert_or_assign(clip.get(), std::make_pair(clip, std::move(chunk))).first->second.second.get();
+  return converted_.insert_or_assign(clip.get(), std::make_pair(clip, std::move(result))).first->second.second;
 }
 
-int SdlAudioOutput::start(ChannelId channel, Mix_Chunk* chunk, int loops, bool voice, float scale) {
-  auto free = mixers_.begin();
-  while (free != mixers_.end() && Mix_Playing(static_cast<int>(free - mixers_.begin())) != 0) ++free;
-  if (free == mixers_.end()) {
-    if (mixers_.size() >= kMostMixerChannels) return -1;  // too many sounds at once: drop this one
-    const std::size_t first = mixers_.size();
-    mixers_.resize(static_cast<std::size_t>(Mix_AllocateChannels(static_cast<int>(first * 2))));
-    if (mixers_.size() <= first) return -1;
-    free = mixers_.begin() + static_cast<std::ptrdiff_t>(first);
-  }
-  const int mixer = static_cast<int>(free - mixers_.begin());
-  *free = MixerUse{channel, voice, scale, true};
-  // Volume before play, so the first samples are not heard at the last user's volume.
-  Mix_Volume(mixer, mixVolume(voices_[channel].volume * scale));
-  if (Mix_PlayChannel(mixer, chunk, loops) < 0) {
-    free->used = false;
-    return -1;
-  }
-  return mixer;
-}
-
-bool SdlAudioOutput::owns(ChannelId channel, int mixer, bool voice) const {
-  if (mixer < 0 || static_cast<std::size_t>(mixer) >= mixers_.size()) return false;
-  const MixerUse& use = mixers_[static_cast<std::size_t>(mixer)];
-  return use.used && use.owner == channel && use.voice == voice;
+void SdlAudioOutput::beginFrame() {
+  if (!open_) return;
+  std::lock_guard lock(mixing_);
+  mixer_.beginFrame();
 }
 
 void SdlAudioOutput::play(ChannelId channel, const AudioClipRef& clip, bool loop, float volume) {
-  Voice& voice = voices_[channel];
-  if (open_ && owns(channel, voice.mixer, true)) Mix_HaltChannel(voice.mixer);
-  voice.clip = clip;
-  voice.volume = std::clamp(volume, 0.0f, 1.0f);
-  voice.loop = loop;
-  voice.mixer = -1;
   if (!open_) return;
-  if (Mix_Chunk* chunk = chunkFor(clip)) {
-    voice.mixer = start(channel, chunk, loop ? -1 : 0, true, 1);
-    voice.startedLooping = loop;
-    voice.startedMs = SDL_GetTicks64();
+  const AudioClipRef sound = playable(clip);
+  std::lock_guard lock(mixing_);
+  if (sound) {
+    mixer_.play(channel, sound, loop, volume);
+  } else {
+    mixer_.stop(channel);  // the channel's voice is replaced, even by nothing
   }
 }
 
 void SdlAudioOutput::playOneShot(ChannelId channel, const AudioClipRef& clip, float volume) {
-  voices_.try_emplace(channel);
   if (!open_) return;
-  if (Mix_Chunk* chunk = chunkFor(clip)) start(channel, chunk, 0, false, std::clamp(volume, 0.0f, 1.0f));
+  const AudioClipRef sound = playable(clip);
+  if (!sound) return;
+  std::lock_guard lock(mixing_);
+  mixer_.playOneShot(channel, sound, volume);
 }
 
 void SdlAudioOutput::stop(ChannelId channel) {
-  if (auto it = voices_.find(channel); it != voices_.end()) it->second.mixer = -1;
   if (!open_) return;
-  for (std::size_t i = 0; i < mixers_.size(); ++i) {
-    if (!mixers_[i].used || mixers_[i].owner != channel) continue;
-    mixers_[i].used = false;
-    Mix_HaltChannel(static_cast<int>(i));
-  }
+  std::lock_guard lock(mixing_);
+  mixer_.stop(channel);
 }
 
 bool SdlAudioOutput::isPlaying(ChannelId channel) const {
-  auto it = voices_.find(channel);
-  if (!open_ || it == voices_.end()) return false;
-  const int mixer = it->second.mixer;
-  return owns(channel, mixer, true) && Mix_Playing(mixer) != 0;
+  if (!open_) return false;
+  std::lock_guard lock(mixing_);
+  return mixer_.isPlaying(channel);
 }
 
 void SdlAudioOutput::setVolume(ChannelId channel, float volume) {
-  voices_[channel].volume = std::clamp(volume, 0.0f, 1.0f);
   if (!open_) return;
-  for (std::size_t i = 0; i < mixers_.size(); ++i) {
-    if (mixers_[i].used && mixers_[i].owner == channel) {
-      Mix_Volume(static_cast<int>(i), mixVolume(voices_[channel].volume * mixers_[i].scale));
-    }
-  }
+  std::lock_guard lock(mixing_);
+  mixer_.setVolume(channel, volume);
 }
 
 void SdlAudioOutput::setLoop(ChannelId channel, bool loop) {
-  Voice& voice = voices_[channel];
-  voice.loop = loop;
-  if (!open_ || !voice.clip || !owns(channel, voice.mixer, true) || Mix_Playing(voice.mixer) == 0) return;
-  if (loop) {
-    Mix_ExpireChannel(voice.mixer, 0);  // cancels an end set when looping was switched off
-    return;
-  }
-  if (!voice.startedLooping) return;
-  // Let the current pass finish, then stop.
-  const auto length = static_cast<Uint64>(voice.clip->seconds() * 1000);
-  if (length == 0) return;
-  const Uint64 intoPass = (SDL_GetTicks64() - voice.startedMs) % length;
-  Mix_ExpireChannel(voice.mixer, static_cast<int>(length - intoPass));
+  if (!open_) return;
+  std::lock_guard lock(mixing_);
+  mixer_.setLoop(channel, loop);
 }
 
 void SdlAudioOutput::release(ChannelId channel) {
-  stop(channel);
-  voices_.erase(channel);
+  if (!open_) return;
+  std::lock_guard lock(mixing_);
+  mixer_.release(channel);
+}
+
+std::size_t SdlAudioOutput::soundingCount() const {
+  if (!open_) return 0;
+  std::lock_guard lock(mixing_);
+  return mixer_.soundingCount();
 }
 
 void SdlAudioOutput::update() {
   if (!open_) return;
-  for (auto& [id, voice] : voices_) {
-    if (!voice.loop || voice.startedLooping || !owns(id, voice.mixer, true) || Mix_Playing(voice.mixer) != 0) continue;
-    if (Mix_Chunk* chunk = chunkFor(voice.clip)) {
-      voice.mixer = start(id, chunk, -1, true, 1);
-      voice.startedLooping = true;
-      voice.startedMs = SDL_GetTicks64();
-    }
+  {
+    std::lock_guard lock(mixing_);
+    mixer_.collectEnded(ended_);
   }
+  ended_.clear();  // the last references may free clips: outside the lock
 }
 
 void SdlAudioOutput::reset() {
   if (!subsystem_) return;
-  for (auto& [id, voice] : voices_) voice.mixer = -1;
-  if (open_) {
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-  }
-  const int frequency = frequency_ != 0 ? frequency_ : kFrequency;
-  const Uint16 format = format_ != 0 ? format_ : AUDIO_S16SYS;
-  const int channels = channels_ != 0 ? channels_ : kDeviceChannels;
-  if (Mix_OpenAudio(frequency, format, channels, kChunkFrames) != 0) {
-    goSilent(Mix_GetError());
-    return;
-  }
-  const int oldFrequency = frequency_;
-  const Uint16 oldFormat = format_;
-  const int oldChannels = channels_;
+  closeDevice();
+  mixer_.clear();  // the audio thread has stopped
   openDevice();
-  if (frequency_ != oldFrequency || format_ != oldFormat || channels_ != oldChannels) chunks_.clear();
 }
 
 }  // namespace platform::sdl

@@ -1,15 +1,21 @@
 #pragma once
 // AudioOutput on SDL2_mixer.
-//  - each ChannelId gets a mixer channel for its voice while it sounds, one-shots take any free one
-//  - clips are converted once to the device's format (SDL_AudioCVT) and kept as mixer chunks
+//  - the device is opened at the mixer's format (44.1 kHz stereo 16-bit; SDL
+//    converts for the hardware), and the shared AudioMixer renders the whole
+//    mix on the mixer library's post-mix hook, limiter included
+//  - clips in another format are converted once (SDL_AudioCVT) and kept
 //  - with no audio device the game runs silent: one log line, then every call is a no-op
 
+#include <SDL.h>
+
 #include <map>
+#include <mutex>
+#include <utility>
 #include <vector>
 
+#include "platform/audio_mixer.h"
 #include "platform/audio_output.h"
 #include "platform/log.h"
-#include "platform/sdl/sdl_handles.h"
 
 namespace platform::sdl {
 
@@ -20,6 +26,7 @@ class SdlAudioOutput final : public AudioOutput {
   SdlAudioOutput(const SdlAudioOutput&) = delete;
   SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
 
+  void beginFrame() override;
   void play(ChannelId channel, const AudioClipRef& clip, bool loop, float volume) override;
   void playOneShot(ChannelId channel, const AudioClipRef& clip, float volume) override;
   void stop(ChannelId channel) override;
@@ -29,42 +36,29 @@ class SdlAudioOutput final : public AudioOutput {
   void release(ChannelId channel) override;
   void reset() override;
 
-  // Once a frame: restarts voices whose looping was switched on while they played.
+  // Once a frame, after the runtime's: frees the clips of sounds that have ended,
+  // here rather than on the audio thread.
   void update();
   bool silent() const { return !open_; }
+  // Voices and one-shots still audible, fading ones included.
+  std::size_t soundingCount() const;
 
  private:
-  struct Voice {
-    AudioClipRef clip;
-    float volume = 1;
-    bool loop = false;
-    int mixer = -1;  // mixer channel of the voice, -1 when it is not sounding
-    bool startedLooping = false;
-    Uint64 startedMs = 0;
-  };
-  struct MixerUse {
-    ChannelId owner = 0;
-    bool voice = false;
-    float scale = 1;  // a one-shot's own volume, under its channel's
-    bool used = false;
-  };
-
-  void openDevice();
+  static void postMix(void* self, Uint8* stream, int bytes);
+  bool openDevice();
+  void closeDevice();
   void goSilent(const char* why);
-  Mix_Chunk* chunkFor(const AudioClipRef& clip);
-  int start(ChannelId channel, Mix_Chunk* chunk, int loops, bool voice, float scale);
-  bool owns(ChannelId channel, int mixer, bool voice) const;
+  // The clip in the mixer's format, or null (reported once) when it cannot be played.
+  AudioClipRef playable(const AudioClipRef& clip);
 
   Log& log_;
   bool subsystem_ = false;
   bool open_ = false;
   bool silenceReported_ = false;
-  int frequency_ = 0;
-  Uint16 format_ = 0;
-  int channels_ = 0;
-  std::map<ChannelId, Voice> voices_;
-  std::vector<MixerUse> mixers_;
-  std::map<const AudioClip*, std::pair<AudioClipRef, ChunkPtr>> chunks_;
+  mutable std::mutex mixing_;  // held round every mixer call, on both threads, never for long
+  AudioMixer mixer_;
+  std::vector<AudioClipRef> ended_;
+  std::map<const AudioClip*, std::pair<AudioClipRef, AudioClipRef>> converted_;  // source, converted or null
 };
 
 }  // namespace platform::sdl

@@ -27,6 +27,13 @@ AudioClipRef tone(std::string name, double seconds, int rate = 44100, int channe
   return clip;
 }
 
+// The dummy device plays in real time on its own thread: fades end within a few buffers.
+template <typename Condition>
+bool soon(Condition condition) {
+  for (int i = 0; i < 300 && !condition(); ++i) SDL_Delay(10);
+  return condition();
+}
+
 class AudioOutputTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
@@ -41,17 +48,19 @@ TEST_F(AudioOutputTest, AVoiceSoundsUntilStoppedAndOneShotsDoNotCount) {
 
   audio.playOneShot(1, click, 1);
   EXPECT_FALSE(audio.isPlaying(1));
-  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_EQ(audio.soundingCount(), 1u);
 
   audio.play(1, music, false, 0.5f);
   EXPECT_TRUE(audio.isPlaying(1));
-  audio.play(1, music, true, 0.5f);  // replaces the voice rather than adding one
-  EXPECT_EQ(Mix_Playing(-1), 2);
+  audio.play(1, music, true, 0.5f);  // replaces the voice: the old one fades out
+  EXPECT_TRUE(audio.isPlaying(1));
+  EXPECT_TRUE(soon([&] { return audio.soundingCount() == 2; })) << audio.soundingCount();
   EXPECT_FALSE(audio.isPlaying(2));
 
   audio.stop(1);
   EXPECT_FALSE(audio.isPlaying(1));
-  EXPECT_EQ(Mix_Playing(-1), 0) << "stop silences the one-shots too";
+  EXPECT_TRUE(soon([&] { return audio.soundingCount() == 0; })) << "stop fades the one-shots out too";
+  audio.update();
   EXPECT_TRUE(log_.lines().empty());
 }
 
@@ -61,8 +70,14 @@ TEST_F(AudioOutputTest, ChannelsAreIndependentAndReleaseForgetsOne) {
   const auto loop = tone("loop", 30);
   audio.play(1, loop, true, 1);
   audio.play(2, loop, true, 1);
-  for (int i = 0; i < 40; ++i) audio.playOneShot(3, loop, 0.2f);  // more than the first mixer channels
-  EXPECT_EQ(Mix_Playing(-1), 42);
+  for (int i = 0; i < 40; ++i) {
+    audio.beginFrame();
+    audio.playOneShot(3, loop, 0.2f);  // one a frame: each sounds
+  }
+  EXPECT_EQ(audio.soundingCount(), 42u);
+  audio.playOneShot(3, loop, 0.2f);
+  audio.playOneShot(3, loop, 0.2f);
+  EXPECT_EQ(audio.soundingCount(), 42u) << "more starts of one clip in a frame stack on the first";
 
   audio.release(1);
   EXPECT_FALSE(audio.isPlaying(1));
@@ -73,7 +88,7 @@ TEST_F(AudioOutputTest, ChannelsAreIndependentAndReleaseForgetsOne) {
   audio.reset();
   EXPECT_FALSE(audio.silent());
   EXPECT_FALSE(audio.isPlaying(2));
-  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(audio.soundingCount(), 0u);
   audio.play(2, loop, false, 1);
   EXPECT_TRUE(audio.isPlaying(2)) << "plays again after the reset";
 }

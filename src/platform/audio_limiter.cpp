@@ -1,0 +1,66 @@
+#include "platform/audio_limiter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+PeakLimiter::PeakLimiter(int sampleRate)
+    : lookAhead_(std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(kLookAheadSeconds * sampleRate)))),
+      release_(static_cast<float>(1.0 - std::exp(-1.0 / (kReleaseSeconds * sampleRate)))),
+      delayed_(2 * lookAhead_, 0.0f),
+      minGain_(lookAhead_ + 1, 1.0f),
+      minFrame_(lookAhead_ + 1, 0),
+      smoothing_(lookAhead_, 1.0f) {
+  reset();
+}
+
+void PeakLimiter::reset() {
+  std::fill(delayed_.begin(), delayed_.end(), 0.0f);
+  std::fill(smoothing_.begin(), smoothing_.end(), 1.0f);
+  delayAt_ = smoothAt_ = minFront_ = minCount_ = 0;
+  frame_ = 0;
+  envelope_ = 1;
+  smoothSum_ = static_cast<double>(lookAhead_);
+}
+
+float PeakLimiter::nextGain(float required) {
+  // Why this never lets a peak through: the frame leaving now came in
+  // lookAhead_ frames ago, and each of the lookAhead_ envelope values averaged
+  // below was taken over a window of lookAhead_ + 1 frames that contains it.
+  const std::size_t size = minGain_.size();
+  while (minCount_ > 0 && minGain_[(minFront_ + minCount_ - 1) % size] >= required) --minCount_;
+  const std::size_t back = (minFront_ + minCount_) % size;
+  minGain_[back] = required;
+  minFrame_[back] = frame_;
+  ++minCount_;
+  while (frame_ - minFrame_[minFront_] > lookAhead_) {
+    minFront_ = (minFront_ + 1) % size;
+    --minCount_;
+  }
+  ++frame_;
+
+  const float target = minGain_[minFront_];
+  envelope_ = target < envelope_ ? target : envelope_ + (target - envelope_) * release_;
+
+  smoothSum_ += envelope_ - smoothing_[smoothAt_];
+  smoothing_[smoothAt_] = envelope_;
+  smoothAt_ = (smoothAt_ + 1) % smoothing_.size();
+  return static_cast<float>(smoothSum_ / static_cast<double>(smoothing_.size()));
+}
+
+void PeakLimiter::process(std::span<float> stereo) {
+  for (std::size_t i = 0; i + 1 < stereo.size(); i += 2) {
+    const float peak = std::max(std::abs(stereo[i]), std::abs(stereo[i + 1]));
+    const float gain = nextGain(peak > kCeiling ? kCeiling / peak : 1.0f);
+    const float left = delayed_[2 * delayAt_], right = delayed_[2 * delayAt_ + 1];
+    delayed_[2 * delayAt_] = stereo[i];
+    delayed_[2 * delayAt_ + 1] = stereo[i + 1];
+    delayAt_ = (delayAt_ + 1) % lookAhead_;
+    // The clamp only catches rounding in the running average.
+    stereo[i] = std::clamp(left * gain, -kCeiling, kCeiling);
+    stereo[i + 1] = std::clamp(right * gain, -kCeiling, kCeiling);
+  }
+}
+
+}  // namespace platform
