@@ -40,6 +40,7 @@ ShareResult playShare(const MachineSettings& machine, std::uint64_t seed, std::u
   config.useSena = machine.sena;
   config.useBadLuck = machine.badLuck;
   config.simulator = true;
+  config.saveGame = false;  // the store is thrown away with the share
   engine::Slot slot(store, random, clock, log, config);
   slot.init();
   while (slot.getLines() != static_cast<std::uint32_t>(machine.lines)) slot.lineUp();

@@ -106,11 +106,16 @@ bool evaluateGrid(const SlotGrid& grid, std::uint16_t lines, std::uint16_t bet, 
   const bool jackpotOn = lines >= 25 && bet >= 2;
 
   const int payLines = std::min<int>(lines, kPayLines);
+  // Every look-up before the first branch on one, so their cache misses overlap.
+  std::array<std::int8_t, kPayLines> firstRows;
   for (int j = 0; j < payLines; ++j) {
     const auto& rows = SlotDefs::line[j];
     const std::uint8_t icons[5] = {grid[0][rows[0]], grid[1][rows[1]], grid[2][rows[2]], grid[3][rows[3]],
                                    grid[4][rows[4]]};
-    const int r = kFirstRow[lineKey(icons)];
+    firstRows[j] = kFirstRow[lineKey(icons)];
+  }
+  for (int j = 0; j < payLines; ++j) {
+    const int r = firstRows[j];
     if (r < 0) continue;
     const RowEffect& effect = kRowEffects[r];
     if (effect.prize > 0) {

@@ -17,6 +17,9 @@ class SeededRandom final : public Random {
   static std::uint64_t streamSeed(std::uint64_t seed, std::uint64_t index);
 
   std::int32_t range(std::int32_t min, std::int32_t max) override { return draw(min, max); }
+  void fillRange(std::span<std::int32_t> out, std::int32_t min, std::int32_t max) override {
+    for (std::int32_t& value : out) value = draw(min, max);
+  }
   float rangeReal(float min, float max) override;
 
   std::uint64_t next() {
