@@ -105,15 +105,22 @@ bool evaluateGrid(const SlotGrid& grid, std::uint16_t lines, std::uint16_t bet, 
   ev = Evaluation{};
   const bool jackpotOn = lines >= 25 && bet >= 2;
 
-  const int payLines = std::min<int>(lines, kPayLines);
-  // Every look-up before the first branch on one, so their cache misses overlap.
-  std::array<std::int8_t, kPayLines> firstRows;
-  for (int j = 0; j < payLines; ++j) {
-    const auto& rows = SlotDefs::line[j];
-    const std::uint8_t icons[5] = {grid[0][rows[0]], grid[1][rows[1]], grid[2][rows[2]], grid[3][rows[3]],
-                                   grid[4][rows[4]]};
-    firstRows[j] = kFirstRow[lineKey(icons)];
+  // Each cell's icon as its reel's decimal digit of a line key, so a key is five additions.
+  constexpr std::int32_t kDigit[5] = {10000, 1000, 100, 10, 1};
+  std::int32_t digits[5][3];
+  for (int k = 0; k < 5; ++k) {
+    for (int row = 0; row < 3; ++row) digits[k][row] = grid[k][row] * kDigit[k];
   }
+  // Every look-up before the first branch on one, so their cache misses overlap. Unrolled,
+  // the line table's rows become constants.
+  std::array<std::int8_t, kPayLines> firstRows;
+#pragma GCC unroll 20
+  for (int j = 0; j < kPayLines; ++j) {
+    const auto& rows = SlotDefs::line[j];
+    firstRows[j] = kFirstRow[digits[0][rows[0]] + digits[1][rows[1]] + digits[2][rows[2]] + digits[3][rows[3]] +
+                             digits[4][rows[4]]];
+  }
+  const int payLines = std::min<int>(lines, kPayLines);
   for (int j = 0; j < payLines; ++j) {
     const int r = firstRows[j];
     if (r < 0) continue;
