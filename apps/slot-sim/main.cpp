@@ -6,28 +6,106 @@
 #include <cstdio>
 #include <optional>
 #include <random>
+#include <string_view>
 #include <thread>
 
 #include <fmt/format.h>
 
+#include "merge.h"
 #include "options.h"
 #include "progress_bar.h"
 #include "reports.h"
+#include "shard_report.h"
 #include "simulation.h"
 #include "summary.h"
 
 namespace {
 
-// 53 bits, so the printed seed reads back exactly in any JSON reader that keeps numbers as doubles.
 std::uint64_t drawnSeed() {
   std::random_device device;
   const std::uint64_t bits = (std::uint64_t{device()} << 32) ^ device();
-  return bits & ((std::uint64_t{1} << 53) - 1);
+  return bits & slotsim::kMaxSeed;
+}
+
+// A progress bar on stderr while `total` spins are played, only when stderr is a terminal.
+class Progress {
+ public:
+  explicit Progress(std::uint64_t total) {
+    if (isatty(STDERR_FILENO)) bar_.emplace(stderr, total);
+  }
+  slotsim::ProgressReport report() {
+    if (!bar_) return {};
+    return [this](std::uint64_t done) { bar_->show(done); };
+  }
+  void done() { bar_.reset(); }
+
+ private:
+  std::optional<slotsim::ProgressBar> bar_;
+};
+
+int merge(int argc, char** argv) {
+  const auto parsed = slotsim::parseMergeOptions(argc, argv);
+  if (!parsed.options) {
+    if (!parsed.error.empty()) fmt::print(stderr, "{}\n", parsed.error);
+    if (!parsed.help.empty()) fmt::print("{}", parsed.help);
+    return parsed.exitCode;
+  }
+  slotsim::MergedRun merged;
+  try {
+    merged = slotsim::mergeShardFiles(parsed.options->files);
+  } catch (const slotsim::MergeError& e) {
+    fmt::print(stderr, "slot-sim: {}\n", e.what());
+    return 2;
+  }
+  slotsim::Options options;
+  options.lines = merged.run.lines;
+  options.bet = merged.run.bet;
+  options.sena = merged.run.sena;
+  options.badLuck = merged.run.badLuck;
+  options.threads = merged.threads;
+  options.shares = merged.run.shares;
+  const slotsim::Summary summary = slotsim::summarize(options, merged.run.seed, merged.result);
+  fmt::print("{}", parsed.options->json ? slotsim::jsonReport(summary) : slotsim::textReport(summary));
+  return 0;
+}
+
+int run(const slotsim::Options& options) {
+  const std::uint64_t seed = options.seed ? *options.seed : drawnSeed();
+  const slotsim::MachineSettings machine{options.lines, options.bet, options.sena, options.badLuck};
+  const slotsim::ShardSpec shard = options.shard.value_or(slotsim::ShardSpec{});
+  const slotsim::RunPlan plan{machine,
+                              options.spins,
+                              seed,
+                              options.shares,
+                              slotsim::firstShareOf(options.shares, shard.count, shard.index),
+                              slotsim::firstShareOf(options.shares, shard.count, shard.index + 1)};
+  std::uint64_t planned = 0;
+  for (std::uint64_t i = plan.firstShare; i < plan.endShare; ++i)
+    planned += slotsim::shareOf(plan.spins, plan.shares, i);
+
+  Progress progress(planned);
+  const slotsim::RunResult result = slotsim::runSimulation(plan, options.threads, progress.report());
+  progress.done();
+  if (!result.failure.empty()) {
+    fmt::print(stderr, "slot-sim: {} (seed {})\n", result.failure, seed);
+    return 1;
+  }
+  const slotsim::Summary summary = slotsim::summarize(options, seed, result);
+  if (options.shard) {
+    const slotsim::RunIdentity identity{seed,           options.spins, options.lines,
+                                        options.bet,    options.sena,  options.badLuck,
+                                        options.shares, shard.count,   shard.index};
+    fmt::print("{}", slotsim::shardReport(summary, identity, result.shares));
+  } else {
+    fmt::print("{}", options.json ? slotsim::jsonReport(summary) : slotsim::textReport(summary));
+  }
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "merge") return merge(argc - 1, argv + 1);
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   const slotsim::ParseOutcome parsed = slotsim::parseOptions(argc, argv, std::min(cores, slotsim::kMaxThreads));
   if (!parsed.options) {
@@ -35,23 +113,5 @@ int main(int argc, char** argv) {
     if (!parsed.help.empty()) fmt::print("{}", parsed.help);
     return parsed.exitCode;
   }
-  const slotsim::Options& options = *parsed.options;
-  const std::uint64_t seed = options.seed ? *options.seed : drawnSeed();
-
-  const slotsim::MachineSettings machine{options.lines, options.bet, options.sena, options.badLuck};
-  std::optional<slotsim::ProgressBar> bar;
-  slotsim::ProgressReport onProgress;
-  if (isatty(STDERR_FILENO)) {
-    bar.emplace(stderr, options.spins);
-    onProgress = [&bar](std::uint64_t done) { bar->show(done); };
-  }
-  const slotsim::RunResult run = slotsim::runSimulation(machine, options.spins, options.threads, seed, onProgress);
-  bar.reset();
-  if (!run.failure.empty()) {
-    fmt::print(stderr, "slot-sim: {} (seed {})\n", run.failure, seed);
-    return 1;
-  }
-  const slotsim::Summary summary = slotsim::summarize(options, seed, run);
-  fmt::print("{}", options.json ? slotsim::jsonReport(summary) : slotsim::textReport(summary));
-  return 0;
+  return run(*parsed.options);
 }
