@@ -18,6 +18,7 @@
 #include "shard_report.h"
 #include "simulation.h"
 #include "summary.h"
+#include "sweep.h"
 
 namespace {
 
@@ -69,8 +70,23 @@ int merge(int argc, char** argv) {
   return 0;
 }
 
+int sweep(const slotsim::Options& options, std::uint64_t seed) {
+  Progress progress(options.spins * slotsim::kSweepConfigurations);
+  const slotsim::SweepResult result = slotsim::runSweep(options, seed, progress.report());
+  progress.done();
+  if (!result.failure.empty()) {
+    fmt::print(stderr, "slot-sim: {} (seed {})\n", result.failure, seed);
+    return 1;
+  }
+  fmt::print("{}", options.json  ? slotsim::sweepJson(options, seed, result.rows)
+                   : options.csv ? slotsim::sweepCsv(result.rows)
+                                 : slotsim::sweepText(options, seed, result.rows));
+  return 0;
+}
+
 int run(const slotsim::Options& options) {
   const std::uint64_t seed = options.seed ? *options.seed : drawnSeed();
+  if (options.sweep) return sweep(options, seed);
   const slotsim::MachineSettings machine{options.lines, options.bet, options.sena, options.badLuck};
   const slotsim::ShardSpec shard = options.shard.value_or(slotsim::ShardSpec{});
   const slotsim::RunPlan plan{machine,
