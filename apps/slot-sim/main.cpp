@@ -15,6 +15,7 @@
 #include "options.h"
 #include "progress_bar.h"
 #include "reports.h"
+#include "sessions.h"
 #include "shard_report.h"
 #include "simulation.h"
 #include "summary.h"
@@ -84,9 +85,20 @@ int sweep(const slotsim::Options& options, std::uint64_t seed) {
   return 0;
 }
 
+int sessions(const slotsim::Options& options, std::uint64_t seed) {
+  const slotsim::MachineSettings machine{options.lines, options.bet, options.sena, options.badLuck};
+  Progress progress(options.sessions->count);
+  auto results = slotsim::runSessions(machine, *options.sessions, options.threads, seed, progress.report());
+  progress.done();
+  const slotsim::SessionSummary summary = slotsim::summarizeSessions(options, seed, std::move(results));
+  fmt::print("{}", options.json ? slotsim::sessionsJson(summary) : slotsim::sessionsText(summary));
+  return 0;
+}
+
 int run(const slotsim::Options& options) {
   const std::uint64_t seed = options.seed ? *options.seed : drawnSeed();
   if (options.sweep) return sweep(options, seed);
+  if (options.sessions) return sessions(options, seed);
   const slotsim::MachineSettings machine{options.lines, options.bet, options.sena, options.badLuck};
   const slotsim::ShardSpec shard = options.shard.value_or(slotsim::ShardSpec{});
   const slotsim::RunPlan plan{machine,

@@ -4,10 +4,6 @@
 
 #include "engine/bonus_autoplay.h"
 #include "engine/slot.h"
-#include "platform/capture_log.h"
-#include "platform/manual_clock.h"
-#include "platform/memory_settings_store.h"
-#include "platform/seeded_random.h"
 
 namespace slotsim {
 namespace {
@@ -43,19 +39,8 @@ std::vector<std::uint64_t> curveMarks(std::uint64_t spins) {
 
 ShareResult playShare(const MachineSettings& machine, std::uint64_t index, std::uint64_t seed, std::uint64_t spins,
                       Progress& progress) {
-  platform::MemorySettingsStore store;
-  platform::SeededRandom random(seed);
-  platform::ManualClock clock;
-  platform::NullLog log;
-  engine::SlotConfig config;
-  config.useSena = machine.sena;
-  config.useBadLuck = machine.badLuck;
-  config.simulator = true;
-  config.saveGame = false;  // the store is thrown away with the share
-  engine::Slot slot(store, random, clock, log, config);
-  slot.init();
-  while (slot.getLines() != static_cast<std::uint32_t>(machine.lines)) slot.lineUp();
-  slot.setBet(static_cast<std::uint16_t>(machine.bet));
+  SimulatedMachine machineOfShare(machine, seed);
+  engine::Slot& slot = machineOfShare.slot();
 
   ShareResult result;
   result.index = index;

@@ -8,16 +8,10 @@
 #include <vector>
 
 #include "engine/slot_stats.h"
+#include "simulated_machine.h"
 #include "spin_tally.h"
 
 namespace slotsim {
-
-struct MachineSettings {
-  int lines = 25;
-  int bet = 6;
-  bool sena = false;
-  bool badLuck = false;
-};
 
 // Spins done so far by one worker, read by the main thread for the progress bar.
 // A cache line of its own, so workers never slow each other down.
