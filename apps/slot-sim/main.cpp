@@ -13,6 +13,7 @@
 
 #include "merge.h"
 #include "options.h"
+#include "plot.h"
 #include "progress_bar.h"
 #include "reports.h"
 #include "sessions.h"
@@ -45,6 +46,15 @@ class Progress {
   std::optional<slotsim::ProgressBar> bar_;
 };
 
+// The report is printed before the plot is drawn, so a plot that fails loses no figures.
+int plotted(const std::string& file, const std::string& script) {
+  if (file.empty()) return 0;
+  const std::string failure = slotsim::drawPlot(file, script);
+  if (failure.empty()) return 0;
+  fmt::print(stderr, "slot-sim: {}\n", failure);
+  return 1;
+}
+
 int merge(int argc, char** argv) {
   const auto parsed = slotsim::parseMergeOptions(argc, argv);
   if (!parsed.options) {
@@ -68,7 +78,8 @@ int merge(int argc, char** argv) {
   options.shares = merged.run.shares;
   const slotsim::Summary summary = slotsim::summarize(options, merged.run.seed, merged.result);
   fmt::print("{}", parsed.options->json ? slotsim::jsonReport(summary) : slotsim::textReport(summary));
-  return 0;
+  std::fflush(stdout);
+  return plotted(parsed.options->plot, slotsim::runPlotScript(summary, slotsim::isSvg(parsed.options->plot)));
 }
 
 int sweep(const slotsim::Options& options, std::uint64_t seed) {
@@ -92,7 +103,8 @@ int sessions(const slotsim::Options& options, std::uint64_t seed) {
   progress.done();
   const slotsim::SessionSummary summary = slotsim::summarizeSessions(options, seed, std::move(results));
   fmt::print("{}", options.json ? slotsim::sessionsJson(summary) : slotsim::sessionsText(summary));
-  return 0;
+  std::fflush(stdout);
+  return plotted(options.plot, slotsim::sessionPlotScript(summary, slotsim::isSvg(options.plot)));
 }
 
 int run(const slotsim::Options& options) {
@@ -127,7 +139,8 @@ int run(const slotsim::Options& options) {
   } else {
     fmt::print("{}", options.json ? slotsim::jsonReport(summary) : slotsim::textReport(summary));
   }
-  return 0;
+  std::fflush(stdout);
+  return plotted(options.plot, slotsim::runPlotScript(summary, slotsim::isSvg(options.plot)));
 }
 
 }  // namespace

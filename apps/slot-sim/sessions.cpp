@@ -115,11 +115,18 @@ SessionSummary summarizeSessions(const Options& options, std::uint64_t seed, std
   s.length = percentilesOf(lengths);
   s.finalCredit = percentilesOf(finals);
 
-  // Even bins up to the longest session; lengths is sorted by now.
-  const std::uint64_t longest = lengths.back();
-  const std::uint64_t width = std::max<std::uint64_t>(1, (longest + kLengthBins) / kLengthBins);
-  for (std::uint64_t from = 0; from <= longest; from += width) s.bins.push_back({from, from + width, 0});
-  for (const std::uint64_t length : lengths) ++s.bins[length / width].sessions;
+  // Even bins up to the 99th percentile: the few longest sessions would squeeze the rest into
+  // one bar. They are counted apart.
+  const std::uint64_t top = lengths[(lengths.size() * 99 + 99) / 100 - 1];
+  const std::uint64_t width = std::max<std::uint64_t>(1, (top + kLengthBins) / kLengthBins);
+  for (std::uint64_t from = 0; from <= top; from += width) s.bins.push_back({from, from + width, 0});
+  for (const std::uint64_t length : lengths) {
+    if (length < s.bins.back().to) {
+      ++s.bins[length / width].sessions;
+    } else {
+      ++s.longer;
+    }
+  }
   return s;
 }
 
@@ -153,7 +160,7 @@ std::string sessionsJson(const SessionSummary& s) {
   json.field("share_ahead", s.shareAhead).field("share_broke", s.shareBroke).field("share_at_limit", s.shareAtLimit);
   json.key("length_bins").beginArray();
   for (const LengthBin& bin : s.bins) json.beginArray().value(bin.from).value(bin.to).value(bin.sessions).endArray();
-  json.endArray().endObject();
+  json.endArray().field("longer_than_bins", s.longer).endObject();
   return json.text() + '\n';
 }
 

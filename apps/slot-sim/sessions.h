@@ -51,7 +51,8 @@ struct SessionSummary {
   double shareAhead = 0.0;      // ended above their starting credit
   double shareBroke = 0.0;      // ended below the stake
   double shareAtLimit = 0.0;    // played their longest session
-  std::vector<LengthBin> bins;  // session lengths, for the chart
+  std::vector<LengthBin> bins;  // session lengths up to the 99th percentile, for the chart
+  std::uint64_t longer = 0;     // sessions past the last bin
 };
 
 SessionSummary summarizeSessions(const Options& options, std::uint64_t seed, std::vector<SessionResult> sessions);

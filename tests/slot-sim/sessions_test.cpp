@@ -55,8 +55,10 @@ TEST(SessionTest, SummaryOfKnownSessions) {
   EXPECT_DOUBLE_EQ(s.shareAtLimit, 1.0 / 5);
   std::uint64_t binned = 0;
   for (const LengthBin& bin : s.bins) binned += bin.sessions;
+  // The 99th percentile is the longest of five, so every session is in a bin.
   EXPECT_EQ(binned, 5u);
-  EXPECT_LE(s.bins.front().from, 1u);
+  EXPECT_EQ(s.longer, 0u);
+  EXPECT_EQ(s.bins.front().from, 0u);
   EXPECT_GT(s.bins.back().to, 10u);
 }
 
