@@ -10,7 +10,7 @@ namespace {
 
 void BM_SimulatorSpins(benchmark::State& state) {
   const int threads = static_cast<int>(state.range(0));
-  const std::uint64_t spins = 400'000 * static_cast<std::uint64_t>(threads);
+  const std::uint64_t spins = 2'000'000 * static_cast<std::uint64_t>(threads);
   std::uint64_t seed = 1;
   for (auto _ : state) {
     const slotsim::RunResult run = slotsim::runSimulation({25, 6, false, false}, spins, threads, seed++);

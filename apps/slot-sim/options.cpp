@@ -159,28 +159,36 @@ ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads)
   Options options;
   const auto* spinsGiven =
       app.add_option("--spins", spins,
-                     fmt::format("spins to play in all, 1 to {} (about a day on one machine)", kMaxSpins))
+                     fmt::format("spins to play in all, 1 to {} (10^13: about a day on 15 cores at 8 M spins/s each)",
+                                 kMaxSpins))
+          ->type_name("N")
           ->capture_default_str();
-  app.add_option("--lines", lines, "lines played, 1 to 25")->capture_default_str();
-  app.add_option("--bet", bet, "bet per line, 1 to 10")->capture_default_str();
-  app.add_option("--threads", threads, "worker threads (default: the core count)")->capture_default_str();
-  const auto* seedGiven = app.add_option("--seed", seed, "seed of the run, 0 to 2^53 - 1 (default: drawn and printed)");
+  app.add_option("--lines", lines, "lines played, 1 to 25")->type_name("L")->capture_default_str();
+  app.add_option("--bet", bet, "bet per line, 1 to 10")->type_name("B")->capture_default_str();
+  app.add_option("--threads", threads, "worker threads (default: the core count)")
+      ->type_name("T")
+      ->capture_default_str();
+  const auto* seedGiven =
+      app.add_option("--seed", seed, "seed of the run, 0 to 2^53 - 1 (default: drawn and printed)")->type_name("S");
   const auto* sharesGiven =
       app.add_option("--shares", shares,
-                     "independent parts of the run; the figures depend on them (default: 4 per thread, 64 per shard)");
+                     "independent parts of the run; the figures depend on them (default: 4 per thread, 64 per shard)")
+          ->type_name("S");
   const auto* shardGiven =
-      app.add_option("--shard", shard, "K/N: play only part K (0 .. N-1) of N and print its report for `merge`");
+      app.add_option("--shard", shard, "K/N: play only part K (0 .. N-1) of N and print its report for `merge`")
+          ->type_name("K/N");
   app.add_flag("--sweep", options.sweep, "run every line count and bet, --spins each, and print a table");
   const auto* sessionsGiven =
-      app.add_option("--sessions", sessions, "play this many player sessions instead of one long run");
-  const auto* creditGiven = app.add_option("--credit", credit, "credit each session starts with (no top-ups)");
+      app.add_option("--sessions", sessions, "play this many player sessions instead of one long run")->type_name("M");
+  const auto* creditGiven =
+      app.add_option("--credit", credit, "credit each session starts with (no top-ups)")->type_name("C");
   const auto* maxSpinsGiven =
-      app.add_option("--max-spins", maxSpins, "longest session in spins")->capture_default_str();
+      app.add_option("--max-spins", maxSpins, "longest session in spins")->type_name("S")->capture_default_str();
   app.add_flag("--sena", options.sena, "switch the sena draw on");
   app.add_flag("--bad-luck", options.badLuck, "switch the bad-luck count on");
   app.add_flag("--json", options.json, "print one JSON object instead of text");
   app.add_flag("--csv", options.csv, "print the sweep's table as CSV");
-  app.add_option("--plot", plot, "draw the run's charts into FILE.png or FILE.svg");
+  app.add_option("--plot", plot, "draw the run's charts into FILE.png or FILE.svg")->type_name("FILE");
 
   return parseWith<Options>(app, argc, argv, [&] {
     options.spins = bounded("--spins", spins, 1, kMaxSpins);
@@ -225,9 +233,9 @@ Parsed<MergeOptions> parseMergeOptions(int argc, const char* const* argv) {
   CLI::App app{"Combines the shard reports of one cluster run into the report of the whole run.", "slot-sim merge"};
   MergeOptions options;
   std::string plot;
-  app.add_option("files", options.files, "the shard reports, one per shard, in any order");
+  app.add_option("files", options.files, "the shard reports, one per shard, in any order")->type_name("FILE");
   app.add_flag("--json", options.json, "print one JSON object instead of text");
-  app.add_option("--plot", plot, "draw the run's charts into FILE.png or FILE.svg");
+  app.add_option("--plot", plot, "draw the run's charts into FILE.png or FILE.svg")->type_name("FILE");
   return parseWith<MergeOptions>(app, argc, argv, [&] {
     if (options.files.empty()) throw FlagError("merge: needs the shard reports, one file per shard");
     if (app.get_option("--plot")->count() > 0) options.plot = plotFile(plot);

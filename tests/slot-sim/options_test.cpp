@@ -42,6 +42,7 @@ TEST(OptionsTest, HelpExitsCleanly) {
   EXPECT_FALSE(help.options);
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.help.find("--spins"), std::string::npos);
+  EXPECT_NE(help.help.find("1 to 10000000000000"), std::string::npos) << "the bound on --spins";
   EXPECT_TRUE(help.error.empty());
 }
 
