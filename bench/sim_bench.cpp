@@ -17,9 +17,8 @@ void BM_SimulatorSpins(benchmark::State& state) {
     benchmark::DoNotOptimize(run.stats.creditOut);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(spins));
-  state.counters["per_thread"] = benchmark::Counter(static_cast<double>(state.iterations()) *
-                                                        static_cast<double>(spins) / threads,
-                                                    benchmark::Counter::kIsRate);
+  state.counters["per_thread"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * static_cast<double>(spins) / threads, benchmark::Counter::kIsRate);
 }
 
 void threadCounts(benchmark::internal::Benchmark* bench) {

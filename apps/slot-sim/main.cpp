@@ -31,9 +31,9 @@ std::uint64_t drawnSeed() {
 }
 
 // A progress bar on stderr while `total` spins are played, only when stderr is a terminal.
-class Progress {
+class ProgressDisplay {
  public:
-  explicit Progress(std::uint64_t total) {
+  explicit ProgressDisplay(std::uint64_t total) {
     if (isatty(STDERR_FILENO)) bar_.emplace(stderr, total);
   }
   slotsim::ProgressReport report() {
@@ -83,7 +83,7 @@ int merge(int argc, char** argv) {
 }
 
 int sweep(const slotsim::Options& options, std::uint64_t seed) {
-  Progress progress(options.spins * slotsim::kSweepConfigurations);
+  ProgressDisplay progress(options.spins * slotsim::kSweepConfigurations);
   const slotsim::SweepResult result = slotsim::runSweep(options, seed, progress.report());
   progress.done();
   if (!result.failure.empty()) {
@@ -98,7 +98,7 @@ int sweep(const slotsim::Options& options, std::uint64_t seed) {
 
 int sessions(const slotsim::Options& options, std::uint64_t seed) {
   const slotsim::MachineSettings machine{options.lines, options.bet, options.sena, options.badLuck};
-  Progress progress(options.sessions->count);
+  ProgressDisplay progress(options.sessions->count);
   auto results = slotsim::runSessions(machine, *options.sessions, options.threads, seed, progress.report());
   progress.done();
   const slotsim::SessionSummary summary = slotsim::summarizeSessions(options, seed, std::move(results));
@@ -123,7 +123,7 @@ int run(const slotsim::Options& options) {
   for (std::uint64_t i = plan.firstShare; i < plan.endShare; ++i)
     planned += slotsim::shareOf(plan.spins, plan.shares, i);
 
-  Progress progress(planned);
+  ProgressDisplay progress(planned);
   const slotsim::RunResult result = slotsim::runSimulation(plan, options.threads, progress.report());
   progress.done();
   if (!result.failure.empty()) {
