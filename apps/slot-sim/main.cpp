@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <random>
 #include <string_view>
@@ -46,6 +48,14 @@ class ProgressDisplay {
   std::optional<slotsim::ProgressBar> bar_;
 };
 
+// The report goes out whole or the run says it failed: a shard report cut short by a full
+// disk must not look done.
+int printed(const std::string& report) {
+  if (std::fwrite(report.data(), 1, report.size(), stdout) == report.size() && std::fflush(stdout) == 0) return 0;
+  fmt::print(stderr, "slot-sim: cannot write the report: {}\n", std::strerror(errno));
+  return 1;
+}
+
 // The report is printed before the plot is drawn, so a plot that fails loses no figures.
 int plotted(const std::string& file, const std::string& script) {
   if (file.empty()) return 0;
@@ -77,8 +87,9 @@ int merge(int argc, char** argv) {
   options.threads = merged.threads;
   options.shares = merged.run.shares;
   const slotsim::Summary summary = slotsim::summarize(options, merged.run.seed, merged.result);
-  fmt::print("{}", parsed.options->json ? slotsim::jsonReport(summary) : slotsim::textReport(summary));
-  std::fflush(stdout);
+  if (const int failed = printed(parsed.options->json ? slotsim::jsonReport(summary) : slotsim::textReport(summary))) {
+    return failed;
+  }
   return plotted(parsed.options->plot, slotsim::runPlotScript(summary, slotsim::isSvg(parsed.options->plot)));
 }
 
@@ -90,10 +101,9 @@ int sweep(const slotsim::Options& options, std::uint64_t seed) {
     fmt::print(stderr, "slot-sim: {} (seed {})\n", result.failure, seed);
     return 1;
   }
-  fmt::print("{}", options.json  ? slotsim::sweepJson(options, seed, result.rows)
-                   : options.csv ? slotsim::sweepCsv(result.rows)
-                                 : slotsim::sweepText(options, seed, result.rows));
-  return 0;
+  return printed(options.json  ? slotsim::sweepJson(options, seed, result.rows)
+                 : options.csv ? slotsim::sweepCsv(result.rows)
+                               : slotsim::sweepText(options, seed, result.rows));
 }
 
 int sessions(const slotsim::Options& options, std::uint64_t seed) {
@@ -102,8 +112,9 @@ int sessions(const slotsim::Options& options, std::uint64_t seed) {
   auto results = slotsim::runSessions(machine, *options.sessions, options.threads, seed, progress.report());
   progress.done();
   const slotsim::SessionSummary summary = slotsim::summarizeSessions(options, seed, std::move(results));
-  fmt::print("{}", options.json ? slotsim::sessionsJson(summary) : slotsim::sessionsText(summary));
-  std::fflush(stdout);
+  if (const int failed = printed(options.json ? slotsim::sessionsJson(summary) : slotsim::sessionsText(summary))) {
+    return failed;
+  }
   return plotted(options.plot, slotsim::sessionPlotScript(summary, slotsim::isSvg(options.plot)));
 }
 
@@ -119,11 +130,7 @@ int run(const slotsim::Options& options) {
                               options.shares,
                               slotsim::firstShareOf(options.shares, shard.count, shard.index),
                               slotsim::firstShareOf(options.shares, shard.count, shard.index + 1)};
-  std::uint64_t planned = 0;
-  for (std::uint64_t i = plan.firstShare; i < plan.endShare; ++i)
-    planned += slotsim::shareOf(plan.spins, plan.shares, i);
-
-  ProgressDisplay progress(planned);
+  ProgressDisplay progress(slotsim::plannedSpins(plan));
   const slotsim::RunResult result = slotsim::runSimulation(plan, options.threads, progress.report());
   progress.done();
   if (!result.failure.empty()) {
@@ -135,11 +142,11 @@ int run(const slotsim::Options& options) {
     const slotsim::RunIdentity identity{seed,           options.spins, options.lines,
                                         options.bet,    options.sena,  options.badLuck,
                                         options.shares, shard.count,   shard.index};
-    fmt::print("{}", slotsim::shardReport(summary, identity, result.shares));
-  } else {
-    fmt::print("{}", options.json ? slotsim::jsonReport(summary) : slotsim::textReport(summary));
+    return printed(slotsim::shardReport(summary, identity, result.shares));
   }
-  std::fflush(stdout);
+  if (const int failed = printed(options.json ? slotsim::jsonReport(summary) : slotsim::textReport(summary))) {
+    return failed;
+  }
   return plotted(options.plot, slotsim::runPlotScript(summary, slotsim::isSvg(options.plot)));
 }
 

@@ -221,6 +221,7 @@ ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads)
     require(options.shard.has_value(), options.seed.has_value(), "--shard", "needs --seed, the same on every shard");
     require(options.shard.has_value(), !options.sweep && !inSessions, "--shard", "only for one long run");
     require(options.sweep, !inSessions, "--sweep", "not with --sessions");
+    require(sharesGiven->count() > 0, !inSessions, "--shares", "not with --sessions (each session is its own)");
     require(options.csv, options.sweep, "--csv", "only with --sweep");
     require(options.csv, !options.json, "--csv", "not with --json");
     require(!options.plot.empty(), !options.sweep, "--plot", "not with --sweep");

@@ -9,6 +9,12 @@
 
 namespace slotsim {
 
+std::uint64_t plannedSpins(const RunPlan& plan) {
+  std::uint64_t spins = 0;
+  for (std::uint64_t i = plan.firstShare; i < plan.endShare; ++i) spins += shareOf(plan.spins, plan.shares, i);
+  return spins;
+}
+
 RunResult runSimulation(const RunPlan& plan, int threads, const ProgressReport& onProgress) {
   // More shares than threads, taken in turn by whichever thread is free, so a thread on a busy
   // core does not hold the whole run up. Each share has its own engine and random stream, so

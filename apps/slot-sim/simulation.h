@@ -35,6 +35,9 @@ struct RunResult {
   std::string failure;  // the first share's failure, if any
 };
 
+// The spins of the plan's shares.
+std::uint64_t plannedSpins(const RunPlan& plan);
+
 // Spins done so far in all; called on the calling thread about ten times a second.
 using ProgressReport = std::function<void(std::uint64_t spinsDone)>;
 

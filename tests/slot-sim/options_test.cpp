@@ -109,6 +109,8 @@ TEST(OptionsTest, BadFlagsGiveOneLineNamingTheFlagAndExitCode2) {
       {{"--sessions", "5", "--credit", "9", "--spins", "9"},
        "slot-sim: --spins: not with --sessions (a session ends at --max-spins)"},
       {{"--credit", "100"}, "slot-sim: --credit: only with --sessions"},
+      {{"--sessions", "5", "--credit", "9", "--shares", "4"},
+       "slot-sim: --shares: not with --sessions (each session is its own)"},
       {{"--max-spins", "100"}, "slot-sim: --max-spins: only with --sessions"},
       // Plots.
       {{"--plot", "chart.jpg"}, "slot-sim: --plot: the file name must end in .png or .svg (got 'chart.jpg')"},

@@ -123,6 +123,15 @@ TEST_F(ProgramFiles, AMergeThatIsRefusedWritesNothing) {
   EXPECT_FALSE(fs::exists(at("m.png")));
 }
 
+TEST_F(ProgramFiles, AReportThatCannotBeWrittenIsAFailure) {
+  const std::string command =
+      std::string(SLOT_SIM_PROGRAM) + " --shard 0/2 --seed 3 --spins 2000 >/dev/full 2>" + at("err");
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(slurp(at("err")), "slot-sim: cannot write the report: No space left on device\n");
+}
+
 TEST_F(ProgramFiles, PlotsArePicturesOfTheirKind) {
   if (gnuplotMissing()) GTEST_SKIP() << "gnuplot is not installed (scripts/install-deps installs it)";
   const Finished png = runProgram("--spins 20000 --seed 1 --threads 2 --plot " + at("run.png"));
