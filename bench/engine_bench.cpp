@@ -13,13 +13,16 @@
 
 namespace {
 
-// One play at 25 lines and the bet given as the argument, its bonus round included.
+// One play at 25 lines and the bet given, its bonus round included; saved as the game saves
+// (into the in-memory store), or not at all as slot-sim plays.
 void BM_Play(benchmark::State& state) {
   platform::MemorySettingsStore store;
   platform::SeededRandom random(42);
   platform::ManualClock clock;
   platform::NullLog log;
-  engine::Slot slot(store, random, clock, log);
+  engine::SlotConfig config;
+  config.saveGame = state.range(1) != 0;
+  engine::Slot slot(store, random, clock, log, config);
   slot.init();
   slot.setBet(static_cast<std::uint16_t>(state.range(0)));
   const std::uint32_t stake = slot.getBetPrice();
@@ -30,7 +33,7 @@ void BM_Play(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_Play)->ArgName("bet")->Arg(1)->Arg(10);
+BENCHMARK(BM_Play)->ArgNames({"bet", "saved"})->Args({1, 1})->Args({10, 1})->Args({6, 1})->Args({6, 0});
 
 // Fifteen weighted icon draws and the evaluation of the grid at 25 lines, bet 6: one pass of
 // the acceptance loop without the acceptance test.

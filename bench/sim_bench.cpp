@@ -10,16 +10,15 @@ namespace {
 
 void BM_SimulatorSpins(benchmark::State& state) {
   const int threads = static_cast<int>(state.range(0));
-  const std::uint64_t spins = 400'000 * static_cast<std::uint64_t>(threads);
+  const std::uint64_t spins = 2'000'000 * static_cast<std::uint64_t>(threads);
   std::uint64_t seed = 1;
   for (auto _ : state) {
     const slotsim::RunResult run = slotsim::runSimulation({25, 6, false, false}, spins, threads, seed++);
     benchmark::DoNotOptimize(run.stats.creditOut);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(spins));
-  state.counters["per_thread"] = benchmark::Counter(static_cast<double>(state.iterations()) *
-                                                        static_cast<double>(spins) / threads,
-                                                    benchmark::Counter::kIsRate);
+  state.counters["per_thread"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * static_cast<double>(spins) / threads, benchmark::Counter::kIsRate);
 }
 
 void threadCounts(benchmark::internal::Benchmark* bench) {

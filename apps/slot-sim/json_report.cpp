@@ -3,13 +3,12 @@
 
 namespace slotsim {
 
-std::string jsonReport(const Summary& s) {
-  JsonWriter json;
-  json.beginObject()
-      .field("spins", s.spins)
+void writeReportFields(JsonWriter& json, const Summary& s) {
+  json.field("spins", s.spins)
       .field("lines", s.lines)
       .field("bet", s.bet)
       .field("threads", s.threads)
+      .field("shares", s.shares)
       .field("seed", s.seed)
       .field("sena", s.sena)
       .field("bad_luck", s.badLuck)
@@ -31,6 +30,16 @@ std::string jsonReport(const Summary& s) {
   json.key("bonus_counts").beginObject();
   for (std::size_t k = 0; k < s.bonusCounts.size(); ++k) json.field(s.bySource[4 + k].key, s.bonusCounts[k]);
   json.endObject();
+  json.key("spins_per_bonus").beginObject();
+  for (std::size_t k = 0; k < s.spinsPerBonus.size(); ++k) {
+    json.key(s.bySource[4 + k].key);
+    if (s.spinsPerBonus[k]) {
+      json.value(*s.spinsPerBonus[k]);
+    } else {
+      json.null();
+    }
+  }
+  json.endObject();
   json.key("jackpot_counts").beginArray();
   for (const std::int64_t count : s.jackpotCounts) json.value(count);
   json.endArray();
@@ -39,7 +48,37 @@ std::string jsonReport(const Summary& s) {
       .field("rtp_long_run", s.rtpLongRun)
       .field("hit_frequency", s.hitFrequency)
       .field("sd_per_spin", s.sdPerSpin)
+      .field("volatility_index", s.volatilityIndex);
+  json.key("win_distribution").beginArray();
+  for (const BucketShare& bucket : s.distribution) {
+    json.beginObject().field("from_stakes", bucket.from).key("to_stakes");
+    if (bucket.to) {
+      json.value(*bucket.to);
+    } else {
+      json.null();
+    }
+    json.field("spins", bucket.spins)
+        .field("credits", bucket.credits)
+        .field("spin_share", bucket.spinShare)
+        .field("return_share", bucket.returnShare)
+        .endObject();
+  }
+  json.endArray();
+  json.key("largest_win")
+      .beginObject()
+      .field("credits", s.largestWin.credits)
+      .field("stakes", s.largestWin.stakes)
+      .field("share", s.largestWin.share)
+      .field("seed", s.largestWin.seed)
+      .field("spin", s.largestWin.spin)
       .endObject();
+}
+
+std::string jsonReport(const Summary& s) {
+  JsonWriter json;
+  json.beginObject();
+  writeReportFields(json, s);
+  json.endObject();
   return json.text() + '\n';
 }
 

@@ -22,6 +22,8 @@ class JsonWriter {
   JsonWriter& value(std::int64_t number);
   JsonWriter& value(std::uint64_t number);
   JsonWriter& value(int number) { return value(static_cast<std::int64_t>(number)); }
+  JsonWriter& value(std::uint32_t number) { return value(std::uint64_t{number}); }
+  JsonWriter& null();
   // Shortest text that reads back as the same double; null when not finite, as JSON has no NaN.
   JsonWriter& value(double number);
 

@@ -3,31 +3,157 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <random>
+#include <string_view>
 #include <thread>
 
 #include <fmt/format.h>
 
+#include "merge.h"
 #include "options.h"
+#include "plot.h"
 #include "progress_bar.h"
 #include "reports.h"
+#include "sessions.h"
+#include "shard_report.h"
 #include "simulation.h"
 #include "summary.h"
+#include "sweep.h"
 
 namespace {
 
-// 53 bits, so the printed seed reads back exactly in any JSON reader that keeps numbers as doubles.
 std::uint64_t drawnSeed() {
   std::random_device device;
   const std::uint64_t bits = (std::uint64_t{device()} << 32) ^ device();
-  return bits & ((std::uint64_t{1} << 53) - 1);
+  return bits & slotsim::kMaxSeed;
+}
+
+// A progress bar on stderr while `total` spins are played, only when stderr is a terminal.
+class ProgressDisplay {
+ public:
+  explicit ProgressDisplay(std::uint64_t total) {
+    if (isatty(STDERR_FILENO)) bar_.emplace(stderr, total);
+  }
+  slotsim::ProgressReport report() {
+    if (!bar_) return {};
+    return [this](std::uint64_t done) { bar_->show(done); };
+  }
+  void done() { bar_.reset(); }
+
+ private:
+  std::optional<slotsim::ProgressBar> bar_;
+};
+
+// The report goes out whole or the run says it failed: a shard report cut short by a full
+// disk must not look done.
+int printed(const std::string& report) {
+  if (std::fwrite(report.data(), 1, report.size(), stdout) == report.size() && std::fflush(stdout) == 0) return 0;
+  fmt::print(stderr, "slot-sim: cannot write the report: {}\n", std::strerror(errno));
+  return 1;
+}
+
+// The report is printed before the plot is drawn, so a plot that fails loses no figures.
+int plotted(const std::string& file, const std::string& script) {
+  if (file.empty()) return 0;
+  const std::string failure = slotsim::drawPlot(file, script);
+  if (failure.empty()) return 0;
+  fmt::print(stderr, "slot-sim: {}\n", failure);
+  return 1;
+}
+
+int merge(int argc, char** argv) {
+  const auto parsed = slotsim::parseMergeOptions(argc, argv);
+  if (!parsed.options) {
+    if (!parsed.error.empty()) fmt::print(stderr, "{}\n", parsed.error);
+    if (!parsed.help.empty()) fmt::print("{}", parsed.help);
+    return parsed.exitCode;
+  }
+  slotsim::MergedRun merged;
+  try {
+    merged = slotsim::mergeShardFiles(parsed.options->files);
+  } catch (const slotsim::MergeError& e) {
+    fmt::print(stderr, "slot-sim: {}\n", e.what());
+    return 2;
+  }
+  slotsim::Options options;
+  options.lines = merged.run.lines;
+  options.bet = merged.run.bet;
+  options.sena = merged.run.sena;
+  options.badLuck = merged.run.badLuck;
+  options.threads = merged.threads;
+  options.shares = merged.run.shares;
+  const slotsim::Summary summary = slotsim::summarize(options, merged.run.seed, merged.result);
+  if (const int failed = printed(parsed.options->json ? slotsim::jsonReport(summary) : slotsim::textReport(summary))) {
+    return failed;
+  }
+  return plotted(parsed.options->plot, slotsim::runPlotScript(summary, slotsim::isSvg(parsed.options->plot)));
+}
+
+int sweep(const slotsim::Options& options, std::uint64_t seed) {
+  ProgressDisplay progress(options.spins * slotsim::kSweepConfigurations);
+  const slotsim::SweepResult result = slotsim::runSweep(options, seed, progress.report());
+  progress.done();
+  if (!result.failure.empty()) {
+    fmt::print(stderr, "slot-sim: {} (seed {})\n", result.failure, seed);
+    return 1;
+  }
+  return printed(options.json  ? slotsim::sweepJson(options, seed, result.rows)
+                 : options.csv ? slotsim::sweepCsv(result.rows)
+                               : slotsim::sweepText(options, seed, result.rows));
+}
+
+int sessions(const slotsim::Options& options, std::uint64_t seed) {
+  const slotsim::MachineSettings machine{options.lines, options.bet, options.sena, options.badLuck};
+  ProgressDisplay progress(options.sessions->count);
+  auto results = slotsim::runSessions(machine, *options.sessions, options.threads, seed, progress.report());
+  progress.done();
+  const slotsim::SessionSummary summary = slotsim::summarizeSessions(options, seed, std::move(results));
+  if (const int failed = printed(options.json ? slotsim::sessionsJson(summary) : slotsim::sessionsText(summary))) {
+    return failed;
+  }
+  return plotted(options.plot, slotsim::sessionPlotScript(summary, slotsim::isSvg(options.plot)));
+}
+
+int run(const slotsim::Options& options) {
+  const std::uint64_t seed = options.seed ? *options.seed : drawnSeed();
+  if (options.sweep) return sweep(options, seed);
+  if (options.sessions) return sessions(options, seed);
+  const slotsim::MachineSettings machine{options.lines, options.bet, options.sena, options.badLuck};
+  const slotsim::ShardSpec shard = options.shard.value_or(slotsim::ShardSpec{});
+  const slotsim::RunPlan plan{machine,
+                              options.spins,
+                              seed,
+                              options.shares,
+                              slotsim::firstShareOf(options.shares, shard.count, shard.index),
+                              slotsim::firstShareOf(options.shares, shard.count, shard.index + 1)};
+  ProgressDisplay progress(slotsim::plannedSpins(plan));
+  const slotsim::RunResult result = slotsim::runSimulation(plan, options.threads, progress.report());
+  progress.done();
+  if (!result.failure.empty()) {
+    fmt::print(stderr, "slot-sim: {} (seed {})\n", result.failure, seed);
+    return 1;
+  }
+  const slotsim::Summary summary = slotsim::summarize(options, seed, result);
+  if (options.shard) {
+    const slotsim::RunIdentity identity{seed,           options.spins, options.lines,
+                                        options.bet,    options.sena,  options.badLuck,
+                                        options.shares, shard.count,   shard.index};
+    return printed(slotsim::shardReport(summary, identity, result.shares));
+  }
+  if (const int failed = printed(options.json ? slotsim::jsonReport(summary) : slotsim::textReport(summary))) {
+    return failed;
+  }
+  return plotted(options.plot, slotsim::runPlotScript(summary, slotsim::isSvg(options.plot)));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "merge") return merge(argc - 1, argv + 1);
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   const slotsim::ParseOutcome parsed = slotsim::parseOptions(argc, argv, std::min(cores, slotsim::kMaxThreads));
   if (!parsed.options) {
@@ -35,23 +161,5 @@ int main(int argc, char** argv) {
     if (!parsed.help.empty()) fmt::print("{}", parsed.help);
     return parsed.exitCode;
   }
-  const slotsim::Options& options = *parsed.options;
-  const std::uint64_t seed = options.seed ? *options.seed : drawnSeed();
-
-  const slotsim::MachineSettings machine{options.lines, options.bet, options.sena, options.badLuck};
-  std::optional<slotsim::ProgressBar> bar;
-  slotsim::ProgressReport onProgress;
-  if (isatty(STDERR_FILENO)) {
-    bar.emplace(stderr, options.spins);
-    onProgress = [&bar](std::uint64_t done) { bar->show(done); };
-  }
-  const slotsim::RunResult run = slotsim::runSimulation(machine, options.spins, options.threads, seed, onProgress);
-  bar.reset();
-  if (!run.failure.empty()) {
-    fmt::print(stderr, "slot-sim: {} (seed {})\n", run.failure, seed);
-    return 1;
-  }
-  const slotsim::Summary summary = slotsim::summarize(options, seed, run);
-  fmt::print("{}", options.json ? slotsim::jsonReport(summary) : slotsim::textReport(summary));
-  return 0;
+  return run(*parsed.options);
 }

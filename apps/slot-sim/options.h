@@ -1,11 +1,25 @@
 #pragma once
-// The simulator's command line.
+// The simulator's command lines: a run (plain, one shard of a cluster run, a sweep or player
+// sessions) and `slot-sim merge FILE...`.
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace slotsim {
+
+// Part `index` (0 .. count - 1) of a run split over `count` machines.
+struct ShardSpec {
+  std::uint64_t index = 0;
+  std::uint64_t count = 1;
+};
+
+struct SessionSpec {
+  std::uint64_t count = 0;
+  std::uint32_t credit = 0;
+  std::uint64_t maxSpins = 0;
+};
 
 struct Options {
   std::uint64_t spins = 1'000'000;
@@ -13,23 +27,51 @@ struct Options {
   int bet = 6;
   int threads = 1;
   std::optional<std::uint64_t> seed;  // none: drawn at start and printed
+  std::uint64_t shares = 0;           // 0 until parsed: then 4 per thread, or 64 per shard
+  std::optional<ShardSpec> shard;
+  bool sweep = false;
+  std::optional<SessionSpec> sessions;
   bool sena = false;
   bool badLuck = false;
   bool json = false;
+  bool csv = false;
+  std::string plot;  // a .png or .svg file, or empty
+};
+
+struct MergeOptions {
+  std::vector<std::string> files;
+  bool json = false;
+  std::string plot;
 };
 
 // Either options to run with, or what to print and the exit code to leave with
 // (0 after --help, 2 after a bad flag, whose one-line message is in `error`).
-struct ParseOutcome {
-  std::optional<Options> options;
+template <typename T>
+struct Parsed {
+  std::optional<T> options;
   int exitCode = 0;
   std::string help;
   std::string error;
 };
+using ParseOutcome = Parsed<Options>;
 
 inline constexpr int kMaxThreads = 1024;
+// About a day of spins on one machine of 15 cores at 8 M spins/s each; larger runs are
+// cluster runs, whose shards each play a part of it.
+inline constexpr std::uint64_t kMaxSpins = 10'000'000'000'000;
+// Seeds stay exact in JSON readers that keep numbers as doubles.
+inline constexpr std::uint64_t kMaxSeed = (std::uint64_t{1} << 53) - 1;
+inline constexpr std::uint64_t kMaxShares = 1'000'000;
+inline constexpr std::uint64_t kMaxSessions = 10'000'000;
+inline constexpr std::uint64_t kSharesPerShard = 64;
 
 // `defaultThreads` is what --threads means when it is not given (the core count).
 ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads);
+
+// The arguments after `merge`.
+Parsed<MergeOptions> parseMergeOptions(int argc, const char* const* argv);
+
+// At most 80 characters of an argument, for one-line messages.
+std::string clipped(const std::string& text);
 
 }  // namespace slotsim

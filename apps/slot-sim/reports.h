@@ -7,7 +7,12 @@
 
 namespace slotsim {
 
+class JsonWriter;
+
 std::string textReport(const Summary& summary);
 std::string jsonReport(const Summary& summary);
+
+// The fields of the JSON report, into an object the caller has opened.
+void writeReportFields(JsonWriter& json, const Summary& summary);
 
 }  // namespace slotsim

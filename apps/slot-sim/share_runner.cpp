@@ -4,10 +4,6 @@
 
 #include "engine/bonus_autoplay.h"
 #include "engine/slot.h"
-#include "platform/capture_log.h"
-#include "platform/manual_clock.h"
-#include "platform/memory_settings_store.h"
-#include "platform/seeded_random.h"
 
 namespace slotsim {
 namespace {
@@ -25,27 +21,39 @@ std::int64_t jackpotPools(const engine::Slot& slot) {
 
 }  // namespace
 
-std::uint64_t shareOf(std::uint64_t spins, int workers, int index) {
-  const auto count = static_cast<std::uint64_t>(workers);
-  const auto at = static_cast<std::uint64_t>(index);
-  return spins / count + (at < spins % count ? 1 : 0);
+std::uint64_t shareOf(std::uint64_t spins, std::uint64_t workers, std::uint64_t index) {
+  return spins / workers + (index < spins % workers ? 1 : 0);
 }
 
-ShareResult playShare(const MachineSettings& machine, std::uint64_t seed, std::uint64_t spins, Progress& progress) {
-  platform::MemorySettingsStore store;
-  platform::SeededRandom random(seed);
-  platform::ManualClock clock;
-  platform::NullLog log;
-  engine::SlotConfig config;
-  config.useSena = machine.sena;
-  config.useBadLuck = machine.badLuck;
-  config.simulator = true;
-  engine::Slot slot(store, random, clock, log, config);
-  slot.init();
-  while (slot.getLines() != static_cast<std::uint32_t>(machine.lines)) slot.lineUp();
-  slot.setBet(static_cast<std::uint16_t>(machine.bet));
+std::vector<std::uint64_t> curveMarks(std::uint64_t spins) {
+  std::vector<std::uint64_t> marks(kCurvePoints);
+  for (std::size_t c = 0; c < kCurvePoints; ++c) {
+    const std::size_t steps = kCurvePoints - 1 - c;  // half-octaves below the last spin
+    std::uint64_t mark = spins >> (steps / 2);
+    // 181/256 is 1/√2 to within 0.01 %, in whole numbers so every machine marks the same spins.
+    if (steps % 2 == 1) mark = mark * 181 / 256;
+    marks[c] = mark;
+  }
+  return marks;
+}
+
+ShareResult playShare(const MachineSettings& machine, std::uint64_t index, std::uint64_t seed, std::uint64_t spins,
+                      Progress& progress) {
+  SimulatedMachine machineOfShare(machine, seed);
+  engine::Slot& slot = machineOfShare.slot();
 
   ShareResult result;
+  result.index = index;
+  const std::vector<std::uint64_t> marks = curveMarks(spins);
+  result.curve.reserve(marks.size());
+  const auto markCurve = [&] {
+    const SpinTally& t = result.tally;
+    while (result.curve.size() < marks.size() && marks[result.curve.size()] <= t.spins) {
+      result.curve.push_back({t.spins, t.returned, t.returnedSquares});
+    }
+  };
+  markCurve();
+  const std::uint32_t stake = slot.getBetPrice();
   const std::int64_t poolsAtStart = jackpotPools(slot);
   std::uint64_t played = 0;
   // Credit right after the last stake was taken; what the credit has gained since, once
@@ -55,14 +63,16 @@ ShareResult playShare(const MachineSettings& machine, std::uint64_t seed, std::u
   for (;;) {
     switch (slot.getState()) {
       case SlotState::BET: {
-        if (spinOpen) result.tally.add(slot.getCredit() - afterStake);
+        if (spinOpen) {
+          result.tally.add(slot.getCredit() - afterStake, stake, index);
+          markCurve();
+        }
         if (played == spins) {
           progress.spins.store(played, std::memory_order_relaxed);
           result.stats = slot.stats();
           result.jackpotGrowth = jackpotPools(slot) - poolsAtStart;
           return result;
         }
-        const std::uint32_t stake = slot.getBetPrice();
         if (slot.getCredit() < stake) slot.addCredit(kTopUp);
         afterStake = slot.getCredit() - stake;
         if (const std::int32_t refused = slot.play(); refused != 0) {

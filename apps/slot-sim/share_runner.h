@@ -5,18 +5,13 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/slot_stats.h"
+#include "simulated_machine.h"
 #include "spin_tally.h"
 
 namespace slotsim {
-
-struct MachineSettings {
-  int lines = 25;
-  int bet = 6;
-  bool sena = false;
-  bool badLuck = false;
-};
 
 // Spins done so far by one worker, read by the main thread for the progress bar.
 // A cache line of its own, so workers never slow each other down.
@@ -24,19 +19,37 @@ struct alignas(64) Progress {
   std::atomic<std::uint64_t> spins{0};
 };
 
+// What the spins of a share had returned when `spins` of them were played.
+struct CurvePoint {
+  std::uint64_t spins = 0;
+  std::int64_t returned = 0;
+  double returnedSquares = 0.0;
+};
+
+// Points of the running estimate per share: at its last spin, and each a factor of about
+// √2 fewer spins before, so the curve is even on a logarithmic axis.
+inline constexpr std::size_t kCurvePoints = 40;
+
+// The spin counts at which a share of `spins` spins takes its curve points, fewest first.
+std::vector<std::uint64_t> curveMarks(std::uint64_t spins);
+
 struct ShareResult {
+  std::uint64_t index = 0;  // of the share in its run
   engine::SlotStats stats;
   SpinTally tally;
   // What the three jackpots grew over the run beyond what they paid, in hundredths of a
   // credit: stakes the machine still owes the players who win them later.
   std::int64_t jackpotGrowth = 0;
-  std::string failure;  // empty unless a spin was refused
+  std::vector<CurvePoint> curve;  // one per curve mark
+  std::string failure;            // empty unless a spin was refused
 };
 
 // Plays `spins` spins, each followed by the bonus round it started, from a fresh engine.
-ShareResult playShare(const MachineSettings& machine, std::uint64_t seed, std::uint64_t spins, Progress& progress);
+// `index` only labels the result; `seed` alone decides what is played.
+ShareResult playShare(const MachineSettings& machine, std::uint64_t index, std::uint64_t seed, std::uint64_t spins,
+                      Progress& progress);
 
 // The spins of worker `index` out of `workers`: an even split, the first ones taking the remainder.
-std::uint64_t shareOf(std::uint64_t spins, int workers, int index);
+std::uint64_t shareOf(std::uint64_t spins, std::uint64_t workers, std::uint64_t index);
 
 }  // namespace slotsim

@@ -3,12 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/seeded_random.h"
+
 namespace slotsim {
 namespace {
 
 double share(double part, double whole) { return whole > 0 ? part / whole : 0.0; }
 
 }  // namespace
+
+double sdInStakes(std::uint64_t spins, std::int64_t returned, double returnedSquares, double stake) {
+  if (spins < 2) return 0.0;
+  const double n = static_cast<double>(spins);
+  const double mean = static_cast<double>(returned) / n;
+  const double variance = std::max(0.0, (returnedSquares - n * mean * mean) / (n - 1));
+  return std::sqrt(variance) / stake;
+}
+
+double halfWidth95(double sdPerSpin, double spins) { return spins > 0 ? 1.96 * sdPerSpin / std::sqrt(spins) : 0.0; }
 
 Summary summarize(const Options& options, std::uint64_t seed, const RunResult& run) {
   const engine::SlotStats& stats = run.stats;
@@ -17,12 +29,14 @@ Summary summarize(const Options& options, std::uint64_t seed, const RunResult& r
   s.lines = options.lines;
   s.bet = options.bet;
   s.threads = options.threads;
+  s.shares = options.shares != 0 ? options.shares : defaultShares(options.threads);
   s.seed = seed;
   s.sena = options.sena;
   s.badLuck = options.badLuck;
   s.seconds = run.seconds;
   s.spinsPerSecond = share(static_cast<double>(s.spins), run.seconds);
   s.stats = stats;
+  s.jackpotOn = options.lines >= 25 && options.bet >= 2;
 
   s.staked = stats.creditIn;
   s.paid = stats.creditOut;
@@ -32,12 +46,9 @@ Summary summarize(const Options& options, std::uint64_t seed, const RunResult& r
   // Every spin stakes the same, so one spin's return in stakes is its credits over the stake.
   const double n = static_cast<double>(s.spins);
   const double stake = static_cast<double>(options.lines) * options.bet;
-  if (s.spins > 1) {
-    const double mean = static_cast<double>(run.tally.returned) / n;
-    const double variance = std::max(0.0, (run.tally.returnedSquares - n * mean * mean) / (n - 1));
-    s.sdPerSpin = std::sqrt(variance) / stake;
-  }
-  const double halfWidth = s.spins > 0 ? 1.96 * s.sdPerSpin / std::sqrt(n) : 0.0;
+  s.sdPerSpin = sdInStakes(s.spins, run.tally.returned, run.tally.returnedSquares, stake);
+  s.volatilityIndex = 1.645 * s.sdPerSpin;
+  const double halfWidth = halfWidth95(s.sdPerSpin, n);
   s.rtpCi95 = {s.rtp - halfWidth, s.rtp + halfWidth};
   s.hitFrequency = share(static_cast<double>(run.tally.hits), n);
 
@@ -53,11 +64,35 @@ Summary summarize(const Options& options, std::uint64_t seed, const RunResult& r
   for (std::size_t k = 0; k < s.bonusCounts.size(); ++k) {
     s.bonusCounts[k] = stats.countBonus[k];
     s.bonusPer1000[k] = 1000.0 * share(static_cast<double>(stats.countBonus[k]), n);
+    if (stats.countBonus[k] > 0) s.spinsPerBonus[k] = n / static_cast<double>(stats.countBonus[k]);
   }
   s.jackpotCounts = stats.countJackpot;
   s.jackpotGrowth = static_cast<double>(run.jackpotGrowth) / 100.0;
   s.jackpotLongRun = share(static_cast<double>(stats.creditOutJackpot) + s.jackpotGrowth, staked);
   s.rtpLongRun = share(static_cast<double>(s.paid) + s.jackpotGrowth, staked);
+
+  const auto returned = static_cast<double>(run.tally.returned);
+  for (std::size_t b = 0; b < kBuckets; ++b) {
+    const WinBucket& bucket = run.tally.buckets[b];
+    BucketShare& row = s.distribution[b];
+    row.from = b == 0 ? 0 : kBucketTops[b - 1];
+    if (b < kBucketTops.size()) row.to = kBucketTops[b];
+    row.spins = bucket.spins;
+    row.credits = bucket.credits;
+    row.spinShare = share(static_cast<double>(bucket.spins), n);
+    row.returnShare = share(static_cast<double>(bucket.credits), returned);
+  }
+  const LargestWin& largest = run.tally.largest;
+  s.largestWin = {largest.credits, static_cast<double>(largest.credits) / stake, largest.share,
+                  platform::SeededRandom::streamSeed(seed, largest.share), largest.spin};
+
+  for (const CurvePoint& point : run.curve) {
+    if (point.spins == 0 || (!s.curve.empty() && s.curve.back().spins == point.spins)) continue;
+    const double spins = static_cast<double>(point.spins);
+    const double rtp = static_cast<double>(point.returned) / (spins * stake);
+    const double half = halfWidth95(sdInStakes(point.spins, point.returned, point.returnedSquares, stake), spins);
+    s.curve.push_back({point.spins, rtp, rtp - half, rtp + half});
+  }
   return s;
 }
 

@@ -17,8 +17,8 @@ std::string textReport(const Summary& s) {
     out += text;
     out += '\n';
   };
-  line(fmt::format("{} spins at {} lines, bet {} (stake {}), sena {}, bad luck {}", s.spins, s.lines, s.bet,
-                   s.lines * s.bet, onOff(s.sena), onOff(s.badLuck)));
+  line(fmt::format("{} spins at {} lines, bet {} (stake {}), sena {}, bad luck {}, jackpot {}", s.spins, s.lines, s.bet,
+                   s.lines * s.bet, onOff(s.sena), onOff(s.badLuck), onOff(s.jackpotOn)));
   line(fmt::format("return            {:8.3f} %   95 % CI {:.3f} .. {:.3f} %", 100 * s.rtp, 100 * s.rtpCi95[0],
                    100 * s.rtpCi95[1]));
   for (std::size_t i = 0; i < s.bySource.size(); ++i) {
@@ -31,16 +31,27 @@ std::string textReport(const Summary& s) {
                    100 * s.rtpLongRun, 100 * s.jackpotLongRun, s.jackpotGrowth));
   line("bonus rounds per 1000 spins");
   for (std::size_t k = 0; k < s.bonusPer1000.size(); ++k) {
-    line(fmt::format("  bonus{} {:<16}{:8.3f}   ({} rounds)", k + 1, kBonusNames[k], s.bonusPer1000[k],
-                     s.bonusCounts[k]));
+    const std::string every = s.spinsPerBonus[k] ? fmt::format("one in {:.1f} spins", *s.spinsPerBonus[k]) : "none";
+    line(fmt::format("  bonus{} {:<16}{:8.3f}   ({} rounds, {})", k + 1, kBonusNames[k], s.bonusPer1000[k],
+                     s.bonusCounts[k], every));
   }
   line(fmt::format("jackpots won      level 1: {}, level 2: {}, level 3: {}", s.jackpotCounts[0], s.jackpotCounts[1],
                    s.jackpotCounts[2]));
   line(fmt::format("hit frequency     {:8.3f} %", 100 * s.hitFrequency));
-  line(fmt::format("sd of one spin    {:8.3f} stakes", s.sdPerSpin));
+  line(fmt::format("sd of one spin    {:8.3f} stakes   volatility index (1.645 sd) {:.3f}", s.sdPerSpin,
+                   s.volatilityIndex));
+  line("one spin's return   share of spins   share of return");
+  for (const BucketShare& bucket : s.distribution) {
+    const std::string range = bucket.from == 0 && bucket.to == 0 ? "0"
+                              : bucket.to                        ? fmt::format("{}-{}x", bucket.from, *bucket.to)
+                                                                 : fmt::format("above {}x", bucket.from);
+    line(fmt::format("  {:<16}{:12.4f} %{:15.4f} %", range, 100 * bucket.spinShare, 100 * bucket.returnShare));
+  }
+  line(fmt::format("largest win       {} credits ({:.1f} stakes): spin {} of share {}, seed {}", s.largestWin.credits,
+                   s.largestWin.stakes, s.largestWin.spin, s.largestWin.share, s.largestWin.seed));
   line(fmt::format("speed             {:.0f} spins/s ({:.2f} s on {} thread{})", s.spinsPerSecond, s.seconds, s.threads,
                    s.threads == 1 ? "" : "s"));
-  line(fmt::format("seed              {}", s.seed));
+  line(fmt::format("seed              {} ({} shares)", s.seed, s.shares));
   line("engine statistics");
   for (const std::string& stat : engine::statsLines(s.stats)) line(fmt::format("  {}", stat));
   return out;

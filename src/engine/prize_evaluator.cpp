@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <iterator>
 
 #include "engine/slot_defs.h"
@@ -106,13 +107,28 @@ bool evaluateGrid(const SlotGrid& grid, std::uint16_t lines, std::uint16_t bet, 
   ev = Evaluation{};
   const bool jackpotOn = lines >= 25 && bet >= 2;
 
-  const int payLines = std::min<int>(lines, kPayLines);
-  for (int j = 0; j < payLines; ++j) {
+  // Each cell's icon as its reel's decimal digit of a line key, so a key is five additions.
+  constexpr std::int32_t kDigit[5] = {10000, 1000, 100, 10, 1};
+  std::int32_t digits[5][3];
+  for (int k = 0; k < 5; ++k) {
+    for (int row = 0; row < 3; ++row) digits[k][row] = grid[k][row] * kDigit[k];
+  }
+  // Every look-up before the first branch on one, so their cache misses overlap. Unrolled,
+  // the line table's rows become constants.
+  std::array<std::int8_t, kPayLines> firstRows;
+  std::uint32_t matched = 0;  // bit j: pay line j matches a row
+#pragma GCC unroll 20
+  for (int j = 0; j < kPayLines; ++j) {
     const auto& rows = SlotDefs::line[j];
-    const std::uint8_t icons[5] = {grid[0][rows[0]], grid[1][rows[1]], grid[2][rows[2]], grid[3][rows[3]],
-                                   grid[4][rows[4]]};
-    const int r = kFirstRow[lineKey(icons)];
-    if (r < 0) continue;
+    firstRows[j] = kFirstRow[digits[0][rows[0]] + digits[1][rows[1]] + digits[2][rows[2]] + digits[3][rows[3]] +
+                             digits[4][rows[4]]];
+    matched |= static_cast<std::uint32_t>(firstRows[j] >= 0) << j;
+  }
+  // Only the matching lines, in line order: no branch on every losing line.
+  matched &= (1u << std::min<int>(lines, kPayLines)) - 1;
+  for (; matched != 0; matched &= matched - 1) {
+    const int j = std::countr_zero(matched);
+    const int r = firstRows[j];
     const RowEffect& effect = kRowEffects[r];
     if (effect.prize > 0) {
       ev.slotPrize += static_cast<std::uint32_t>(effect.prize);

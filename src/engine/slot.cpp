@@ -37,6 +37,7 @@ constexpr std::uint32_t asU32(std::int32_t stored) { return static_cast<std::uin
 Slot::Slot(platform::SettingsStore& store, platform::Random& random, const platform::Clock& clock, platform::Log& log,
            SlotConfig config)
     : simulator(config.simulator),
+      saveGame_(config.saveGame),
       store_(store),
       random_(random),
       clock_(clock),
@@ -83,7 +84,7 @@ std::int32_t Slot::init() {
 
 void Slot::save() {
   // Before init the record holds no saved game yet: writing it would replace the player's.
-  if (!initialized) return;
+  if (!initialized || !saveGame_) return;
   data.flags = static_cast<std::uint16_t>(data.flags | FLAG_HAS_SAVE);
 
   std::array<std::int32_t, kSaveKeyCount> values{};
@@ -113,8 +114,12 @@ std::uint32_t Slot::toEpochTime(const platform::LocalDateTime& dateTime) {
 
 void Slot::shuffleIcons() {
   const IconTable& icons = data.bet == 1 ? kIconsB1 : kIconsBx;
+  // One call for the fifteen draws, reel by reel and top row first, as cell-by-cell draws came.
+  std::array<std::int32_t, 15> draws;
+  random_.fillRange(draws, 0, icons.sum());
+  const std::int32_t* next = draws.data();
   for (auto& reel : data.slot) {
-    for (auto& cell : reel) cell = icons.icon(random_.range(0, icons.sum()));
+    for (auto& cell : reel) cell = icons.icon(*next++);
   }
 }
 

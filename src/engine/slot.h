@@ -25,6 +25,7 @@ struct SlotConfig {
   bool useSena = false;
   bool useBadLuck = false;
   bool simulator = false;  // init ignores the saved credit
+  bool saveGame = true;    // false: nothing is ever written, for tools that throw the record away
 };
 
 class Slot {
@@ -156,6 +157,7 @@ class Slot {
   // Adds a bonus prize to the credit and to the totals.
   void payBonus(std::uint32_t amount, std::int64_t& bonusTotal);
 
+  bool saveGame_;
   platform::SettingsStore& store_;
   platform::Random& random_;
   const platform::Clock& clock_;

@@ -3,6 +3,7 @@
 // uniform reals with both ends included.
 
 #include <cstdint>
+#include <span>
 
 namespace platform {
 
@@ -12,6 +13,11 @@ class Random {
 
   // Uniform in [min, max); returns min when max <= min.
   virtual std::int32_t range(std::int32_t min, std::int32_t max) = 0;
+
+  // `out.size()` draws of range(min, max), in order: one call where the caller needs many.
+  virtual void fillRange(std::span<std::int32_t> out, std::int32_t min, std::int32_t max) {
+    for (std::int32_t& value : out) value = range(min, max);
+  }
 
   // Uniform in [min, max].
   virtual float rangeReal(float min, float max) = 0;

@@ -14,7 +14,7 @@ std::uint64_t splitmix64(std::uint64_t& state) {
 
 SeededRandom::SeededRandom(std::uint64_t seed) {
   std::uint64_t state = seed;
-  for (auto& word : s_) word = splitmix64(state);
+  for (auto& word : state_.s) word = splitmix64(state);
 }
 
 std::uint64_t SeededRandom::streamSeed(std::uint64_t seed, std::uint64_t index) {

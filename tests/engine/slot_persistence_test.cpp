@@ -144,6 +144,17 @@ TEST(SlotSave, NothingIsWrittenBeforeInitLoadsTheSavedGame) {
   }
 }
 
+TEST(SlotSave, WithSavingOffNothingReachesTheStore) {
+  Rig rig({.saveGame = false});
+  rig.init();
+  ASSERT_EQ(rig.spin(kLosing), 0);
+  rig.slot.addCredit(5);
+  rig.clock.advance(std::chrono::hours(13));
+  ASSERT_EQ(rig.slot.addDailyCredit(2000), 0);
+  EXPECT_TRUE(rig.store.batches().empty());
+  EXPECT_EQ(rig.slot.getCredit(), 10000u - 25 + 5 + 2000);
+}
+
 TEST(SlotInit, ReloadsTheSavedGame) {
   Rig first;
   first.init();

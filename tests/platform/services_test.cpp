@@ -48,6 +48,14 @@ TEST(SeededRandom, SameSeedSameStreamAndStreamsDiffer) {
   EXPECT_EQ(same, 0);
 }
 
+TEST(SeededRandom, FillRangeDrawsWhatSingleDrawsWould) {
+  SeededRandom one(3), many(3);
+  std::array<std::int32_t, 40> filled{};
+  many.fillRange(filled, 0, 171);
+  for (const std::int32_t value : filled) EXPECT_EQ(value, one.range(0, 171));
+  EXPECT_EQ(many.next(), one.next());
+}
+
 TEST(SeededRandom, BoundedDrawsStayInRangeAndAreUniform) {
   SeededRandom rng(7);
   constexpr int kDraws = 600000;

@@ -26,13 +26,14 @@ TEST(OptionsTest, DefaultsAndEveryFlag) {
   EXPECT_FALSE(defaults.options->sena || defaults.options->badLuck || defaults.options->json);
 
   const ParseOutcome all = parse({"--spins", "500", "--lines=1", "--bet", "10", "--threads", "3", "--seed",
-                                  "18446744073709551615", "--sena", "--bad-luck", "--json"});
+                                  "9007199254740991", "--sena", "--bad-luck", "--json"});
   ASSERT_TRUE(all.options) << all.error;
   EXPECT_EQ(all.options->spins, 500u);
   EXPECT_EQ(all.options->lines, 1);
   EXPECT_EQ(all.options->bet, 10);
   EXPECT_EQ(all.options->threads, 3);
-  EXPECT_EQ(all.options->seed, 18446744073709551615u);
+  EXPECT_EQ(all.options->seed, 9007199254740991u);
+  EXPECT_EQ(all.options->shares, 12u) << "four per thread";
   EXPECT_TRUE(all.options->sena && all.options->badLuck && all.options->json);
 }
 
@@ -41,6 +42,7 @@ TEST(OptionsTest, HelpExitsCleanly) {
   EXPECT_FALSE(help.options);
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.help.find("--spins"), std::string::npos);
+  EXPECT_NE(help.help.find("1 to 10000000000000"), std::string::npos) << "the bound on --spins";
   EXPECT_TRUE(help.error.empty());
 }
 
@@ -55,16 +57,64 @@ TEST(OptionsTest, BadFlagsGiveOneLineNamingTheFlagAndExitCode2) {
       {{"--lines", "0"}, "slot-sim: --lines: must be between 1 and 25 (got 0)"},
       {{"--bet", "11"}, "slot-sim: --bet: must be between 1 and 10 (got 11)"},
       {{"--bet=-1"}, "slot-sim: --bet: must be between 1 and 10 (got -1)"},
-      {{"--spins", "0"}, "slot-sim: --spins: must be at least 1 (got 0)"},
-      {{"--spins", "-5"}, "slot-sim: --spins: must be at least 1 (got -5)"},
+      {{"--spins", "0"}, "slot-sim: --spins: must be between 1 and 10000000000000 (got 0)"},
+      {{"--spins", "-5"}, "slot-sim: --spins: must be between 1 and 10000000000000 (got -5)"},
       {{"--threads", "0"}, "slot-sim: --threads: must be between 1 and 1024 (got 0)"},
       {{"--threads=-2"}, "slot-sim: --threads: must be between 1 and 1024 (got -2)"},
       {{"--spins", "12abc"}, "slot-sim: --spins: not a whole number (got '12abc')"},
       {{"--bet", "2.5"}, "slot-sim: --bet: not a whole number (got '2.5')"},
-      {{"--seed", "-1"}, "slot-sim: --seed: not a whole number (got '-1')"},
+      {{"--seed", "-1"}, "slot-sim: --seed: a seed is a whole number from 0 to 2^53 - 1 = 9007199254740991 (got '-1')"},
+      {{"--seed", "9007199254740992"},
+       "slot-sim: --seed: a seed is a whole number from 0 to 2^53 - 1 = 9007199254740991 (got '9007199254740992')"},
+      {{"--seed", "x"}, "slot-sim: --seed: a seed is a whole number from 0 to 2^53 - 1 = 9007199254740991 (got 'x')"},
       {{"--seed="}, "slot-sim: --seed: needs one value"},
       {{"--spins"}, "slot-sim: --spins: needs one value"},
       {{"--spins", "99999999999999999999"}, "slot-sim: --spins: too large (got 99999999999999999999)"},
+      {{"--spins", "10000000000001"}, "slot-sim: --spins: must be between 1 and 10000000000000 (got 10000000000001)"},
+      {{"--spins", "5", "--spins", "6"}, "slot-sim: --spins given twice"},
+      {{"--spins=5", "--spins=5"}, "slot-sim: --spins given twice"},
+      {{"--json", "--json"}, "slot-sim: --json given twice"},
+      {{"--spins", "--seed", "5"}, "slot-sim: --spins: needs one value"},
+      {{"--spins", "5", "--"}, "slot-sim: --: slot-sim takes no arguments after '--'"},
+      {{"--", "--spins", "5"}, "slot-sim: --: slot-sim takes no arguments after '--'"},
+      {{"--bet", std::string(200, '7')}, "slot-sim: --bet: too large (got " + std::string(80, '7') + "...)"},
+      {{"--lines", std::string(81, 'x')},
+       "slot-sim: --lines: not a whole number (got '" + std::string(80, 'x') + "...')"},
+      {{"--" + std::string(100, 'z')}, "slot-sim: --" + std::string(78, 'z') + "...: unknown flag"},
+      // Cluster runs.
+      {{"--shard", "3/3", "--seed", "1"}, "slot-sim: --shard: index 3 is out of range for 3 shards (0 to 2)"},
+      {{"--shard", "0/0", "--seed", "1"}, "slot-sim: --shard: the shard count must be between 1 and 1000000 (got 0)"},
+      {{"--shard", "1-3", "--seed", "1"}, "slot-sim: --shard: must be K/N, part K of N counted from 0 (got '1-3')"},
+      {{"--shard", "/3", "--seed", "1"}, "slot-sim: --shard: must be K/N, part K of N counted from 0 (got '/3')"},
+      {{"--shard", "-1/3", "--seed", "1"}, "slot-sim: --shard: must be K/N, part K of N counted from 0 (got '-1/3')"},
+      {{"--shard", "1/3"}, "slot-sim: --shard: needs --seed, the same on every shard"},
+      {{"--shard", "1/3", "--seed", "1", "--sweep"}, "slot-sim: --shard: only for one long run"},
+      {{"--shard", "1/4", "--seed", "1", "--shares", "3"},
+       "slot-sim: --shares: must be at least the shard count 4 (got 3)"},
+      {{"--shares", "0"}, "slot-sim: --shares: must be between 1 and 1000000 (got 0)"},
+      {{"--shard", "1/3", "--seed", "1", "--plot", "a.png"}, "slot-sim: --plot: not with --shard: plot the merged run"},
+      // Sweeps.
+      {{"--csv"}, "slot-sim: --csv: only with --sweep"},
+      {{"--sweep", "--csv", "--json"}, "slot-sim: --csv: not with --json"},
+      {{"--sweep", "--plot", "a.svg"}, "slot-sim: --plot: not with --sweep"},
+      {{"--sweep", "--sessions", "5", "--credit", "100"}, "slot-sim: --sweep: not with --sessions"},
+      // Sessions.
+      {{"--sessions", "5"}, "slot-sim: --sessions: needs --credit, the credit each session starts with"},
+      {{"--sessions", "0", "--credit", "100"}, "slot-sim: --sessions: must be between 1 and 10000000 (got 0)"},
+      {{"--sessions", "5", "--credit", "0"}, "slot-sim: --credit: must be between 1 and 4294967295 (got 0)"},
+      {{"--sessions", "5", "--credit", "4294967296"},
+       "slot-sim: --credit: must be between 1 and 4294967295 (got 4294967296)"},
+      {{"--sessions", "5", "--credit", "9", "--max-spins", "0"},
+       "slot-sim: --max-spins: must be between 1 and 10000000000000 (got 0)"},
+      {{"--sessions", "5", "--credit", "9", "--spins", "9"},
+       "slot-sim: --spins: not with --sessions (a session ends at --max-spins)"},
+      {{"--credit", "100"}, "slot-sim: --credit: only with --sessions"},
+      {{"--sessions", "5", "--credit", "9", "--shares", "4"},
+       "slot-sim: --shares: not with --sessions (each session is its own)"},
+      {{"--max-spins", "100"}, "slot-sim: --max-spins: only with --sessions"},
+      // Plots.
+      {{"--plot", "chart.jpg"}, "slot-sim: --plot: the file name must end in .png or .svg (got 'chart.jpg')"},
+      {{"--plot="}, "slot-sim: --plot: needs one value"},
   };
   for (const BadFlag& c : cases) {
     const ParseOutcome outcome = parse(c.args);
@@ -72,6 +122,46 @@ TEST(OptionsTest, BadFlagsGiveOneLineNamingTheFlagAndExitCode2) {
     EXPECT_EQ(outcome.exitCode, 2) << c.message;
     EXPECT_EQ(outcome.error, c.message);
   }
+}
+
+TEST(OptionsTest, ClusterSweepAndSessionFlags) {
+  const ParseOutcome shard = parse({"--shard", "2/5", "--seed", "9"});
+  ASSERT_TRUE(shard.options) << shard.error;
+  EXPECT_EQ(shard.options->shard->index, 2u);
+  EXPECT_EQ(shard.options->shard->count, 5u);
+  EXPECT_EQ(shard.options->shares, 5 * kSharesPerShard) << "the same on every shard, whatever its threads";
+
+  const ParseOutcome sweep = parse({"--sweep", "--csv", "--spins", "100", "--shares", "3"});
+  ASSERT_TRUE(sweep.options) << sweep.error;
+  EXPECT_TRUE(sweep.options->sweep && sweep.options->csv);
+  EXPECT_EQ(sweep.options->shares, 3u);
+
+  const ParseOutcome sessions = parse({"--sessions", "40", "--credit", "5000", "--plot", "s.svg"});
+  ASSERT_TRUE(sessions.options) << sessions.error;
+  EXPECT_EQ(sessions.options->sessions->count, 40u);
+  EXPECT_EQ(sessions.options->sessions->credit, 5000u);
+  EXPECT_EQ(sessions.options->sessions->maxSpins, 1'000'000u);
+  EXPECT_EQ(sessions.options->plot, "s.svg");
+}
+
+TEST(OptionsTest, MergeTakesFilesAndItsOwnFlags) {
+  const auto parseMerge = [](std::vector<std::string> args) {
+    args.insert(args.begin(), "merge");
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    return parseMergeOptions(static_cast<int>(argv.size()), argv.data());
+  };
+  const auto merged = parseMerge({"a.json", "b.json", "--json", "--plot", "m.png"});
+  ASSERT_TRUE(merged.options) << merged.error;
+  EXPECT_EQ(merged.options->files, (std::vector<std::string>{"a.json", "b.json"}));
+  EXPECT_TRUE(merged.options->json);
+  EXPECT_EQ(merged.options->plot, "m.png");
+  EXPECT_EQ(parseMerge({}).error, "slot-sim: merge: needs the shard reports, one file per shard");
+  EXPECT_EQ(parseMerge({"a.json", "--json", "--json"}).error, "slot-sim: --json given twice");
+  EXPECT_EQ(parseMerge({"a.json", "--plot", "m.gif"}).error,
+            "slot-sim: --plot: the file name must end in .png or .svg (got 'm.gif')");
+  EXPECT_EQ(parseMerge({"a.json", "--", "b.json"}).error, "slot-sim: --: slot-sim takes no arguments after '--'");
+  EXPECT_EQ(parseMerge({"a.json", "--spins", "5"}).exitCode, 2);
 }
 
 TEST(OptionsTest, FlagsOutsideTheProgramAreRefusedByName) {

@@ -171,3 +171,109 @@ TEST(SimulationTest, JackpotsPaidAndGrownAccountForEveryStake) {
 
 }  // namespace
 }  // namespace slotsim
+
+namespace slotsim {
+namespace {
+
+TEST(SpinTallyTest, BucketsHoldTheirUpperEndAndNotTheirLowerOne) {
+  constexpr std::uint32_t kStake = 150;
+  struct Spin {
+    std::uint32_t credits;
+    std::size_t bucket;
+  };
+  // Each boundary, and one credit above it, in stakes of 150.
+  const std::vector<Spin> spins = {
+      {0, 0},     {1, 1},     {150, 1},   {151, 2},   {300, 2},     {301, 3},         {750, 3},
+      {751, 4},   {1500, 4},  {1501, 5},  {3000, 5},  {3001, 6},    {7500, 6},        {7501, 7},
+      {15000, 7}, {15001, 8}, {75000, 8}, {75001, 9}, {4000000, 9}, {4294967295u, 9},
+  };
+  SpinTally tally;
+  std::array<WinBucket, kBuckets> expected{};
+  for (const Spin& spin : spins) {
+    EXPECT_EQ(bucketOf(spin.credits, kStake), spin.bucket) << spin.credits;
+    tally.add(spin.credits, kStake, 3);
+    expected[spin.bucket].spins += 1;
+    expected[spin.bucket].credits += spin.credits;
+  }
+  for (std::size_t b = 0; b < kBuckets; ++b) {
+    EXPECT_EQ(tally.buckets[b].spins, expected[b].spins) << b;
+    EXPECT_EQ(tally.buckets[b].credits, expected[b].credits) << b;
+  }
+  EXPECT_EQ(tally.spins, spins.size());
+  EXPECT_EQ(tally.hits, spins.size() - 1);
+  EXPECT_EQ(tally.largest.credits, 4294967295u);
+  EXPECT_EQ(tally.largest.spin, spins.size());
+  EXPECT_EQ(tally.largest.share, 3u);
+}
+
+TEST(SpinTallyTest, TheFirstOfEqualLargestWinsIsKept) {
+  SpinTally first, second;
+  first.add(500, 25, 0);
+  second.add(500, 25, 1);
+  second.add(700, 25, 1);
+  SpinTally sum = first;
+  sum += second;
+  EXPECT_EQ(sum.largest.credits, 700u);
+  EXPECT_EQ(sum.largest.share, 1u);
+  EXPECT_EQ(sum.largest.spin, 2u);
+  second = {};
+  second.add(500, 25, 1);
+  sum = first;
+  sum += second;
+  EXPECT_EQ(sum.largest.share, 0u);
+}
+
+TEST(SimulationTest, DistributionAddsUpAndTheLargestWinReplaysFromItsSeed) {
+  const Options options = smallRun(40000, 2);
+  const RunResult result = run(options, 31);
+  const Summary summary = summarize(options, 31, result);
+  double spinShares = 0, returnShares = 0;
+  std::uint64_t spins = 0;
+  for (const BucketShare& bucket : summary.distribution) {
+    spinShares += bucket.spinShare;
+    returnShares += bucket.returnShare;
+    spins += bucket.spins;
+  }
+  EXPECT_EQ(spins, 40000u);
+  EXPECT_NEAR(spinShares, 1.0, 1e-12);
+  EXPECT_NEAR(returnShares, 1.0, 1e-12);
+  EXPECT_DOUBLE_EQ(summary.distribution[0].spinShare, 1.0 - summary.hitFrequency);
+  EXPECT_DOUBLE_EQ(summary.volatilityIndex, 1.645 * summary.sdPerSpin);
+  for (std::size_t k = 0; k < 6; ++k) {
+    ASSERT_TRUE(summary.spinsPerBonus[k]) << k;
+    EXPECT_DOUBLE_EQ(*summary.spinsPerBonus[k], 40000.0 / static_cast<double>(summary.bonusCounts[k]));
+  }
+
+  const LargestWinReport& largest = summary.largestWin;
+  ASSERT_GT(largest.credits, 0u);
+  EXPECT_DOUBLE_EQ(largest.stakes, largest.credits / 150.0);
+  Progress progress;
+  const ShareResult replay = playShare({25, 6, false, false}, 0, largest.seed, largest.spin, progress);
+  EXPECT_EQ(replay.tally.largest.credits, largest.credits);
+  EXPECT_EQ(replay.tally.largest.spin, largest.spin) << "the win is the last spin of the replay";
+}
+
+TEST(SimulationTest, RunningEstimateEndsAtTheRunsReturn) {
+  const Options options = smallRun(40000, 2);
+  const Summary summary = summarize(options, 32, run(options, 32));
+  ASSERT_GE(summary.curve.size(), 10u);
+  for (std::size_t i = 1; i < summary.curve.size(); ++i) EXPECT_GT(summary.curve[i].spins, summary.curve[i - 1].spins);
+  const CurveRow& last = summary.curve.back();
+  EXPECT_EQ(last.spins, 40000u);
+  EXPECT_DOUBLE_EQ(last.rtp, summary.rtp);
+  EXPECT_NEAR(last.low, summary.rtpCi95[0], 1e-12);
+  EXPECT_NEAR(last.high, summary.rtpCi95[1], 1e-12);
+}
+
+TEST(ShareTest, CurveMarksRiseByHalfOctavesToTheLastSpin) {
+  const std::vector<std::uint64_t> marks = curveMarks(1'000'000);
+  ASSERT_EQ(marks.size(), kCurvePoints);
+  EXPECT_EQ(marks.back(), 1'000'000u);
+  EXPECT_EQ(marks[kCurvePoints - 2], 1'000'000u * 181 / 256);
+  EXPECT_EQ(marks[kCurvePoints - 3], 500'000u);
+  for (std::size_t c = 1; c < marks.size(); ++c) EXPECT_LE(marks[c - 1], marks[c]);
+  EXPECT_EQ(curveMarks(0), std::vector<std::uint64_t>(kCurvePoints, 0));
+}
+
+}  // namespace
+}  // namespace slotsim

@@ -1,0 +1,77 @@
+#include "sweep.h"
+
+#include <fmt/format.h>
+
+#include "json_writer.h"
+
+namespace slotsim {
+
+SweepResult runSweep(const Options& options, std::uint64_t seed, const ProgressReport& onProgress) {
+  SweepResult sweep;
+  std::uint64_t before = 0;  // spins of the configurations already done, for the progress bar
+  for (int lines = 1; lines <= 25; ++lines) {
+    for (int bet = 1; bet <= 10; ++bet) {
+      Options one = options;
+      one.lines = lines;
+      one.bet = bet;
+      const RunPlan plan{
+          {lines, bet, options.sena, options.badLuck}, options.spins, seed, options.shares, 0, options.shares};
+      ProgressReport progress;
+      if (onProgress) progress = [&](std::uint64_t done) { onProgress(before + done); };
+      const RunResult run = runSimulation(plan, options.threads, progress);
+      if (!run.failure.empty()) {
+        sweep.failure = fmt::format("{} lines, bet {}: {}", lines, bet, run.failure);
+        return sweep;
+      }
+      const Summary s = summarize(one, seed, run);
+      sweep.rows.push_back({lines, bet, s.rtp, s.rtpCi95, s.rtpLongRun, s.hitFrequency, s.jackpotOn});
+      before += options.spins;
+    }
+  }
+  return sweep;
+}
+
+std::string sweepText(const Options& options, std::uint64_t seed, const std::vector<SweepRow>& rows) {
+  std::string out =
+      fmt::format("{} spins per configuration, seed {} ({} shares), sena {}, bad luck {}\n", options.spins, seed,
+                  options.shares, options.sena ? "on" : "off", options.badLuck ? "on" : "off");
+  out += "lines  bet    return %      95 % interval     long-run %   hit freq %   jackpot\n";
+  for (const SweepRow& r : rows) {
+    out += fmt::format("{:5}{:5}{:12.3f}   {:8.3f} .. {:8.3f}{:12.3f}{:12.3f}   {}\n", r.lines, r.bet, 100 * r.rtp,
+                       100 * r.rtpCi95[0], 100 * r.rtpCi95[1], 100 * r.rtpLongRun, 100 * r.hitFrequency,
+                       r.jackpotOn ? "on" : "off");
+  }
+  return out;
+}
+
+std::string sweepJson(const Options& options, std::uint64_t seed, const std::vector<SweepRow>& rows) {
+  JsonWriter json;
+  json.beginObject()
+      .field("spins", options.spins)
+      .field("seed", seed)
+      .field("shares", options.shares)
+      .field("sena", options.sena)
+      .field("bad_luck", options.badLuck);
+  json.key("rows").beginArray();
+  for (const SweepRow& r : rows) {
+    json.beginObject().field("lines", r.lines).field("bet", r.bet).field("rtp", r.rtp);
+    json.key("rtp_ci95").beginArray().value(r.rtpCi95[0]).value(r.rtpCi95[1]).endArray();
+    json.field("rtp_long_run", r.rtpLongRun)
+        .field("hit_frequency", r.hitFrequency)
+        .field("jackpot_on", r.jackpotOn)
+        .endObject();
+  }
+  json.endArray().endObject();
+  return json.text() + '\n';
+}
+
+std::string sweepCsv(const std::vector<SweepRow>& rows) {
+  std::string out = "lines,bet,rtp,rtp_ci95_low,rtp_ci95_high,rtp_long_run,hit_frequency,jackpot_on\n";
+  for (const SweepRow& r : rows) {
+    out += fmt::format("{},{},{},{},{},{},{},{}\n", r.lines, r.bet, r.rtp, r.rtpCi95[0], r.rtpCi95[1], r.rtpLongRun,
+                       r.hitFrequency, r.jackpotOn ? 1 : 0);
+  }
+  return out;
+}
+
+}  // namespace slotsim

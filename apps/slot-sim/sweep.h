@@ -1,0 +1,38 @@
+#pragma once
+// --sweep: every line count and bet played with the same spins and seed, one table row each.
+
+#include <string>
+#include <vector>
+
+#include "options.h"
+#include "simulation.h"
+#include "summary.h"
+
+namespace slotsim {
+
+struct SweepRow {
+  int lines = 0;
+  int bet = 0;
+  double rtp = 0.0;
+  std::array<double, 2> rtpCi95{};
+  double rtpLongRun = 0.0;
+  double hitFrequency = 0.0;
+  bool jackpotOn = false;
+};
+
+struct SweepResult {
+  std::vector<SweepRow> rows;  // lines 1..25, and within each the bets 1..10
+  std::string failure;
+};
+
+inline constexpr int kSweepConfigurations = 25 * 10;
+
+// Each configuration is a run of `options.spins` spins in `options.shares` shares from `seed`,
+// exactly as a plain run with those lines and bet would play it.
+SweepResult runSweep(const Options& options, std::uint64_t seed, const ProgressReport& onProgress = {});
+
+std::string sweepText(const Options& options, std::uint64_t seed, const std::vector<SweepRow>& rows);
+std::string sweepJson(const Options& options, std::uint64_t seed, const std::vector<SweepRow>& rows);
+std::string sweepCsv(const std::vector<SweepRow>& rows);
+
+}  // namespace slotsim
