@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "art_tools.h"
+#include "launch_timer.h"
 #include "layout/game_assets.h"
 #include "layout/names.h"
 #include "layout/screens.h"
@@ -28,6 +29,7 @@ struct Options {
   std::string artSheet;
   std::string soundSheet;
   std::string screenShots;
+  std::string language;
 };
 
 // The folder for the saved game and the log, ending in '/'; "" with a message when unusable.
@@ -55,6 +57,7 @@ std::uint64_t freshSeed() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto launch = slot_app::LaunchTimer::Clock::now();
   Options options;
   CLI::App app{"Slot: a five-reel video slot machine played with free credits.", "slot"};
   app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles it)");
@@ -66,7 +69,12 @@ int main(int argc, char** argv) {
   app.add_option("--screen-shots", options.screenShots,
                  "Play a scripted tour of every screen with no display and write a PNG of each stage into DIR")
       ->type_name("DIR");
+  app.add_option("--lang", options.language, "Play in this language instead of the device's")->type_name("en|pt|es");
   CLI11_PARSE(app, argc, argv);
+  if (!options.language.empty() && options.language != "en" && options.language != "pt" && options.language != "es") {
+    fmt::print(stderr, "slot: unknown language '{}' for --lang: use en, pt or es\n", options.language);
+    return 2;
+  }
 
   if (!options.artSheet.empty()) return slot_app::writeArtSheet(options.artSheet);
   if (!options.soundSheet.empty()) return slot_app::writeSoundSheet(options.soundSheet);
@@ -80,6 +88,7 @@ int main(int argc, char** argv) {
   try {
     platform::sdl::WindowOptions window;
     window.fullscreen = options.fullscreen;
+    window.language = options.language;
     backend = std::make_unique<platform::sdl::SdlBackend>(window, log);
   } catch (const platform::sdl::NoDisplayError& e) {
     fmt::print(stderr, "slot: no display available: {}\n", e.what());
@@ -97,6 +106,7 @@ int main(int argc, char** argv) {
   platform::Runtime runtime(*backend, {*store, random, clock, log});
   const layout::Assets view = assets.view();
   layout::registerScreens(runtime, view);
+  runtime.createObject("LaunchTimer").add<slot_app::LaunchTimer>(launch);
   runtime.loadScreen(layout::names::kStartup);
   backend->run(runtime);
   return 0;

@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kHowToPlay =
     "Choose how many lines to play (1 to 25) and your bet per line (1 to 10), then press SPIN.\n"
-    "Matching icons on a line, from the leftmost reel, pay the prize list's amount times your bet; "
+    "Matching icons side by side on a line pay the prize list's amount times your bet; "
     "a reel showing one icon top to bottom pays its column prize.\n"
     "Some combinations start a bonus round: pick the suns, guide the frog, race the jaguar, spin the "
     "roulette or roll the dice.\n"
@@ -20,7 +20,7 @@ constexpr const char* kHowToPlay =
     "Credits are for fun only and have no money value."
     "|"
     "Escolha quantas linhas jogar (1 a 25) e a aposta por linha (1 a 10) e toque em GIRAR.\n"
-    "Ícones iguais numa linha, a partir do primeiro rolo à esquerda, pagam o valor da tabela de prêmios "
+    "Ícones iguais lado a lado numa linha pagam o valor da tabela de prêmios "
     "vezes a sua aposta; um rolo com o mesmo ícone de cima a baixo paga o prêmio de coluna.\n"
     "Algumas combinações abrem uma rodada bônus: escolha os sóis, guie o sapo, corra com a onça, gire a "
     "roleta ou jogue os dados.\n"
@@ -29,7 +29,7 @@ constexpr const char* kHowToPlay =
     "Os créditos são só para diversão e não valem dinheiro."
     "|"
     "Elige cuántas líneas jugar (1 a 25) y tu apuesta por línea (1 a 10) y pulsa GIRAR.\n"
-    "Los iconos iguales en una línea, desde el primer rodillo de la izquierda, pagan el valor de la tabla "
+    "Los iconos iguales seguidos en una línea pagan el valor de la tabla "
     "de premios por tu apuesta; un rodillo con el mismo icono de arriba abajo paga su premio de columna.\n"
     "Algunas combinaciones abren una ronda de bono: elige los soles, guía a la rana, corre con el jaguar, "
     "gira la ruleta o lanza los dados.\n"

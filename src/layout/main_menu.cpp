@@ -11,8 +11,8 @@ namespace layout {
 void registerMainMenu(platform::Runtime& runtime, const Assets& assets) {
   runtime.registerScreen(std::string(names::kMainMenu), [&assets](platform::Runtime& rt) {
     const art::SpriteCatalogue& sprites = assets.sprites;
-    platform::SceneObject& fit = addScreenCanvas(rt, sprites.sprite("MainMenuBackground"), 0.7f);
-    addImage(fit, "Background", sprites.sprite("MainMenuBackground"), {0, 0});
+    // Nothing on this background lines up with the controls: it covers the window on its own.
+    platform::SceneObject& fit = addScreenCanvas(rt, sprites.sprite("MainMenuBackground"));
     addImage(fit, "Logo", sprites.sprite("Logo"), {0, 124});
 
     auto& menu = fit.add<shell::MainMenu>();

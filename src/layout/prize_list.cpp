@@ -57,10 +57,10 @@ void addPaytablePage(platform::SceneObject& pages, const Sprites& sprites, std::
     addImage(page, fmt::format("Prizes{}", icon), icon < pictures.size() ? pictures[icon] : nullptr, {x, y});
   }
   addText(page, "Note", {0, -150}, {700, 40},
-          "Prizes are credits per credit of bet on each line, counted from the leftmost reel; a reel of one icon pays "
-          "its column prize.|Prêmios em créditos por crédito apostado em cada linha, contados a partir do primeiro "
-          "rolo; um rolo de um só ícone paga o prêmio de coluna.|Premios en créditos por crédito apostado en cada "
-          "línea, contados desde el primer rodillo; un rodillo de un solo icono paga su premio de columna.",
+          "Prizes are credits per credit of bet, for icons side by side on a line; a reel of one icon pays its column "
+          "prize.|Prêmios em créditos por crédito apostado, para ícones lado a lado numa linha; um rolo de um só ícone "
+          "paga o prêmio de coluna.|Premios en créditos por crédito apostado, para iconos seguidos en una línea; un "
+          "rodillo de un solo icono paga su premio de columna.",
           15);
 }
 

@@ -5,15 +5,13 @@
 #include <limits>
 
 #include "platform/button.h"
-#include "platform/canvas.h"
 #include "platform/runtime.h"
 
 namespace platform {
 namespace {
 
 constexpr Color kRingColor{1.0f, 0.84f, 0.2f, 1.0f};
-constexpr float kRingGap = 4;    // canvas pixels between the control and the ring
-constexpr float kRingWidth = 3;  // canvas pixels
+constexpr float kRingWidth = 0.05f;  // of the control's height, so the ring scales with it
 
 bool focusable(const Button& button) {
   return button.interactable && button.isActiveAndEnabled() && !button.object().destroying();
@@ -159,11 +157,9 @@ bool KeyboardFocus::handleKey(Key key) {
 std::vector<RectItem> KeyboardFocus::ring() const {
   const Button* button = current();
   if (!button) return {};
-  const ScreenSize screen = runtime_.screenSize();
-  const float s = static_cast<float>(screen.height) / kCanvasHeight;
-  const float gap = kRingGap * s, w = std::max(2.0f, kRingWidth * s);
   const PixelRect r = windowRect(*button);
-  const float x0 = r.x - gap - w, y0 = r.y - gap - w, x1 = r.x + r.w + gap, y1 = r.y + r.h + gap;
+  const float w = std::max(2.0f, kRingWidth * r.h);
+  const float x0 = r.x - w, y0 = r.y - w, x1 = r.x + r.w, y1 = r.y + r.h;
   const float outerW = x1 + w - x0, innerH = y1 - (y0 + w);
   return {RectItem{{x0, y0, outerW, w}, kRingColor}, RectItem{{x0, y1, outerW, w}, kRingColor},
           RectItem{{x0, y0 + w, w, innerH}, kRingColor}, RectItem{{x1, y0 + w, w, innerH}, kRingColor}};

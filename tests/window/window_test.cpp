@@ -13,7 +13,7 @@ using ::testing::HasSubstr;
 
 // Where the main menu draws its title and its play control, in canvas pixels.
 constexpr platform::Vec2 kTitleCentre{0, 150};
-constexpr platform::Vec2 kPlayCentre{0, -60};
+constexpr platform::Vec2 kPlayCentre{0, -2};
 
 TEST_F(WindowTest, StartsDrawsTakesAClickAndQuitsCleanly) {
   const auto log = dir_ / "slot.log";
