@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
+#include <future>
 #include <random>
 #include <system_error>
 
@@ -84,6 +85,8 @@ int main(int argc, char** argv) {
   if (folder.empty()) return 1;
   platform::StreamLog log(folder + "slot.log");
 
+  // Drawn while the window opens: the sprites take a moment, the sounds follow on their own thread.
+  auto assetsBuilt = std::async(std::launch::async, [] { return layout::buildGameAssets(slot_app::assetsFolder()); });
   std::unique_ptr<platform::sdl::SdlBackend> backend;
   try {
     platform::sdl::WindowOptions window;
@@ -102,7 +105,7 @@ int main(int argc, char** argv) {
   platform::SeededRandom random(freshSeed());
   platform::SystemClock clock;
   // Built once and kept for the whole run: every screen draws and plays from them.
-  const layout::GameAssets assets = layout::buildGameAssets(slot_app::assetsFolder());
+  const layout::GameAssets assets = assetsBuilt.get();
   platform::Runtime runtime(*backend, {*store, random, clock, log});
   const layout::Assets view = assets.view();
   layout::registerScreens(runtime, view);

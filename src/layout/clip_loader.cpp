@@ -2,9 +2,17 @@
 
 #include <chrono>
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace layout {
 
-ClipLoader::ClipLoader() : clips_(std::async(std::launch::async, art::buildClipCatalogue).share()) {}
+ClipLoader::ClipLoader()
+    : clips_(std::async(std::launch::async, [] {
+               setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
+               return art::buildClipCatalogue();
+             }).share()) {}
 
 ClipLoader::~ClipLoader() {
   if (clips_.valid()) clips_.wait();
