@@ -115,6 +115,7 @@ TEST(SlotWithoutDisplay, SaysWhyAndExits) {
       {{"--help"}, 0, "--data-dir DIR"},
       {{"--data-dir", data}, 1, "slot: no display available: "},
       {{"--data-dir", "/dev/null/slot"}, 1, "slot: cannot use /dev/null/slot as the data folder"},
+      {{"--lang", "fr"}, 2, "slot: unknown language 'fr' for --lang: use en, pt or es"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> argv{SLOT_BINARY};
