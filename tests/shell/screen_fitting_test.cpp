@@ -11,6 +11,7 @@
 #include "platform/scene_object.h"
 #include "platform/sprite_display.h"
 #include "shell/fit_to_window.h"
+#include "shell/portrait_layout.h"
 
 namespace shell {
 namespace {
@@ -131,6 +132,33 @@ TEST(Fitting, EveryFitRunsAgainWhenTheWindowChangesSize) {
   EXPECT_FLOAT_EQ(group.scale.x, 1);
   EXPECT_FLOAT_EQ(backdrop.scale.x, 1.05f) << "grows to cover the sides";
   EXPECT_FLOAT_EQ(backdrop.scale.y, 1.05f);
+}
+
+TEST(PortraitLayout, RearrangesTheGroupWhenThePhoneTurnsUprightAndBackWhenItTurnsAgain) {
+  HeadlessBackend backend(platform::headless::HeadlessConfig::sized({1280, 720}));
+  platform::Runtime& rt = backend.runtime();
+  auto& group = rt.createObject("Group");
+  group.add<FitToWindow>();
+  auto& upright = group.add<PortraitLayout>();
+  upright.workWidth = 400;
+  auto& child = group.createChild("Play");
+  child.position = {100, -50};
+  upright.place(child, {0, -150}, 0.5f);
+  backend.step();
+  EXPECT_EQ(child.position, (Vec2{100, -50}));
+  EXPECT_FLOAT_EQ(group.scale.x, 1);
+
+  backend.setScreenSize({1080, 1920});  // 253 canvas pixels across
+  backend.step();
+  EXPECT_EQ(child.position, (Vec2{0, -150}));
+  EXPECT_EQ(child.scale, (Vec2{0.5f, 0.5f}));
+  EXPECT_FLOAT_EQ(group.scale.x, 450.0f * 1080 / 1920 / 400);
+
+  backend.setScreenSize({1280, 720});
+  backend.step();
+  EXPECT_EQ(child.position, (Vec2{100, -50}));
+  EXPECT_EQ(child.scale, (Vec2{1, 1}));
+  EXPECT_FLOAT_EQ(group.scale.x, 1);
 }
 
 }  // namespace
