@@ -57,6 +57,27 @@ TEST(Navigation, APressHeldOnThePrizeListLoadsTheMachineOnce) {
   EXPECT_EQ(g.screen(), names::kPrizeList);
 }
 
+TEST(Navigation, ThePrizeListTurnsItsPagesByItselfAndByTheArrowKeys) {
+  MenuGame g;
+  ASSERT_TRUE(g.start());
+  g.game.runtime().loadScreen(names::kPrizeList);
+  ASSERT_TRUE(g.game.runUntilScreen(names::kPrizeList));
+  EXPECT_EQ(g.text(names::kPageNumber), "1 / 4");
+  g.game.backend().pressKey(platform::Key::Right);
+  EXPECT_EQ(g.text(names::kPageNumber), "2 / 4");
+  g.game.backend().pressKey(platform::Key::Left);
+  g.game.backend().pressKey(platform::Key::Left);
+  EXPECT_EQ(g.text(names::kPageNumber), "4 / 4");
+  g.game.backend().advance(8.1);
+  EXPECT_EQ(g.text(names::kPageNumber), "1 / 4");
+  const auto* pages = g.game.runtime().find(inFit(names::kPrizePages));
+  ASSERT_NE(pages, nullptr);
+  EXPECT_TRUE(pages->child(0)->activeSelf());
+  EXPECT_FALSE(pages->child(3)->activeSelf());
+  g.game.backend().pressKey(platform::Key::Enter);
+  EXPECT_TRUE(g.game.runUntilScreen(names::kGameplay, 0.1)) << "Enter goes to the machine as a press does";
+}
+
 TEST(Navigation, TheBannerShowsOnTheMenuAndAboutAndHidesInTheStore) {
   MenuGame g;
   ASSERT_TRUE(g.start());
