@@ -38,7 +38,10 @@ TEST_F(WindowTest, WalksTheMenusByKeysAndClicksAndQuitsCleanly) {
   const Box windowBox{geometry->x, geometry->y, geometry->x + geometry->width, geometry->y + geometry->height};
   const Box logoBox = geometry->canvasBox(kLogoCentre, kLogoSize);
   const int logoPixels = (logoBox.x1 - logoBox.x0) * (logoBox.y1 - logoBox.y0);
-  // The window maps before its first frame is drawn: wait until the main menu is on it.
+  // The window maps before its first frame is drawn, and the start-up screen comes first:
+  // the game logs when the main menu is on screen.
+  ASSERT_TRUE(waitFor([&] { return readFile(log).find("Main menu on screen") != std::string::npos; }, kStartDeadline))
+      << readFile(log);
   const auto menu = settledScreenshot(
       "menu", [&](const Screenshot& shot) { return coloursIn(shot, logoBox) > 50; }, kStartDeadline);
   ASSERT_TRUE(menu) << readFile(log);
@@ -79,7 +82,6 @@ TEST_F(WindowTest, WalksTheMenusByKeysAndClicksAndQuitsCleanly) {
 
   ASSERT_TRUE(slot.signal(SIGTERM));  // SDL turns it into a quit event
   EXPECT_EQ(slot.waitExit(30s), 0) << readFile(log);
-  EXPECT_THAT(readFile(log), HasSubstr("Main menu on screen"));
 }
 
 TEST_F(WindowTest, AMissingOrBrokenFontIsNamedAtStart) {
