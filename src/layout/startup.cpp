@@ -56,6 +56,9 @@ void buildController(platform::Runtime& runtime, const Assets& assets, engine::S
 
 void registerStartup(platform::Runtime& runtime, const Assets& assets, engine::SlotConfig config) {
   runtime.registerScreen(std::string(names::kStartup), [&assets, config](platform::Runtime& rt) {
+    // The main menu's backdrop, hidden under the splash: it is rasterised with the splash's first
+    // frame, so the menu's first frame has only its small pictures left to draw.
+    addScreenCanvas(rt, assets.sprites.sprite("MainMenuBackground")).parent()->setName("MenuBackdrop");
     auto& fit = addScreenCanvas(rt, assets.sprites.sprite("SplashBackground"));
     addImage(fit, "Logo", assets.sprites.sprite("Logo"), {0, 20});
     buildController(rt, assets, config);
