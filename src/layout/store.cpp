@@ -8,6 +8,7 @@
 #include "layout/menu_parts.h"
 #include "layout/names.h"
 #include "layout/screens.h"
+#include "shell/portrait_layout.h"
 #include "shell/store_screen.h"
 
 namespace layout {
@@ -45,19 +46,28 @@ void registerStore(platform::Runtime& runtime, const Assets& assets) {
   runtime.registerScreen(std::string(names::kStore), [&assets](platform::Runtime& rt) {
     const art::SpriteCatalogue& sprites = assets.sprites;
     platform::SceneObject& fit = addScreenCanvas(rt, sprites.sprite("MainMenuBackground"), 0.6f);
-    addImage(fit, "Background", sprites.sprite("StoreBackground"), {0, 0});
+    platform::Image& board = addImage(fit, "Background", sprites.sprite("StoreBackground"), {0, 0});
     auto& store = fit.add<shell::StoreScreen>();
+    // Upright phones: one column over the jungle instead of the landscape board.
+    auto& upright = fit.add<shell::PortraitLayout>();
+    upright.workWidth = 480;
+    upright.landscapeOnly(board.object());
 
-    addTitle(fit, {0, 156}, {300, 40}, "STORE|LOJA|TIENDA", 30);
+    platform::Label& title = addTitle(fit, {0, 156}, {300, 40}, "STORE|LOJA|TIENDA", 30);
+    upright.place(title.object(), {0, 310});
     store.CreditPlate = addCreditPlate(fit, sprites, {298, 156});
+    upright.place(*store.CreditPlate->object().parent(), {0, 256});
     platform::Button& back = addButton(fit, std::string(names::kBackButton), sprites.sprite("BackButton"), {-330, 156});
     back.addClickHandler([&store] { store.OnBackButtonClick(); });
     store.BackButton = back;
+    upright.place(back.object(), {-180, 310});
 
-    addSmallTitle(fit, "FreeCredits", {0, 104}, "FREE CREDITS|CRÉDITOS GRÁTIS|CRÉDITOS GRATIS");
+    upright.place(addSmallTitle(fit, "FreeCredits", {0, 104}, "FREE CREDITS|CRÉDITOS GRÁTIS|CRÉDITOS GRATIS").object(),
+                  {0, 200});
     platform::Button& daily =
         addButton(fit, std::string(names::kDailyRewardButton), sprites.sprite("DailyRewardButton"), {-140, 52});
     daily.addClickHandler([&store] { store.OnDailyRewardClick(); });
+    upright.place(daily.object(), {0, 145});
     platform::Label& dailyText = addLabel(daily.object(), std::string(names::kCaption), {24, 0}, {138, 48}, "", 15);
     dailyText.bold = true;
     dailyText.color = kCaptionColor;
@@ -71,14 +81,20 @@ void registerStore(platform::Runtime& runtime, const Assets& assets) {
     video.object().find(names::kCaption)->get<platform::Label>()->fontSize = 15;
     video.addClickHandler([&store] { store.OnWatchVideo(); });
     store.btnVideoReward = video;
+    upright.place(video.object(), {0, 75});
 
-    addSmallTitle(fit, "PacksTitle", {0, -14}, "CREDIT PACKS|PACOTES DE CRÉDITOS|PAQUETES DE CRÉDITOS");
+    upright.place(
+        addSmallTitle(fit, "PacksTitle", {0, -14}, "CREDIT PACKS|PACOTES DE CRÉDITOS|PAQUETES DE CRÉDITOS").object(),
+        {0, 10});
     const auto packArt = sprites.array("CreditPacks");
     for (std::size_t i = 0; i < kPacks.size(); ++i) {
       const float x = (static_cast<float>(i) - 2) * kPackSpacing;
       platform::Button& pack = addButton(fit, fmt::format("{}{}", names::kCreditPackButton, i + 1),
                                          i < packArt.size() ? packArt[i] : nullptr, {x, -112});
       pack.addClickHandler([&store, give = kPacks[i].give] { (store.*give)(); });
+      // Three over two.
+      const float column = i < 3 ? static_cast<float>(i) - 1 : static_cast<float>(i) - 3.5f;
+      upright.place(pack.object(), {column * kPackSpacing, i < 3 ? -75.0f : -230.0f});
       platform::Label& amount =
           addLabel(pack.object(), std::string(names::kCaption), kPackAmountAt, kPackAmountSize, kPacks[i].amount, 17);
       amount.bold = true;

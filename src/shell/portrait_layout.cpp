@@ -19,6 +19,8 @@ void PortraitLayout::arrange() {
     object->position = portrait_ ? p.portrait : p.landscape;
     object->scale = portrait_ ? p.landscapeScale * p.portraitScale : p.landscapeScale;
   }
+  for (const platform::ObjectHandle& art : landscapeOnly_)
+    if (art) art->setActive(!portrait_);
   if (auto* fit = object().get<FitToWindow>()) {
     if (landscapeWidth_ <= 0) landscapeWidth_ = fit->workWidth;
     fit->workWidth = portrait_ ? workWidth : landscapeWidth_;

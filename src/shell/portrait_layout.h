@@ -18,6 +18,8 @@ class PortraitLayout : public platform::Component {
 
   // `object`'s place in portrait; its current position is its landscape place.
   void place(platform::SceneObject& object, platform::Vec2 portrait, float portraitScale = 1);
+  // Shown on landscape windows only (art drawn for a landscape screen).
+  void landscapeOnly(platform::SceneObject& object) { landscapeOnly_.emplace_back(&object); }
   bool portrait() const { return portrait_; }
 
   std::string_view typeName() const override { return "PortraitLayout"; }
@@ -37,6 +39,7 @@ class PortraitLayout : public platform::Component {
   void arrange();
 
   std::vector<Place> places_;
+  std::vector<platform::ObjectHandle> landscapeOnly_;
   float landscapeWidth_ = 0;  // the fit's own work width, taken when first arranged
   bool portrait_ = false;
 };
