@@ -55,7 +55,19 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
              "--screen-shots", options.screenShots,
              "Play a scripted tour of every screen with no display, write a PNG of each stage into DIR and exit")
           ->type_name("DIR");
-  for (CLI::Option* option : {dataDir, artSheet, soundSheet, screenShots}) {
+  CLI::Option* language = app.add_option("--lang", options.language, "Play in this language instead of the device's")
+                              ->type_name("en|pt|es");
+  all.push_back(
+      app.add_flag("--bad-luck", options.badLuck,
+                   "Count losing spins at 25 lines and pay the black cat's prizes for this run (off by default)"));
+  all.push_back(
+      app.add_flag("--sena", options.sena, "Draw a sena ball on every spin at 25 lines for this run (off by default)"));
+  all.push_back(app.add_flag("--simulator", options.simulator,
+                             "The spin control runs the unattended simulator (statistics in the log) on a throwaway "
+                             "game in memory: the saved game is never opened or changed"));
+  // For the window test only, never for players: hidden from --help, and played on a game in memory.
+  CLI::Option* testBonuses = app.add_option("--test-bonuses", options.testBonuses)->group("");
+  for (CLI::Option* option : {dataDir, artSheet, soundSheet, screenShots, language, testBonuses}) {
     // Repeats are counted and refused below, with the flag's name.
     option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     all.push_back(option);
@@ -71,6 +83,10 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     checkValue(*artSheet, options.artSheet);
     checkValue(*soundSheet, options.soundSheet);
     checkValue(*screenShots, options.screenShots);
+    checkValue(*language, options.language);
+    checkValue(*testBonuses, options.testBonuses);
+    if (language->count() > 0 && options.language != "en" && options.language != "pt" && options.language != "es")
+      throw FlagError(fmt::format("unknown language '{}' for --lang: use en, pt or es", shown(options.language)));
     parsed.options = options;
   } catch (const CLI::CallForHelp&) {
     parsed.help = app.help();

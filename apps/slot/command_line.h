@@ -12,6 +12,11 @@ struct Options {
   std::string artSheet;     // "" when not asked for
   std::string soundSheet;   // "" when not asked for
   std::string screenShots;  // "" when not asked for
+  std::string language;     // "" for the device's; else en, pt or es
+  bool badLuck = false;     // the engine's switches for this run
+  bool sena = false;
+  bool simulator = false;
+  std::string testBonuses;  // the window test's forced rounds; "" for players
 };
 
 // Either options to run with, or what to print and the exit code to leave with

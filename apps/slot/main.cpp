@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <future>
+#include <optional>
 #include <random>
 #include <system_error>
 
 #include "art_tools.h"
 #include "command_line.h"
 #include "instance_lock.h"
+#include "launch_timer.h"
 #include "layout/game_assets.h"
 #include "layout/names.h"
 #include "layout/screens.h"
@@ -48,6 +51,7 @@ std::uint64_t freshSeed() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto launch = slot_app::LaunchTimer::Clock::now();
   const slot_app::ParsedCommandLine parsed = slot_app::parseCommandLine(argc, argv);
   if (!parsed.options) {
     if (parsed.error.empty()) {
@@ -64,10 +68,13 @@ int main(int argc, char** argv) {
   if (!options.screenShots.empty()) return slot_app::writeScreenTour(options.screenShots);
 
   platform::StreamLog log;  // stderr only until the data folder is known: nothing is created before the display works
+  // Drawn while the window opens: the sprites take a moment, the sounds follow on their own thread.
+  auto assetsBuilt = std::async(std::launch::async, [] { return layout::buildGameAssets(slot_app::assetsFolder()); });
   std::unique_ptr<platform::sdl::SdlBackend> backend;
   try {
     platform::sdl::WindowOptions window;
     window.fullscreen = options.fullscreen;
+    window.language = options.language;
     backend = std::make_unique<platform::sdl::SdlBackend>(window, log);
   } catch (const platform::sdl::NoDisplayError& e) {
     fmt::print(stderr, "slot: no display available: {}\n", e.what());
@@ -92,10 +99,21 @@ int main(int argc, char** argv) {
   platform::SeededRandom random(freshSeed());
   platform::SystemClock clock;
   // Built once and kept for the whole run: every screen draws and plays from them.
-  const layout::GameAssets assets = layout::buildGameAssets(slot_app::assetsFolder());
+  std::optional<layout::GameAssets> assets;
+  try {
+    assets.emplace(assetsBuilt.get());
+  } catch (const std::exception& e) {
+    fmt::print(stderr, "slot: cannot load the game's pictures: {}\n", e.what());
+    return 1;
+  }
   platform::Runtime runtime(*backend, {*store, random, clock, log});
-  const layout::Assets view = assets.view();
-  layout::registerScreens(runtime, view);
+  const layout::Assets view = assets->view();
+  engine::SlotConfig machine;
+  machine.useBadLuck = options.badLuck;
+  machine.useSena = options.sena;
+  machine.simulator = options.simulator;
+  layout::registerScreens(runtime, view, machine);
+  runtime.createObject("LaunchTimer").add<slot_app::LaunchTimer>(launch);
   runtime.loadScreen(layout::names::kStartup);
   backend->run(runtime);
   return 0;

@@ -16,27 +16,12 @@ void registerPlaceholder(platform::Runtime& runtime, const Assets& assets, std::
     addLabel(fit, "Title", {0, 150}, {600, 60}, std::string(name), 40).bold = true;
     auto& back = addButton(fit, "Back", assets.sprites.sprite("BackButton"), {-330, 180});
     back.addClickHandler([&rt] { rt.loadScreen(names::kMainMenu); });
-    if (name == names::kMainMenu) {
-      auto& play = addButton(fit, "Play", assets.sprites.sprite("PlayButton"), {0, -60});
-      play.addClickHandler([&rt] { rt.loadScreen(names::kGameplay); });
-    }
+    rt.focus().setBackControl(&back);
   });
 }
 
 }  // namespace
 
-void registerMainMenu(platform::Runtime& runtime, const Assets& assets) {
-  registerPlaceholder(runtime, assets, names::kMainMenu, "MainMenuBackground");
-}
-void registerAbout(platform::Runtime& runtime, const Assets& assets) {
-  registerPlaceholder(runtime, assets, names::kAbout, "AboutBackground");
-}
-void registerStore(platform::Runtime& runtime, const Assets& assets) {
-  registerPlaceholder(runtime, assets, names::kStore, "StoreBackground");
-}
-void registerPrizeList(platform::Runtime& runtime, const Assets& assets) {
-  registerPlaceholder(runtime, assets, names::kPrizeList, "PrizeListBackground");
-}
 void registerGameplay(platform::Runtime& runtime, const Assets& assets) {
   registerPlaceholder(runtime, assets, names::kGameplay, "GameplayBackground");
 }

@@ -67,6 +67,12 @@ void Runtime::registerScreen(std::string name, ScreenBuilder build) { screens_[s
 
 bool Runtime::hasScreen(std::string_view name) const { return screens_.find(name) != screens_.end(); }
 
+std::vector<std::string> Runtime::screenNames() const {
+  std::vector<std::string> names;
+  for (const auto& entry : screens_) names.push_back(entry.first);
+  return names;
+}
+
 void Runtime::loadScreen(std::string_view name) {
   if (!hasScreen(name)) {
     SLOT_DEBUG_ASSERT(false, "a screen was loaded by a name that is not registered");
@@ -254,6 +260,7 @@ void Runtime::handleInput(std::span<const InputEvent> events) {
         ads_.closeOverlay();  // back closes an advert, as on a phone, and goes no further
         continue;
       }
+      if (!ads_.overlayShowing() && focus_.handleKey(key->key)) continue;
       keysPressed_.push_back(key->key);
     } else {
       quitRequested_ = true;
