@@ -152,6 +152,10 @@ TEST(Presentation, KeysPressTheSpinControl) {
   rig.queueGrid(kLosing);
   rig.backend.pressKey(platform::Key::Enter);
   EXPECT_EQ(rig.slot().hands, 2u);
+  ASSERT_TRUE(rig.finishPresentation());
+  rig.backend.pressKey(platform::Key::Back);
+  rig.backend.step();
+  EXPECT_EQ(rig.runtime().currentScreen(), names::kMainMenu) << "Back presses the back control";
 }
 
 TEST(Presentation, WinningCellsFlashEnlargedAndStopWhenTheNextSpinClearsThem) {
