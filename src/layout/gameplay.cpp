@@ -238,9 +238,9 @@ void addConsole(platform::SceneObject& fit, machine::gManager& g, const Assets& 
   g.BetMultiplier = multiplier;
   addButton(controls, "MaxBet", assets.sprites.sprite("MaxBetButton"), fromTopLeft(565, kButtonRow))
       .addClickHandler([&g] { g.OnMaxBetClick(); });
-  addButton(controls, "Back", assets.sprites.sprite("BackButton"), fromTopLeft(72, 36)).addClickHandler([&g] {
-    g.OnBackClick();
-  });
+  auto& back = addButton(controls, "Back", assets.sprites.sprite("BackButton"), fromTopLeft(72, 36));
+  back.addClickHandler([&g] { g.OnBackClick(); });
+  fit.runtime().focus().setBackControl(&back);
   addButton(controls, "PrizeList", assets.sprites.sprite("PrizeListButton"), fromTopLeft(728, 36))
       .addClickHandler([&g] { g.OnPrizeSceneClick(); });
 }
