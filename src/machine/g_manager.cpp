@@ -33,8 +33,8 @@ void setText(const platform::Handle<platform::Label>& label, std::string text) {
 void gManager::start() {
   gm = runtime().findComponent<shell::GameManager>(shell::kControllerObject);
   m = object().get<Manager>();
-  slot_ = gm ? gm->slot.get() : nullptr;
-  if (!slot_ || !m) {
+  slot_ = gm && m ? gm->slot.get() : nullptr;
+  if (!slot_) {
     runtime().log().line(describe(*this) + ": no controller or bridge; the machine screen does nothing");
     return;
   }
