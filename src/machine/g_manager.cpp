@@ -14,8 +14,6 @@ namespace machine {
 namespace {
 
 constexpr float kLineDisplaySeconds = 2.0f;
-constexpr int kLines = 25;
-constexpr int kCells = 15;
 constexpr float kDimmedLeaf = 0.2f;
 constexpr float kDimmedJackpot = 0.4f;
 
