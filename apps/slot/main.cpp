@@ -4,10 +4,13 @@
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
+#include <future>
+#include <optional>
 #include <random>
 #include <system_error>
 
 #include "art_tools.h"
+#include "launch_timer.h"
 #include "layout/game_assets.h"
 #include "layout/names.h"
 #include "layout/screens.h"
@@ -28,6 +31,7 @@ struct Options {
   std::string artSheet;
   std::string soundSheet;
   std::string screenShots;
+  std::string language;
   engine::SlotConfig machine;
 };
 
@@ -56,6 +60,7 @@ std::uint64_t freshSeed() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto launch = slot_app::LaunchTimer::Clock::now();
   Options options;
   CLI::App app{"Slot: a five-reel video slot machine played with free credits.", "slot"};
   app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles it)");
@@ -67,11 +72,16 @@ int main(int argc, char** argv) {
   app.add_option("--screen-shots", options.screenShots,
                  "Play a scripted tour of every screen with no display and write a PNG of each stage into DIR")
       ->type_name("DIR");
+  app.add_option("--lang", options.language, "Play in this language instead of the device's")->type_name("en|pt|es");
   app.add_flag("--bad-luck", options.machine.useBadLuck,
                "Count losing spins at 25 lines and pay the black cat's prizes for this run (off by default)");
   app.add_flag("--sena", options.machine.useSena,
                "Draw a sena ball on every spin at 25 lines for this run (off by default)");
   CLI11_PARSE(app, argc, argv);
+  if (!options.language.empty() && options.language != "en" && options.language != "pt" && options.language != "es") {
+    fmt::print(stderr, "slot: unknown language '{}' for --lang: use en, pt or es\n", options.language);
+    return 2;
+  }
 
   if (!options.artSheet.empty()) return slot_app::writeArtSheet(options.artSheet);
   if (!options.soundSheet.empty()) return slot_app::writeSoundSheet(options.soundSheet);
@@ -81,10 +91,13 @@ int main(int argc, char** argv) {
   if (folder.empty()) return 1;
   platform::StreamLog log(folder + "slot.log");
 
+  // Drawn while the window opens: the sprites take a moment, the sounds follow on their own thread.
+  auto assetsBuilt = std::async(std::launch::async, [] { return layout::buildGameAssets(slot_app::assetsFolder()); });
   std::unique_ptr<platform::sdl::SdlBackend> backend;
   try {
     platform::sdl::WindowOptions window;
     window.fullscreen = options.fullscreen;
+    window.language = options.language;
     backend = std::make_unique<platform::sdl::SdlBackend>(window, log);
   } catch (const platform::sdl::NoDisplayError& e) {
     fmt::print(stderr, "slot: no display available: {}\n", e.what());
@@ -98,10 +111,17 @@ int main(int argc, char** argv) {
   platform::SeededRandom random(freshSeed());
   platform::SystemClock clock;
   // Built once and kept for the whole run: every screen draws and plays from them.
-  const layout::GameAssets assets = layout::buildGameAssets(slot_app::assetsFolder());
+  std::optional<layout::GameAssets> assets;
+  try {
+    assets.emplace(assetsBuilt.get());
+  } catch (const std::exception& e) {
+    fmt::print(stderr, "slot: cannot load the game's pictures: {}\n", e.what());
+    return 1;
+  }
   platform::Runtime runtime(*backend, {*store, random, clock, log});
-  const layout::Assets view = assets.view();
+  const layout::Assets view = assets->view();
   layout::registerScreens(runtime, view, options.machine);
+  runtime.createObject("LaunchTimer").add<slot_app::LaunchTimer>(launch);
   runtime.loadScreen(layout::names::kStartup);
   backend->run(runtime);
   return 0;

@@ -5,15 +5,13 @@
 #include <limits>
 
 #include "platform/button.h"
-#include "platform/canvas.h"
 #include "platform/runtime.h"
 
 namespace platform {
 namespace {
 
 constexpr Color kRingColor{1.0f, 0.84f, 0.2f, 1.0f};
-constexpr float kRingGap = 4;    // canvas pixels between the control and the ring
-constexpr float kRingWidth = 3;  // canvas pixels
+constexpr float kRingWidth = 0.05f;  // of the control's height, so the ring scales with it
 
 bool focusable(const Button& button) {
   return button.interactable && button.isActiveAndEnabled() && !button.object().destroying();
@@ -127,22 +125,20 @@ void KeyboardFocus::moveToward(float dx, float dy) {
 bool KeyboardFocus::handleKey(Key key) {
   switch (key) {
     case Key::Tab:
-      move(1);
-      return true;
     case Key::ShiftTab:
-      move(-1);
-      return true;
     case Key::Left:
-      moveToward(-1, 0);
-      return true;
     case Key::Right:
-      moveToward(1, 0);
-      return true;
     case Key::Up:
-      moveToward(0, -1);
-      return true;
     case Key::Down:
-      moveToward(0, 1);
+      // A screen without controls (the prize list) gets these keys for itself.
+      if (candidates().empty()) return false;
+      if (key == Key::Tab || key == Key::ShiftTab) {
+        move(key == Key::Tab ? 1 : -1);
+      } else {
+        const float dx = key == Key::Left ? -1.0f : key == Key::Right ? 1.0f : 0.0f;
+        const float dy = key == Key::Up ? -1.0f : key == Key::Down ? 1.0f : 0.0f;
+        moveToward(dx, dy);
+      }
       return true;
     case Key::Enter:
     case Key::Space:
@@ -159,11 +155,9 @@ bool KeyboardFocus::handleKey(Key key) {
 std::vector<RectItem> KeyboardFocus::ring() const {
   const Button* button = current();
   if (!button) return {};
-  const ScreenSize screen = runtime_.screenSize();
-  const float s = static_cast<float>(screen.height) / kCanvasHeight;
-  const float gap = kRingGap * s, w = std::max(2.0f, kRingWidth * s);
   const PixelRect r = windowRect(*button);
-  const float x0 = r.x - gap - w, y0 = r.y - gap - w, x1 = r.x + r.w + gap, y1 = r.y + r.h + gap;
+  const float w = std::max(2.0f, kRingWidth * r.h);
+  const float x0 = r.x - w, y0 = r.y - w, x1 = r.x + r.w, y1 = r.y + r.h;
   const float outerW = x1 + w - x0, innerH = y1 - (y0 + w);
   return {RectItem{{x0, y0, outerW, w}, kRingColor}, RectItem{{x0, y1, outerW, w}, kRingColor},
           RectItem{{x0, y0 + w, w, innerH}, kRingColor}, RectItem{{x1, y0 + w, w, innerH}, kRingColor}};

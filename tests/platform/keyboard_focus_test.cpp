@@ -145,9 +145,10 @@ TEST(KeyboardFocus, TheRingIsDrawnAroundTheFocusedControlOnly) {
   // B sits at canvas (150, 80), 120 x 60: at 1280 x 720 (1.6 pixels each) that is x 784..976, y 184..280.
   const PixelRect top = edges[0].rect, bottom = edges[1].rect;
   EXPECT_LT(top.x, 784);
+  EXPECT_LT(top.y, 184);
   EXPECT_GT(top.x + top.w, 976);
-  EXPECT_LT(top.y + top.h, 184);
-  EXPECT_GT(bottom.y, 280);
+  EXPECT_LE(top.y + top.h, 184);
+  EXPECT_GE(bottom.y, 280);
   s.b->object().hide();
   s.backend.step();
   EXPECT_TRUE(rings().empty());
