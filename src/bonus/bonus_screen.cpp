@@ -39,4 +39,9 @@ void BonusScreen::shareValues() { gmm->bonusValues = &slot().getBonusValues(); }
 
 bool BonusScreen::pressedThisFrame() const { return runtime().pointer().pressed; }
 
+bool BonusScreen::handBackPressed(std::uint64_t overFrame) const {
+  if (runtime().frameCount() <= overFrame) return false;
+  return pressedThisFrame() || runtime().keyPressed(platform::Key::Enter) || runtime().keyPressed(platform::Key::Space);
+}
+
 }  // namespace bonus

@@ -1,0 +1,31 @@
+#pragma once
+// What the sun and frog screens' templates share: a canvas over the machine screen, the
+// background filling the window, and a group fitted to it with the title, the prize and
+// credit plates and the cue that the round is over.
+
+#include <string>
+#include <string_view>
+
+#include "layout/assets.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/scene_object.h"
+
+namespace layout {
+
+// Above the machine screen's canvas, so the overlay covers it and takes its presses.
+inline constexpr int kBonusCanvasOrder = 10;
+
+struct BonusFrame {
+  platform::Image& background;  // the full window, outside the fitted group
+  platform::SceneObject& fit;   // laid out on the 800 x 450 work area
+  platform::Label& prizeCaption;
+  platform::Label& prize;
+  platform::Label& credit;
+  platform::SceneObject& overCue;  // hidden until the round is over
+};
+
+BonusFrame addBonusFrame(platform::SceneObject& root, const Assets& assets, std::string_view background,
+                         std::string title);
+
+}  // namespace layout
