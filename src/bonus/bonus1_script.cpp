@@ -82,8 +82,6 @@ platform::Routine Bonus1Script::EndBonuss() {
 void Bonus1Script::tick(float /*dt*/) {
   if (!playing() || !gameover || p != 1 || !handBackPressed(overFrame_)) return;
   p = 5;
-  // Nothing of this screen may run once it has handed back, not even later in this frame.
-  stopRoutines();
   gm->StopBonusSound();
   mm->EndBonus();
 }
