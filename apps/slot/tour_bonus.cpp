@@ -21,6 +21,7 @@ machine::Manager& bridge(Tour& tour) {
   game.runtime().loadScreen(layout::names::kGameplay);
   game.runUntilScreen(layout::names::kGameplay);
   if (auto* manager = game.runtime().findComponent<machine::Manager>(machine::kManagerObject)) return *manager;
+  game.controller()->HideBanner();  // as the machine screen does
   auto& object = game.runtime().createObject(std::string(machine::kManagerObject));
   auto& manager = object.add<machine::Manager>();
   object.add<machine::gManager>();
@@ -76,8 +77,30 @@ void sunTour(Tour& tour) {
   }
 }
 
+// The frog round on a seed whose first pick opens the second stage, so both stages show.
+void frogTour(Tour& tour) {
+  for (std::uint64_t seed = 1; seed <= kSeedsToTry; ++seed) {
+    platform::SceneObject* screen = openRound(tour, seed, engine::SlotState::BONUS2);
+    if (!screen) continue;
+    tour.shoot("Bonus2-start");
+    pressIn(tour, *screen, "Fit/Panel/3");
+    if (tour.game().slot().getState() != engine::SlotState::BONUS3) continue;
+    tour.game().backend().advance(2.1);
+    tour.shoot("Bonus2-reveal");
+    tour.game().backend().advance(2.0);
+    tour.shoot("Bonus2-second-stage");
+    pressIn(tour, *screen, "Fit/Panel/2");
+    tour.game().backend().advance(2.1);
+    tour.shoot("Bonus2-over");
+    return;
+  }
+}
+
 }  // namespace
 
-void pickBonusTour(Tour& tour) { sunTour(tour); }
+void pickBonusTour(Tour& tour) {
+  sunTour(tour);
+  frogTour(tour);
+}
 
 }  // namespace slot_app

@@ -3,7 +3,6 @@
 #include "layout/kit.h"
 #include "platform/animator.h"
 #include "platform/canvas.h"
-#include "shell/fit_to_window.h"
 
 namespace layout {
 namespace {
@@ -38,23 +37,28 @@ BonusFrame addBonusFrame(platform::SceneObject& root, const Assets& assets, std:
   auto& back = addImage(root, "Background", assets.sprites.sprite(background), {0, 0});
 
   auto& fit = root.createChild("Fit");
-  fit.add<shell::FitToWindow>();
+  auto& arrangement = fit.add<Arrangement>();
 
   auto& titlePlate = addImage(fit, "TitlePlate", assets.sprites.sprite("BonusTitlePlate"), {0, 188});
   outlined(addLabel(titlePlate.object(), "Title", {0, 2}, {280, 44}, std::move(title), 32), platform::kWhite, 3);
+  arrangement.place(titlePlate.object(), {0, kPortraitTitleY});
 
-  auto& caption = outlined(addLabel(fit, "PrizeText", {0, -112}, {240, 26}, "BONUS PRIZE", 22), platform::kWhite, 2.5f);
-  auto& prizePlate = addImage(fit, "PrizePlate", assets.sprites.sprite("BonusPrizePlate"), {0, -150});
+  auto& caption = outlined(addLabel(fit, "PrizeText", {0, -122}, {240, 26}, "BONUS PRIZE", 22), platform::kWhite, 2.5f);
+  arrangement.place(caption.object(), {0, -235});
+  auto& prizePlate = addImage(fit, "PrizePlate", assets.sprites.sprite("BonusPrizePlate"), {0, -158});
   auto& prize = outlined(addLabel(prizePlate.object(), "BonusText", {0, 0}, {210, 44}, "0", 38), kGoldText, 3);
+  arrangement.place(prizePlate.object(), {0, -272});
 
   auto& creditPlate = addImage(fit, "CreditPlate", assets.sprites.sprite("CreditPlate"), {310, -200});
   auto& credit = outlined(addLabel(creditPlate.object(), "Credit", {15, 0}, {100, 28}, "", 22), platform::kWhite, 2);
+  arrangement.place(creditPlate.object(), {0, -376});
 
-  auto& cue = outlined(addLabel(fit, "OverCue", {0, -205}, {420, 34}, "PRESS TO CONTINUE", 28), kGoldText, 3);
+  auto& cue = outlined(addLabel(fit, "OverCue", {0, -206}, {420, 34}, "PRESS TO CONTINUE", 28), kGoldText, 3);
   pulse(cue.object());
   cue.object().hide();
+  arrangement.place(cue.object(), {0, -326});
 
-  return {back, fit, caption, prize, credit, cue.object()};
+  return {back, fit, arrangement, caption, prize, credit, cue.object()};
 }
 
 }  // namespace layout

@@ -22,8 +22,13 @@ constexpr std::array<Handler, bonus::Bonus2Script::kFrogs> kHandlers{
     &bonus::Bonus2Script::On4Click, &bonus::Bonus2Script::On5Click};
 
 constexpr float kPitchX = 150;
-constexpr float kFrogY = -28;
+constexpr float kFrogY = -30;
+// Upright, three frogs above two.
+constexpr std::array<platform::Vec2, bonus::Bonus2Script::kFrogs> kPortrait{
+    {{-140, 130}, {0, 130}, {140, 130}, {-70, -135}, {70, -135}}};
 constexpr float kFrogScale = 1.12f;
+constexpr float kPadBelow = 54;  // from a frog's centre to its pad's
+constexpr float kJumpRise = 14;
 // The jump frames are taller than the sitting frog and stand on their bottom edge, while
 // sprites sit on their centre: this lifts a jump frame so the feet stay on the pad.
 constexpr float kJumpFrameLift = (130.0f - 96.0f) / 2;
@@ -51,13 +56,13 @@ void animateFrog(platform::SceneObject& frog, const Assets& assets) {
                       platform::AnimationTrack::scale("", {{0, {1, 1}}, {1.3f, {1.03f, 0.98f}}, {2.6f, {1, 1}}})}});
   std::vector<platform::AnimationTrack::SpriteFrame> hop;
   for (std::size_t k = 0; k < jump.size(); ++k) hop.push_back({0.07f * static_cast<float>(k), jump[k]});
-  animator.addState(
-      {"Jump",
-       0.4f,
-       false,
-       {platform::AnimationTrack::sprites("", std::move(hop)),
-        platform::AnimationTrack::offset(
-            "", {{0, {0, kJumpFrameLift}}, {0.2f, {0, kJumpFrameLift + 24}}, {0.4f, {0, kJumpFrameLift + 36}}})}});
+  animator.addState({"Jump",
+                     0.4f,
+                     false,
+                     {platform::AnimationTrack::sprites("", std::move(hop)),
+                      platform::AnimationTrack::offset("", {{0, {0, kJumpFrameLift}},
+                                                            {0.2f, {0, kJumpFrameLift + kJumpRise * 0.7f}},
+                                                            {0.4f, {0, kJumpFrameLift + kJumpRise}}})}});
   animator.addBool("animate");
   animator.addBool("goup");
   animator.addTransition({"Still", "Alive", {{"animate", true}}});
@@ -87,16 +92,19 @@ platform::Template frogBonusTemplate(const Assets& assets) {
         auto& panel = frame.fit.createChild("Panel");
         script.Panel = panel;
         for (int n = 1; n <= bonus::Bonus2Script::kFrogs; ++n) {
-          const float x = kPitchX * static_cast<float>(n - 3);
-          auto& pad = addImage(pads, std::to_string(n), assets.sprites.sprite("LilyPad"), {x, kFrogY - 52});
+          const platform::Vec2 at{kPitchX * static_cast<float>(n - 3), kFrogY};
+          const platform::Vec2 upright = kPortrait[static_cast<std::size_t>(n - 1)];
+          auto& pad = addImage(pads, std::to_string(n), assets.sprites.sprite("LilyPad"), {at.x, at.y - kPadBelow});
           pad.object().scale = {kFrogScale, kFrogScale};
           pad.blocksPresses = false;
+          frame.arrangement.place(pad.object(), {upright.x, upright.y - kPadBelow});
 
           auto& frog = panel.createChild(std::to_string(n));
-          frog.position = {x, kFrogY};
+          frog.position = at;
+          frame.arrangement.place(frog, upright);
           frog.scale = {kFrogScale, kFrogScale};
           frog.size = {110, 110};
-          auto& value = addImage(frog, "Value", nullptr, {0, 104});
+          auto& value = addImage(frog, "Value", nullptr, {0, 96});
           value.object().size = {72, 72};
           value.object().hide();
           auto& display = frog.add<platform::SpriteDisplay>();

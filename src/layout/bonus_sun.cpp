@@ -21,10 +21,20 @@ constexpr std::array<Handler, bonus::Bonus1Script::kSuns> kNumbered{
     &bonus::Bonus1Script::On7Click,  &bonus::Bonus1Script::On8Click,  &bonus::Bonus1Script::On9Click,
     &bonus::Bonus1Script::On10Click, &bonus::Bonus1Script::On11Click, &bonus::Bonus1Script::On12Click};
 
-constexpr int kColumns = 6;
-constexpr float kPitchX = 112;
-constexpr float kTopRowY = 86;
-constexpr float kPitchY = 112;
+// Six by two across a landscape window, three by four upright.
+struct Grid {
+  int columns;
+  float pitchX, topRowY, pitchY;
+
+  platform::Vec2 at(int n) const {
+    const int column = (n - 1) % columns;
+    const int row = (n - 1) / columns;
+    return {pitchX * (static_cast<float>(column) - static_cast<float>(columns - 1) / 2),
+            topRowY - pitchY * static_cast<float>(row)};
+  }
+};
+constexpr Grid kLandscape{6, 112, 86, 112};
+constexpr Grid kPortrait{3, 135, 215, 120};
 constexpr float kSunScale = 1.15f;
 
 // Closed suns doze, each at its own pace; an opened one bursts awake or shudders dark.
@@ -82,13 +92,10 @@ platform::Template sunBonusTemplate(const Assets& assets) {
                               auto& suns = frame.fit.createChild("Suns");
                               script.Suns = suns;
                               for (int n = 1; n <= bonus::Bonus1Script::kSuns; ++n) {
-                                const int column = (n - 1) % kColumns;
-                                const int row = (n - 1) / kColumns;
-                                const platform::Vec2 at{kPitchX * (static_cast<float>(column) - 2.5f),
-                                                        kTopRowY - kPitchY * static_cast<float>(row)};
-                                auto& button =
-                                    addButton(suns, std::to_string(n), assets.sprites.sprite("SunClosed"), at);
+                                auto& button = addButton(suns, std::to_string(n), assets.sprites.sprite("SunClosed"),
+                                                         kLandscape.at(n));
                                 auto& sun = button.object();
+                                frame.arrangement.place(sun, kPortrait.at(n));
                                 sun.scale = {kSunScale, kSunScale};
                                 auto& value = addLabel(sun, "Value", {0, -27}, {80, 30}, "", 28);
                                 value.bold = true;
