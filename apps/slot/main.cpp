@@ -28,6 +28,7 @@ struct Options {
   std::string artSheet;
   std::string soundSheet;
   std::string screenShots;
+  engine::SlotConfig machine;
 };
 
 // The folder for the saved game and the log, ending in '/'; "" with a message when unusable.
@@ -66,6 +67,10 @@ int main(int argc, char** argv) {
   app.add_option("--screen-shots", options.screenShots,
                  "Play a scripted tour of every screen with no display and write a PNG of each stage into DIR")
       ->type_name("DIR");
+  app.add_flag("--bad-luck", options.machine.useBadLuck,
+               "Count losing spins at 25 lines and pay the black cat's prizes for this run (off by default)");
+  app.add_flag("--sena", options.machine.useSena,
+               "Draw a sena ball on every spin at 25 lines for this run (off by default)");
   CLI11_PARSE(app, argc, argv);
 
   if (!options.artSheet.empty()) return slot_app::writeArtSheet(options.artSheet);
@@ -96,7 +101,7 @@ int main(int argc, char** argv) {
   const layout::GameAssets assets = layout::buildGameAssets(slot_app::assetsFolder());
   platform::Runtime runtime(*backend, {*store, random, clock, log});
   const layout::Assets view = assets.view();
-  layout::registerScreens(runtime, view);
+  layout::registerScreens(runtime, view, options.machine);
   runtime.loadScreen(layout::names::kStartup);
   backend->run(runtime);
   return 0;
