@@ -6,6 +6,7 @@
 #include "machine/g_manager.h"
 #include "machine/manager.h"
 #include "platform/animator.h"
+#include "platform/button.h"
 #include "platform/label.h"
 #include "platform/runtime.h"
 #include "shell/game_manager.h"
@@ -14,7 +15,9 @@ namespace bonus {
 
 void Bonus1Script::start() {
   ready_ = startFrame(&shell::GameManager::PlayBonus1BG, false, Credit::kOwnLabel);
-  if (ready_) UpdateText();
+  if (!ready_) return;
+  UpdateText();
+  if (platform::SceneObject* first = sun(1)) runtime().focus().set(first->get<platform::Button>());
 }
 
 platform::SceneObject* Bonus1Script::sun(int n) const {
@@ -74,6 +77,7 @@ platform::Routine Bonus1Script::EndBonuss() {
   if (!gameover) {
     gameover = true;
     overFrame_ = runtime().frameCount();
+    if (Suns) lockControls(*Suns);
     if (OverCue) OverCue->show();
   }
   co_await platform::wait(1);

@@ -6,6 +6,7 @@
 #include "machine/manager.h"
 #include "platform/animator.h"
 #include "platform/audio_channel.h"
+#include "platform/button.h"
 #include "platform/runtime.h"
 #include "shell/game_manager.h"
 
@@ -23,6 +24,7 @@ void Bonus2Script::start() {
   if (!ready_) return;
   startRoutine(StartAnimations());
   flag = 1;
+  if (platform::SceneObject* first = frog(1)) runtime().focus().set(first->get<platform::Button>());
 }
 
 platform::SceneObject* Bonus2Script::frog(int n) const {
@@ -77,6 +79,7 @@ void Bonus2Script::OnClick_X(std::uint32_t i) {
   }
   gameOver = true;
   overFrame_ = runtime().frameCount();
+  if (Panel) lockControls(*Panel);
 }
 
 void Bonus2Script::showValue(int pos, std::int32_t valueClass, int b) {

@@ -10,6 +10,7 @@
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/label.h"
+#include "platform/scene_object.h"
 
 namespace machine {
 class Manager;
@@ -50,6 +51,9 @@ class BonusScreen : public platform::Component {
   // frame, in a frame after `overFrame`, the one in which the round ended; so the press or key
   // that ended the round never hands it back as well.
   bool handBackPressed(std::uint64_t overFrame) const;
+  // Once a round is over nothing on it can be picked: every control below `controls` stops
+  // taking presses, so Enter and Space reach the hand-back instead of a focused control.
+  static void lockControls(platform::SceneObject& controls);
 };
 
 }  // namespace bonus

@@ -1,6 +1,7 @@
 #include "layout/bonus_frame.h"
 
 #include "layout/kit.h"
+#include "layout/names.h"
 #include "platform/animator.h"
 #include "platform/canvas.h"
 
@@ -36,7 +37,7 @@ BonusFrame addBonusFrame(platform::SceneObject& root, const Assets& assets, std:
   // covers every window from portrait to 21:9, hiding the machine screen underneath.
   auto& back = addImage(root, "Background", assets.sprites.sprite(background), {0, 0});
 
-  auto& fit = root.createChild("Fit");
+  auto& fit = root.createChild(std::string(names::kFit));
   auto& arrangement = fit.add<Arrangement>();
 
   auto& titlePlate = addImage(fit, "TitlePlate", assets.sprites.sprite("BonusTitlePlate"), {0, 188});

@@ -9,6 +9,7 @@
 #include "layout/bonus_frame.h"
 #include "layout/bonus_templates.h"
 #include "layout/kit.h"
+#include "layout/names.h"
 #include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/sprite_display.h"
@@ -75,7 +76,7 @@ void animateFrog(platform::SceneObject& frog, const Assets& assets) {
 
 platform::Template frogBonusTemplate(const Assets& assets) {
   return platform::Template{
-      "Bonus2", [&assets](platform::SceneObject& root) {
+      std::string(names::pick::kFrogScreen), [&assets](platform::SceneObject& root) {
         BonusFrame frame = addBonusFrame(root, assets, "Bonus2Background", "FROG BONUS");
         auto& script = root.add<bonus::Bonus2Script>();
         script.BonusText = frame.prize;
@@ -89,7 +90,7 @@ platform::Template frogBonusTemplate(const Assets& assets) {
 
         // Pads first, so every frog is drawn over them.
         auto& pads = frame.fit.createChild("Pads");
-        auto& panel = frame.fit.createChild("Panel");
+        auto& panel = frame.fit.createChild(std::string(names::pick::kFrogs));
         script.Panel = panel;
         for (int n = 1; n <= bonus::Bonus2Script::kFrogs; ++n) {
           const platform::Vec2 at{kPitchX * static_cast<float>(n - 3), kFrogY};

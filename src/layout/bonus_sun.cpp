@@ -8,6 +8,7 @@
 #include "layout/bonus_frame.h"
 #include "layout/bonus_templates.h"
 #include "layout/kit.h"
+#include "layout/names.h"
 #include "platform/animator.h"
 #include "platform/button.h"
 
@@ -81,7 +82,7 @@ void animateSun(platform::SceneObject& sun, const Assets& assets, int n) {
 }  // namespace
 
 platform::Template sunBonusTemplate(const Assets& assets) {
-  return platform::Template{"Bonus1", [&assets](platform::SceneObject& root) {
+  return platform::Template{std::string(names::pick::kSunScreen), [&assets](platform::SceneObject& root) {
                               BonusFrame frame = addBonusFrame(root, assets, "Bonus1Background", "SUN BONUS");
                               auto& script = root.add<bonus::Bonus1Script>();
                               script.BonusText = frame.prize;
@@ -89,11 +90,12 @@ platform::Template sunBonusTemplate(const Assets& assets) {
                               script.CreditPlate = frame.credit;
                               script.OverCue = frame.overCue;
 
-                              auto& suns = frame.fit.createChild("Suns");
+                              auto& suns = frame.fit.createChild(std::string(names::pick::kSuns));
                               script.Suns = suns;
                               for (int n = 1; n <= bonus::Bonus1Script::kSuns; ++n) {
                                 auto& button = addButton(suns, std::to_string(n), assets.sprites.sprite("SunClosed"),
                                                          kLandscape.at(n));
+                                button.disabledTint = button.normalTint;  // a round that is over looks as it ended
                                 auto& sun = button.object();
                                 frame.arrangement.place(sun, kPortrait.at(n));
                                 sun.scale = {kSunScale, kSunScale};

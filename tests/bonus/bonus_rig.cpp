@@ -1,5 +1,6 @@
 #include "bonus_rig.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "layout/bonus_templates.h"
@@ -30,17 +31,22 @@ void registerRigScreen(platform::Runtime& runtime, const layout::Assets& assets)
 
 }  // namespace
 
-BonusRig::BonusRig(platform::ScreenSize screen, std::uint64_t seed)
+std::string sunPath(int n) { return fmt::format("{}/{}/{}", layout::names::kFit, layout::names::pick::kSuns, n); }
+std::string frogPath(int n) { return fmt::format("{}/{}/{}", layout::names::kFit, layout::names::pick::kFrogs, n); }
+
+BonusRig::BonusRig(platform::ScreenSize screen, std::uint64_t seed, Machine machine)
     : random_(seed),
-      backend_(platform::Services{settings_, random_, clock_, log_},
-               platform::headless::HeadlessConfig::sized(screen)) {
+      backend_(platform::Services{settings_, random_, clock_, log_}, platform::headless::HeadlessConfig::sized(screen)),
+      machine_(machine) {
   layout::registerScreens(runtime(), test_support::testAssets());
   registerRigScreen(runtime(), test_support::testAssets());
   // The controller's start-up ends on the main menu; the rig's machine screen comes after it.
   runtime().loadScreen(layout::names::kStartup);
   EXPECT_TRUE(backend_.runUntil([this] { return runtime().currentScreen() == layout::names::kMainMenu; }, 5));
-  runtime().loadScreen(kRigScreen);
+  const std::string_view under = machine == Machine::kRig ? kRigScreen : layout::names::kGameplay;
+  runtime().loadScreen(under);
   backend_.step();
+  EXPECT_EQ(runtime().currentScreen(), under);
 }
 
 shell::GameManager& BonusRig::controller() {
@@ -51,6 +57,13 @@ machine::gManager& BonusRig::machine() { return *runtime().findComponent<machine
 
 platform::SceneObject& BonusRig::openBonus(engine::SlotState state) {
   slot().setDebugState(state, false);
+  if (machine_ == Machine::kGameplay) {
+    EXPECT_TRUE(backend_.press(std::string(layout::names::gameplay::kSpin)));
+    EXPECT_TRUE(backend_.runUntil([this] { return static_cast<bool>(manager().currentBonus); }, 10));
+    EXPECT_EQ(slot().getState(), state);
+    backend_.step();
+    return *manager().currentBonus;
+  }
   EXPECT_EQ(manager().onClickButton(), 0);
   EXPECT_EQ(slot().getState(), state);
   machine().awardingBonus = true;

@@ -46,9 +46,16 @@ class SteeredRandom final : public platform::Random {
 
 inline constexpr std::string_view kRigScreen = "BonusRig";
 
+// Paths of a sun and a frog below their screen's root.
+std::string sunPath(int n);
+std::string frogPath(int n);
+
+// Under the bonus screen: the rig's own small machine screen, or the game's "Gameplay".
+enum class Machine { kRig, kGameplay };
+
 class BonusRig {
  public:
-  explicit BonusRig(platform::ScreenSize screen = {1280, 720}, std::uint64_t seed = 7);
+  explicit BonusRig(platform::ScreenSize screen = {1280, 720}, std::uint64_t seed = 7, Machine machine = Machine::kRig);
 
   platform::headless::HeadlessBackend& backend() { return backend_; }
   platform::Runtime& runtime() { return backend_.runtime(); }
@@ -60,7 +67,8 @@ class BonusRig {
   platform::CaptureLog& log() { return log_; }
 
   // A spin forced into `state` (BONUS1 or BONUS2), then its screen created as the machine
-  // screen creates it, and started. The screen's root.
+  // screen creates it (on "Gameplay": the spin control pressed and its presentation run until
+  // the screen is up), and started. The screen's root.
   platform::SceneObject& openBonus(engine::SlotState state);
 
   // A press on the object at `path`, below the bonus screen when relative: two frames.
@@ -77,6 +85,7 @@ class BonusRig {
   platform::ManualClock clock_;
   platform::CaptureLog log_;
   platform::headless::HeadlessBackend backend_;
+  Machine machine_;
 };
 
 }  // namespace bonus_test

@@ -38,7 +38,7 @@ class FrogBonus : public ::testing::Test {
     rig.random().force({0, 1, 2, 3, 4});
     if (stage == SlotState::BONUS2 && frog <= 2) rig.random().force({99});
   }
-  bool pick(int n) { return rig.press("Fit/Panel/" + std::to_string(n)); }
+  bool pick(int n) { return rig.press(bonus_test::frogPath(n)); }
   platform::SceneObject& value(int n) { return *script->frog(n)->child(0); }
   bool shown(int n) { return value(n).activeSelf(); }
   const platform::SpriteRef& valueSprite(int n) { return value(n).get<platform::Image>()->sprite; }
@@ -82,7 +82,7 @@ TEST_F(FrogBonus, AFirstStagePickOfClassesZeroToThreePaysAndEndsTheRound) {
     const std::uint32_t roundUnits = round.slot().getBonusMultiplier() * round.slot().getBet();
     round.random().force({0, 1, 2, 3, 4});
     if (frog <= 2) round.random().force({99});
-    ASSERT_TRUE(round.press("Fit/Panel/" + std::to_string(frog)));
+    ASSERT_TRUE(round.press(bonus_test::frogPath(frog)));
     EXPECT_TRUE(frogs->gameOver) << "over from the press on";
     EXPECT_EQ(round.played(round.controller().aud, "clickFrogBonus2"), 1);
     round.backend().advance(2.05);
@@ -154,11 +154,11 @@ TEST(FrogBonusQuickSecondPick, EachRevealShowsItsOwnPick) {
     const std::uint32_t credit = rig.slot().getCredit();
     const std::uint32_t units = rig.slot().getBonusMultiplier() * rig.slot().getBet();
     rig.random().force({0, 1, 2, 3, 4});
-    ASSERT_TRUE(rig.press("Fit/Panel/5"));
+    ASSERT_TRUE(rig.press(bonus_test::frogPath(5)));
     rig.backend().advance(after);
     // The second stage reshuffled: frog 3 holds class 4, frog 5 class 2.
     rig.random().force({0, 1, 4, 3, 4});
-    ASSERT_TRUE(rig.press("Fit/Panel/3"));
+    ASSERT_TRUE(rig.press(bonus_test::frogPath(3)));
     ASSERT_TRUE(script->gameOver);
     EXPECT_EQ(script->BGImageFor3->sprite, script->Bonus3BGSprite);
     for (const double later : {2.05, 2.0}) {
@@ -205,7 +205,10 @@ TEST_F(FrogBonus, FrogsPickedAfterTheEndDoNothing) {
   forceClassesInOrder(SlotState::BONUS2, 4);
   ASSERT_TRUE(pick(4));
   const std::uint32_t credit = rig.slot().getCredit();
-  for (int n = 1; n <= Bonus2Script::kFrogs; ++n) script->frog(n)->get<platform::Button>()->click();
+  for (int n = 1; n <= Bonus2Script::kFrogs; ++n) {
+    EXPECT_FALSE(script->frog(n)->get<platform::Button>()->click()) << "locked";
+    script->OnClick_X(static_cast<std::uint32_t>(n));
+  }
   rig.backend().step();
   EXPECT_EQ(rig.played(rig.controller().aud, "clickFrogBonus2"), 1);
   EXPECT_EQ(rig.slot().getCredit(), credit);
@@ -233,7 +236,7 @@ TEST(FrogBonusHandBack, NothingRunsAfterItInItsOwnFrame) {
     BonusRig rig;
     rig.openBonus(SlotState::BONUS2);
     rig.random().force({0, 1, 2, 3, 4});
-    ASSERT_TRUE(rig.press("Fit/Panel/4"));
+    ASSERT_TRUE(rig.press(bonus_test::frogPath(4)));
     rig.backend().step(frame);
     const platform::Vec2 at = rig.runtime().canvasToScreen({0, 188});
     rig.backend().queue(platform::PointerEvent{platform::PointerAction::Down, at.x, at.y});

@@ -7,6 +7,7 @@
 
 #include "bonus/bonus1_script.h"
 #include "bonus_rig.h"
+#include "layout/names.h"
 #include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/label.h"
@@ -35,7 +36,7 @@ class SunBonus : public ::testing::Test {
   platform::SceneObject& sun(int n) { return *script->sun(n); }
   std::string valueOf(int n) { return sun(n).child(0)->get<platform::Label>()->text; }
   bool param(int n, std::string_view name) { return sun(n).get<platform::Animator>()->getBool(name); }
-  bool pick(int n) { return rig.press("Fit/Suns/" + std::to_string(n)); }
+  bool pick(int n) { return rig.press(bonus_test::sunPath(n)); }
   std::string prizeLabel() { return script->BonusText->text; }
   bool handedBack() { return !rig.manager().currentBonus; }
   int goodSounds() { return rig.played(rig.controller().aud, "goodSun"); }
@@ -94,7 +95,7 @@ TEST_F(SunBonus, PlaysFromTheForcedSpinToItsHandBack) {
   EXPECT_EQ(rig.stops(rig.controller().BonusSounds), 1);
   EXPECT_TRUE(rig.manager().BetObjects->activeSelf());
   EXPECT_FALSE(rig.machine().awardingBonus);
-  EXPECT_EQ(rig.runtime().find("Bonus1"), nullptr);
+  EXPECT_EQ(rig.runtime().find(layout::names::pick::kSunScreen), nullptr);
 }
 
 TEST_F(SunBonus, TheEleventhSunIsPaidAndEndsTheRound) {
@@ -112,9 +113,12 @@ TEST_F(SunBonus, TheEleventhSunIsPaidAndEndsTheRound) {
   EXPECT_EQ(badSounds(), 1);
   EXPECT_TRUE(script->gameover);
 
-  // A press would hand back as it goes down; the click alone shows what the handlers do.
+  // The suns are locked now; what their handlers would still do, called as a press would.
   const std::uint32_t credit = rig.slot().getCredit();
-  ASSERT_TRUE(sun(12).get<platform::Button>()->click());
+  EXPECT_FALSE(sun(12).get<platform::Button>()->click());
+  rig.runtime().setLastPressed(&sun(12));
+  script->OnAnySunClick();
+  script->On12Click();
   EXPECT_EQ(valueOf(12), "");
   EXPECT_FALSE(param(12, "good"));
   EXPECT_FALSE(param(12, "bad"));
