@@ -23,7 +23,6 @@ class Tour {
   // A fresh game at the current shape, started on the main menu.
   layout::HeadlessGame& restart(layout::HeadlessGameOptions options = {});
   layout::HeadlessGame& game() { return *game_; }
-  const layout::Assets& assets() const { return assets_; }
   // Writes the current frame as "<stage>-<width>x<height>.png"; false, logged, when it cannot.
   bool shoot(std::string_view stage);
   int failures() const { return failures_; }

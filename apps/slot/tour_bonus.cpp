@@ -1,12 +1,11 @@
 // The screen tour's stages of the sun and frog bonus screens: each round at its start, in
 // the middle and over, at every shape.
 
+#include <fmt/format.h>
+
 #include <string>
 
-#include "bonus/bonus1_script.h"
-#include "layout/bonus_templates.h"
 #include "layout/names.h"
-#include "machine/g_manager.h"
 #include "machine/manager.h"
 #include "screen_tour.h"
 
@@ -15,38 +14,21 @@ namespace {
 
 constexpr int kSeedsToTry = 40;
 
-// The machine screen's bridge; a bare one of our own while the machine screen has none.
-machine::Manager& bridge(Tour& tour) {
-  layout::HeadlessGame& game = tour.game();
-  game.runtime().loadScreen(layout::names::kGameplay);
-  game.runUntilScreen(layout::names::kGameplay);
-  if (auto* manager = game.runtime().findComponent<machine::Manager>(machine::kManagerObject)) return *manager;
-  game.controller()->HideBanner();  // as the machine screen does
-  auto& object = game.runtime().createObject(std::string(machine::kManagerObject));
-  auto& manager = object.add<machine::Manager>();
-  object.add<machine::gManager>();
-  manager.Bonus1 = layout::sunBonusTemplate(tour.assets());
-  manager.Bonus2 = layout::frogBonusTemplate(tour.assets());
-  game.backend().step();
-  return manager;
-}
-
-// A fresh game whose next spin enters `state`, with the round's screen over the machine
-// screen as a spin would bring it up. Null when the spin was refused.
+// A fresh game on the machine screen whose next spin enters `state`, spun from the spin
+// control; its round's screen once the presentation has brought it up, or null.
 platform::SceneObject* openRound(Tour& tour, std::uint64_t seed, engine::SlotState state) {
   layout::HeadlessGameOptions options;
   options.seed = seed;
   layout::HeadlessGame& game = tour.restart(options);
-  machine::Manager& manager = bridge(tour);
+  game.runtime().loadScreen(layout::names::kGameplay);
+  if (!game.runUntilScreen(layout::names::kGameplay)) return nullptr;
+  auto* manager = game.runtime().findComponent<machine::Manager>(layout::names::kManager);
+  if (!manager) return nullptr;
   game.slot().setDebugState(state, false);
-  if (manager.onClickButton() != 0) return nullptr;
-  if (manager.gm) manager.gm->awardingBonus = true;
-  if (manager.BetObjects) manager.BetObjects->hide();
-  const platform::Template& from = state == engine::SlotState::BONUS1 ? manager.Bonus1 : manager.Bonus2;
-  platform::SceneObject& screen = game.runtime().instantiate(from, {0, 0});
-  manager.currentBonus = screen;
+  if (!game.backend().press(layout::names::gameplay::kSpin)) return nullptr;
+  if (!game.backend().runUntil([manager] { return static_cast<bool>(manager->currentBonus); }, 10)) return nullptr;
   game.backend().advance(0.6);
-  return &screen;
+  return manager->currentBonus.get();
 }
 
 bool pressIn(Tour& tour, const platform::SceneObject& screen, const std::string& path) {
@@ -54,7 +36,10 @@ bool pressIn(Tour& tour, const platform::SceneObject& screen, const std::string&
 }
 
 // Suns in a scattered order, as a player picks them.
-std::string sunPath(int pick) { return "Fit/Suns/" + std::to_string(pick * 5 % 12 + 1); }
+std::string sunPath(int pick) {
+  return fmt::format("{}/{}/{}", layout::names::kFit, layout::names::pick::kSuns, pick * 5 % 12 + 1);
+}
+std::string frogPath(int n) { return fmt::format("{}/{}/{}", layout::names::kFit, layout::names::pick::kFrogs, n); }
 
 // The sun round on a seed whose first four suns are good, so the middle shows a few open.
 void sunTour(Tour& tour) {
@@ -83,13 +68,13 @@ void frogTour(Tour& tour) {
     platform::SceneObject* screen = openRound(tour, seed, engine::SlotState::BONUS2);
     if (!screen) continue;
     tour.shoot("Bonus2-start");
-    pressIn(tour, *screen, "Fit/Panel/3");
+    pressIn(tour, *screen, frogPath(3));
     if (tour.game().slot().getState() != engine::SlotState::BONUS3) continue;
     tour.game().backend().advance(2.1);
     tour.shoot("Bonus2-reveal");
     tour.game().backend().advance(2.0);
     tour.shoot("Bonus2-second-stage");
-    pressIn(tour, *screen, "Fit/Panel/2");
+    pressIn(tour, *screen, frogPath(2));
     tour.game().backend().advance(2.1);
     tour.shoot("Bonus2-over");
     return;
