@@ -79,3 +79,25 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PickLayout,
                          });
 
 }  // namespace
+
+namespace {
+
+// A phone turned upright mid-round: the suns go from two rows of six to four rows of three.
+TEST(PickLayoutTurned, ARoundRearrangesWhenTheWindowTurns) {
+  BonusRig rig({1920, 1080});
+  platform::SceneObject& screen = rig.openBonus(SlotState::BONUS1);
+  const platform::SceneObject& suns = *screen.find(layout::names::kFit)->find(layout::names::pick::kSuns);
+  const auto column = [&](const char* n) { return suns.find(n)->worldPosition().x; };
+  EXPECT_NE(column("1"), column("4"));
+  EXPECT_EQ(column("1"), column("7"));
+  rig.backend().setScreenSize({1080, 1920});
+  rig.backend().step();
+  EXPECT_EQ(column("1"), column("4"));
+  EXPECT_EQ(column("1"), column("7"));
+  EXPECT_NE(column("1"), column("2"));
+  rig.backend().setScreenSize({1920, 1080});
+  rig.backend().step();
+  EXPECT_NE(column("1"), column("4"));
+}
+
+}  // namespace
