@@ -1,5 +1,6 @@
 #include "bonus/bonus2_script.h"
 
+#include <algorithm>
 #include <string>
 
 #include "machine/g_manager.h"
@@ -67,8 +68,7 @@ void Bonus2Script::OnClick_X(std::uint32_t i) {
       settleSecondStage(passingFrog_);
     }
     Revealed revealed;
-    for (int k = 0; k < kFrogs; ++k)
-      revealed.classes[static_cast<std::size_t>(k)] = (*gmm->bonusValues)[static_cast<std::size_t>(k)];
+    std::copy_n(gmm->bonusValues->begin(), kFrogs, revealed.classes.begin());
     revealed.opensSecondStage = slot().getState() == engine::SlotState::BONUS3;
     if (revealed.opensSecondStage) passingFrog_ = static_cast<int>(pos);
     reveal_ = startRoutine(EndBonuss(static_cast<int>(pos), b, revealed));
