@@ -78,6 +78,7 @@ platform::Routine Bonus1Script::EndBonuss() {
     gameover = true;
     overFrame_ = runtime().frameCount();
     if (Suns) lockControls(*Suns);
+    if (Hint) Hint->hide();
     if (OverCue) OverCue->show();
   }
   co_await platform::wait(1);

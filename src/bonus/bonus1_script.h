@@ -21,7 +21,8 @@ class Bonus1Script : public BonusScreen {
 
   // The suns' parent: its children "1" to "12" are the suns, each with its value label first.
   platform::ObjectHandle Suns;
-  // Shown once the round is over: the cue to press on.
+  // What to do: the hint while the round runs, the cue to press on once it is over.
+  platform::ObjectHandle Hint;
   platform::ObjectHandle OverCue;
 
   bool gameover = false;

@@ -79,6 +79,7 @@ void Bonus2Script::OnClick_X(std::uint32_t i) {
   }
   gameOver = true;
   overFrame_ = runtime().frameCount();
+  if (Hint) Hint->hide();
   if (Panel) lockControls(*Panel);
 }
 

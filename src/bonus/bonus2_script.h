@@ -26,7 +26,8 @@ class Bonus2Script : public BonusScreen {
   std::array<platform::SpriteRef, kFrogs> bonus3Images;   // second-stage values by class
   // The frog panel: its children "1" to "5" are the frogs, each with its value image first.
   platform::ObjectHandle Panel;
-  // Shown once the last reveal is done: the cue to press on.
+  // What to do: the hint while the round runs, the cue to press on once the last reveal is done.
+  platform::ObjectHandle Hint;
   platform::ObjectHandle OverCue;
 
   bool gameOver = false;

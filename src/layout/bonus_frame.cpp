@@ -31,7 +31,7 @@ void pulse(platform::SceneObject& object) {
 }  // namespace
 
 BonusFrame addBonusFrame(platform::SceneObject& root, const Assets& assets, std::string_view background,
-                         std::string title) {
+                         std::string title, std::string hint) {
   root.add<platform::Canvas>().order = kBonusCanvasOrder;
   // The backgrounds are 1000 wide and the canvas always 450 high, so at natural size one
   // covers every window from portrait to 21:9, hiding the machine screen underneath.
@@ -54,12 +54,15 @@ BonusFrame addBonusFrame(platform::SceneObject& root, const Assets& assets, std:
   auto& credit = outlined(addLabel(creditPlate.object(), "Credit", {15, 0}, {100, 28}, "", 22), platform::kWhite, 2);
   arrangement.place(creditPlate.object(), {0, -376});
 
+  auto& hintLabel = outlined(addLabel(fit, "Hint", {0, -206}, {420, 34}, std::move(hint), 26), platform::kWhite, 3);
+  arrangement.place(hintLabel.object(), {0, -326});
+
   auto& cue = outlined(addLabel(fit, "OverCue", {0, -206}, {420, 34}, "PRESS TO CONTINUE", 28), kGoldText, 3);
   pulse(cue.object());
   cue.object().hide();
   arrangement.place(cue.object(), {0, -326});
 
-  return {back, fit, arrangement, caption, prize, credit, cue.object()};
+  return {back, fit, arrangement, caption, prize, credit, hintLabel.object(), cue.object()};
 }
 
 }  // namespace layout

@@ -26,10 +26,11 @@ struct BonusFrame {
   platform::Label& prizeCaption;
   platform::Label& prize;
   platform::Label& credit;
-  platform::SceneObject& overCue;  // hidden until the round is over
+  platform::SceneObject& hint;     // shown while the round runs
+  platform::SceneObject& overCue;  // hidden until the round is over, in the hint's place
 };
 
 BonusFrame addBonusFrame(platform::SceneObject& root, const Assets& assets, std::string_view background,
-                         std::string title);
+                         std::string title, std::string hint);
 
 }  // namespace layout

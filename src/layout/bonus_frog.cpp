@@ -77,11 +77,12 @@ void animateFrog(platform::SceneObject& frog, const Assets& assets) {
 platform::Template frogBonusTemplate(const Assets& assets) {
   return platform::Template{
       std::string(names::pick::kFrogScreen), [&assets](platform::SceneObject& root) {
-        BonusFrame frame = addBonusFrame(root, assets, "Bonus2Background", "FROG BONUS");
+        BonusFrame frame = addBonusFrame(root, assets, "Bonus2Background", "FROG BONUS", "PICK A FROG");
         auto& script = root.add<bonus::Bonus2Script>();
         script.BonusText = frame.prize;
         script.PrizeText = frame.prizeCaption;
         script.CreditPlate = frame.credit;
+        script.Hint = frame.hint;
         script.OverCue = frame.overCue;
         script.BGImageFor3 = frame.background;
         script.Bonus3BGSprite = assets.sprites.sprite("Bonus3BGSprite");

@@ -82,31 +82,32 @@ void animateSun(platform::SceneObject& sun, const Assets& assets, int n) {
 }  // namespace
 
 platform::Template sunBonusTemplate(const Assets& assets) {
-  return platform::Template{std::string(names::pick::kSunScreen), [&assets](platform::SceneObject& root) {
-                              BonusFrame frame = addBonusFrame(root, assets, "Bonus1Background", "SUN BONUS");
-                              auto& script = root.add<bonus::Bonus1Script>();
-                              script.BonusText = frame.prize;
-                              script.PrizeText = frame.prizeCaption;
-                              script.CreditPlate = frame.credit;
-                              script.OverCue = frame.overCue;
+  return platform::Template{
+      std::string(names::pick::kSunScreen), [&assets](platform::SceneObject& root) {
+        BonusFrame frame = addBonusFrame(root, assets, "Bonus1Background", "SUN BONUS", "PICK THE SUNS");
+        auto& script = root.add<bonus::Bonus1Script>();
+        script.BonusText = frame.prize;
+        script.PrizeText = frame.prizeCaption;
+        script.CreditPlate = frame.credit;
+        script.Hint = frame.hint;
+        script.OverCue = frame.overCue;
 
-                              auto& suns = frame.fit.createChild(std::string(names::pick::kSuns));
-                              script.Suns = suns;
-                              for (int n = 1; n <= bonus::Bonus1Script::kSuns; ++n) {
-                                auto& button = addButton(suns, std::to_string(n), assets.sprites.sprite("SunClosed"),
-                                                         kLandscape.at(n));
-                                button.disabledTint = button.normalTint;  // a round that is over looks as it ended
-                                auto& sun = button.object();
-                                frame.arrangement.place(sun, kPortrait.at(n));
-                                sun.scale = {kSunScale, kSunScale};
-                                auto& value = addLabel(sun, "Value", {0, -27}, {80, 30}, "", 28);
-                                value.bold = true;
-                                value.outline = 3;
-                                animateSun(sun, assets, n);
-                                button.addClickHandler([&script] { script.OnAnySunClick(); });
-                                button.addClickHandler([&script, n] { (script.*kNumbered[n - 1])(); });
-                              }
-                            }};
+        auto& suns = frame.fit.createChild(std::string(names::pick::kSuns));
+        script.Suns = suns;
+        for (int n = 1; n <= bonus::Bonus1Script::kSuns; ++n) {
+          auto& button = addButton(suns, std::to_string(n), assets.sprites.sprite("SunClosed"), kLandscape.at(n));
+          button.disabledTint = button.normalTint;  // a round that is over looks as it ended
+          auto& sun = button.object();
+          frame.arrangement.place(sun, kPortrait.at(n));
+          sun.scale = {kSunScale, kSunScale};
+          auto& value = addLabel(sun, "Value", {0, -27}, {80, 30}, "", 28);
+          value.bold = true;
+          value.outline = 3;
+          animateSun(sun, assets, n);
+          button.addClickHandler([&script] { script.OnAnySunClick(); });
+          button.addClickHandler([&script, n] { (script.*kNumbered[n - 1])(); });
+        }
+      }};
 }
 
 }  // namespace layout

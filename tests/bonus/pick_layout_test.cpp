@@ -54,7 +54,7 @@ TEST_P(PickLayout, EveryPickInsideTheWindowAndClearOfTheRest) {
     std::vector<Rect> controls;
     for (std::size_t i = 0; i < picks.childCount(); ++i) controls.push_back(windowRect(rig.runtime(), *picks.child(i)));
     std::vector<Rect> plates;
-    for (const char* plate : {"TitlePlate", "PrizeText", "PrizePlate", "CreditPlate", "OverCue"})
+    for (const char* plate : {"TitlePlate", "PrizeText", "PrizePlate", "CreditPlate", "Hint", "OverCue"})
       plates.push_back(windowRect(rig.runtime(), *fit.find(plate)));
 
     const auto w = static_cast<float>(shape.width), h = static_cast<float>(shape.height);

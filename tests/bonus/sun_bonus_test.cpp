@@ -62,6 +62,8 @@ TEST_F(SunBonus, StartsWithItsMusicTheCreditAndAnEmptyPrize) {
 }
 
 TEST_F(SunBonus, PlaysFromTheForcedSpinToItsHandBack) {
+  EXPECT_TRUE(script->Hint->activeSelf());
+  EXPECT_FALSE(script->OverCue->activeSelf());
   rig.random().force({k10, k100, kBad});
   ASSERT_TRUE(pick(3));
   EXPECT_EQ(valueOf(3), "10");
@@ -84,6 +86,7 @@ TEST_F(SunBonus, PlaysFromTheForcedSpinToItsHandBack) {
   EXPECT_EQ(prizeLabel(), std::to_string(110 * units)) << "the bad sun keeps the sum of the good ones";
   EXPECT_TRUE(script->gameover);
   EXPECT_TRUE(script->OverCue->activeSelf());
+  EXPECT_FALSE(script->Hint->activeSelf());
   EXPECT_EQ(script->CreditPlate->text, std::to_string(startCredit)) << "the picks never touch the credit label";
   EXPECT_EQ(rig.slot().getCredit(), startCredit + 110 * units);
   EXPECT_FALSE(handedBack()) << "the press on the last sun does not hand back";
