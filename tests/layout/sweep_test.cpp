@@ -12,6 +12,7 @@
 #include "platform/button.h"
 #include "platform/canvas.h"
 #include "platform/image.h"
+#include "platform/sprite_display.h"
 #include "shell/about_scree.h"
 #include "shell/main_menu.h"
 #include "shell/prize_list_scene.h"
@@ -69,7 +70,8 @@ std::vector<std::string> problems(layout::HeadlessGame& game, const platform::Sc
     if (parts.image && parts.image->enabled() && !parts.image->sprite && parts.image->color.a > 0 && !parts.button)
       found.push_back(object.path() + " has no picture");
     if (!parts.button || !parts.button->enabled()) return;
-    if (!parts.image || !parts.image->sprite) found.push_back(object.path() + " is a control with no picture");
+    const bool pictured = (parts.image && parts.image->sprite) || (parts.sprite && parts.sprite->sprite);
+    if (!pictured) found.push_back(object.path() + " is a control with no picture");
     if (parts.button->clickHandlerCount() == 0) found.push_back(object.path() + " does nothing");
     const PixelRect r = windowRect(rt, object);
     if (r.x < -kSlack || r.y < -kSlack || r.x + r.w > static_cast<float>(screen.width) + kSlack ||
