@@ -1,10 +1,58 @@
-// The Bonus6 screen's template: a stand-in until its own screen is built.
+// The Bonus6 screen: the dice over the night market's table, and the line prize it multiplies.
 
-#include "layout/bonus_placeholder.h"
+#include <span>
+
+#include "bonus/bonus6_script.h"
+#include "layout/bonus_frame.h"
 #include "layout/bonus_templates.h"
+#include "layout/kit.h"
+#include "platform/animator.h"
+#include "platform/button.h"
+#include "platform/image.h"
+#include "platform/sprite_display.h"
 
 namespace layout {
+namespace {
 
-platform::Template diceBonusTemplate(const Assets& assets) { return placeholderBonusTemplate("Bonus6", assets); }
+constexpr float kDiceScale = 1.3f;
+constexpr float kRollSeconds = 0.32f;
+// The dice falls 5 world units: it starts high on the left, clear of the plates on the right.
+constexpr platform::Vec2 kDiceStart{-170, 118};
+
+}  // namespace
+
+platform::Template diceBonusTemplate(const Assets& assets) {
+  return platform::Template{
+      "Bonus6", [&assets](platform::SceneObject& root) {
+        auto& fit = addBonusScreen(root, assets, "Bonus6Background");
+        auto& script = root.add<bonus::Bonus6Script>();
+        const std::span<const platform::SpriteRef> faces = assets.sprites.array("faces");
+        for (std::size_t f = 0; f < script.faces.size() && f < faces.size(); ++f) script.faces[f] = faces[f];
+        const std::span<const platform::SpriteRef> roll = assets.sprites.array("DiceRoll");
+
+        auto& dice = fit.createChild("Dice");
+        dice.position = kDiceStart;
+        dice.scale = {kDiceScale, kDiceScale};
+        dice.size = {80, 80};
+        dice.add<platform::Button>().addClickHandler([&script] { script.OnDiceClick(); });
+        // Child 0: its shadow; child 1: the cube that rolls and shows the face.
+        auto& shadow = addImage(dice, "Shadow", faces.empty() ? nullptr : faces.front(), {5, -6});
+        shadow.color = {0.04f, 0.07f, 0.05f, 0.45f};
+        shadow.blocksPresses = false;
+        auto& cube = dice.createChild("Cube");
+        auto& display = cube.add<platform::SpriteDisplay>();
+        display.pixelsPerUnit = 1;
+        if (!roll.empty()) display.sprite = roll.front();
+        std::vector<platform::AnimationTrack::SpriteFrame> frames;
+        for (std::size_t i = 0; i < roll.size(); ++i)
+          frames.push_back({kRollSeconds * static_cast<float>(i) / static_cast<float>(roll.size()), roll[i]});
+        cube.add<platform::Animator>().addState(
+            {"Roll", kRollSeconds, true, {platform::AnimationTrack::sprites("", frames)}});
+        script.Dice = dice;
+
+        addBonusPlates(fit, assets, {.title = "DICE", .prizeAt = {170, 20}, .prizeCaption = "LINE PRIZE x DICE"},
+                       script);
+      }};
+}
 
 }  // namespace layout

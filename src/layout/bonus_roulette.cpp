@@ -1,10 +1,46 @@
-// The Bonus5 screen's template: a stand-in until its own screen is built.
+// The Bonus5 screen: the spinning wheel on the carnival stage.
 
-#include "layout/bonus_placeholder.h"
+#include <span>
+
+#include "bonus/bonus5_script.h"
+#include "layout/bonus_frame.h"
 #include "layout/bonus_templates.h"
+#include "platform/animator.h"
+#include "platform/sprite_display.h"
 
 namespace layout {
+namespace {
 
-platform::Template rouletteBonusTemplate(const Assets& assets) { return placeholderBonusTemplate("Bonus5", assets); }
+constexpr float kWheelScale = 1.25f;
+constexpr float kTurnSeconds = 0.3f;  // one pass through the spin frames
+
+}  // namespace
+
+platform::Template rouletteBonusTemplate(const Assets& assets) {
+  return platform::Template{
+      "Bonus5", [&assets](platform::SceneObject& root) {
+        auto& fit = addBonusScreen(root, assets, "Bonus5Background");
+        auto& script = root.add<bonus::Bonus5Script>();
+        const std::span<const platform::SpriteRef> faces = assets.sprites.array("RouletteFaces");
+        for (std::size_t m = 0; m < script.RouletteFaces.size() && m < faces.size(); ++m)
+          script.RouletteFaces[m] = faces[m];
+
+        // The wheel is the first child of the screen's first child: the script finds it there.
+        auto& wheel = fit.createChild("Wheel");
+        wheel.position = {0, 12};
+        wheel.scale = {kWheelScale, kWheelScale};
+        auto& display = wheel.add<platform::SpriteDisplay>();
+        display.pixelsPerUnit = 1;
+        const std::span<const platform::SpriteRef> spin = assets.sprites.array("RouletteSpin");
+        if (!spin.empty()) display.sprite = spin.front();
+        std::vector<platform::AnimationTrack::SpriteFrame> frames;
+        for (std::size_t i = 0; i < spin.size(); ++i)
+          frames.push_back({kTurnSeconds * static_cast<float>(i) / static_cast<float>(spin.size()), spin[i]});
+        wheel.add<platform::Animator>().addState(
+            {"Spin", kTurnSeconds, true, {platform::AnimationTrack::sprites("", frames)}});
+
+        addBonusPlates(fit, assets, {.title = "ROULETTE", .prizeAt = {0, -182}}, script);
+      }};
+}
 
 }  // namespace layout
