@@ -22,4 +22,35 @@ inline constexpr std::string_view kManager = "Manager";  // Manager and gManager
 inline constexpr std::string_view kCanvas = "Canvas";
 inline constexpr std::string_view kFit = "Fit";
 
+// The machine screen ("Gameplay"), as paths from its canvas.
+namespace gameplay {
+inline constexpr std::string_view kCells = "Canvas/Fit/Reels";           // ImageParent: "0".."14"
+inline constexpr std::string_view kRunningReels = "Canvas/Fit/Running";  // BackReels: "0".."4"
+inline constexpr std::string_view kLines = "Canvas/Fit/Lines";           // LineParent: "0".."24"
+inline constexpr std::string_view kLeafs = "Canvas/Fit/Leafs";           // LeafParent: "0".."24"
+inline constexpr std::string_view kBetObjects = "Canvas/Fit/BetObjects";
+inline constexpr std::string_view kSpin = "Canvas/Fit/BetObjects/Spin";
+inline constexpr std::string_view kLineButton = "Canvas/Fit/BetObjects/Lines";
+inline constexpr std::string_view kBetButton = "Canvas/Fit/BetObjects/Bet";
+inline constexpr std::string_view kMaxBet = "Canvas/Fit/BetObjects/MaxBet";
+inline constexpr std::string_view kBack = "Canvas/Fit/BetObjects/Back";
+inline constexpr std::string_view kPrizeListButton = "Canvas/Fit/BetObjects/PrizeList";
+inline constexpr std::string_view kCredit = "Canvas/Fit/CreditPlate/Value";
+inline constexpr std::string_view kPaid = "Canvas/Fit/PaidPlate/Value";
+inline constexpr std::string_view kPrize = "Canvas/Fit/PrizePlate/Value";
+inline constexpr std::string_view kLinesText = "Canvas/Fit/LinesPlate/Value";
+inline constexpr std::string_view kBetText = "Canvas/Fit/BetPlate/Value";
+inline constexpr std::string_view kStakeText = "Canvas/Fit/StakePlate/Value";
+inline constexpr std::string_view kBetMultiplier = "Canvas/Fit/BetObjects/Bet/Multiplier";
+inline constexpr std::string_view kJackpots[3] = {"Canvas/Fit/Jackpot1/Value", "Canvas/Fit/Jackpot2/Value",
+                                                  "Canvas/Fit/Jackpot3/Value"};
+inline constexpr std::string_view kSenaPrize = "Canvas/Fit/Sena/Prize";
+inline constexpr std::string_view kSenaBall = "Canvas/Fit/Sena/Ball";       // first child: the ball image
+inline constexpr std::string_view kSenaValues = "Canvas/Fit/Sena/Numbers";  // children "0".."5"
+inline constexpr std::string_view kBadLuck = "Canvas/Fit/BadLuck";          // "Cat0".."Cat6", each with "Number"
+inline constexpr std::string_view kBadLuckPrizes[3] = {
+    "Canvas/Fit/BadLuck/Prize0/Value", "Canvas/Fit/BadLuck/Prize1/Value", "Canvas/Fit/BadLuck/Prize2/Value"};
+inline constexpr std::string_view kBlackCatWin = "Canvas/Fit/BlackCatWin";
+}  // namespace gameplay
+
 }  // namespace layout::names

@@ -37,8 +37,5 @@ void registerStore(platform::Runtime& runtime, const Assets& assets) {
 void registerPrizeList(platform::Runtime& runtime, const Assets& assets) {
   registerPlaceholder(runtime, assets, names::kPrizeList, "PrizeListBackground");
 }
-void registerGameplay(platform::Runtime& runtime, const Assets& assets) {
-  registerPlaceholder(runtime, assets, names::kGameplay, "GameplayBackground");
-}
 
 }  // namespace layout

@@ -1,15 +1,206 @@
 #include "machine/g_manager.h"
 
+#include <fmt/format.h>
+
+#include <string>
+
+#include "layout/names.h"
 #include "machine/manager.h"
+#include "machine/sprites.h"
 #include "platform/runtime.h"
-#include "platform/scene_object.h"
 #include "shell/game_manager.h"
 
 namespace machine {
+namespace {
+
+constexpr float kLineDisplaySeconds = 2.0f;
+constexpr int kLines = 25;
+constexpr int kCells = 15;
+constexpr float kDimmedLeaf = 0.2f;
+constexpr float kDimmedJackpot = 0.4f;
+
+// Hundredths of a credit shown as credits with two decimals after a comma: 12345678 is "1234,56".
+std::string jackpotText(std::uint32_t hundredths) {
+  return fmt::format("{},{:02}", hundredths / 10000, (hundredths / 100) % 100);
+}
+
+void setText(const platform::Handle<platform::Label>& label, std::string text) {
+  if (label) label->text = std::move(text);
+}
+
+}  // namespace
 
 void gManager::start() {
   gm = runtime().findComponent<shell::GameManager>(shell::kControllerObject);
   m = object().get<Manager>();
+  slot_ = gm ? gm->slot.get() : nullptr;
+  if (!slot_ || !m) {
+    runtime().log().line(describe(*this) + ": no controller or bridge; the machine screen does nothing");
+    return;
+  }
+  startRoutine(Begin());
+  gm->HideBanner();
+  UpdateSenaText(false);
+  ShowStartingIcons();
+  ShowBadLuckValues();
+  // A round left behind by a screen that was left, or a game that was closed, is played now:
+  // otherwise the engine would refuse every spin.
+  if (slot_->getState() != engine::SlotState::BET) {
+    fastForward = 1;
+    startRoutine(hi(Presentation::kStrandedBonus));
+  }
+}
+
+void gManager::tick(float) {
+  if (runtime().ads().overlayShowing() || !SpinButton) return;
+  // The same handler as a press, so the keys give the fast stop too; a hidden control (a bonus
+  // round is up) takes no click.
+  if (runtime().keyPressed(platform::Key::Space) || runtime().keyPressed(platform::Key::Enter)) SpinButton->click();
+}
+
+platform::Routine gManager::Begin() {
+  UpdateBadLuck(false);
+  co_await platform::wait(0.2);
+  UpdateTexts();
+}
+
+platform::Image* gManager::cellImage(int cell) const {
+  if (!ImageParent) return nullptr;
+  platform::SceneObject* child = ImageParent->find(std::to_string(cell));
+  return child ? child->get<platform::Image>() : nullptr;
+}
+
+void gManager::ShowStartingIcons() {
+  for (const auto& reel : BackReels)
+    if (reel) reel->hide();
+  for (int cell = 0; cell < kCells; ++cell) {
+    const std::int32_t icon = runtime().random().range(0, 10);
+    const Sprites& row = cell < 5 ? UpperSprites : cell < 10 ? MidSprites : DownSprites;
+    if (platform::Image* image = cellImage(cell)) showSprite(*image, spriteAt(row, icon));
+  }
+}
+
+void gManager::UpdateTexts() {
+  if (!slot_) return;
+  const engine::SlotData& data = slot_->getData();
+  setText(CreditPlate, std::to_string(data.credit));
+  setText(BetLinesText, std::to_string(data.lines));
+  setText(BetMultiplier, std::to_string(data.bet));
+  setText(BetAmountText, std::to_string(slot_->getBetPrice()));
+  setText(BetText, std::to_string(data.bet));
+  setText(jack1, jackpotText(data.jackpot1));
+  setText(jack2, jackpotText(data.jackpot2));
+  setText(jack3, jackpotText(data.jackpot3));
+  setText(prizePlate, "0");
+  setText(paidText, std::to_string(paidAmount));
+}
+
+void gManager::UpdateSenaText(bool use) {
+  if (!slot_) return;
+  setText(senaPrize, fmt::format("{},00", slot_->getSenaValue() / 100));
+  setText(senaBall, std::to_string(slot_->getLastSenaNumber()));
+  const auto ball = static_cast<std::int32_t>(slot_->getLastSenaNumber());
+  if (senaBall && ball != 0 && use) {
+    platform::SceneObject* hole = senaBall->object().child(0);
+    if (platform::Image* image = hole ? hole->get<platform::Image>() : nullptr) {
+      showSprite(*image, spriteAt(SenaBall_Images, ball - 1));
+    }
+    gm->senaCovered.push_back(ball);
+  }
+  if (!senaValues) return;
+  senaValues->text.clear();
+  const auto& card = slot_->getSenaNumbers();
+  for (std::size_t i = 0; i < card.size(); ++i) {
+    const std::int32_t n = card[i];
+    const bool covered = (slot_->getSenaMask() >> i) & 1u;
+    platform::SceneObject* slotObject = senaValues->object().child(i);
+    if (platform::Image* image = slotObject ? slotObject->get<platform::Image>() : nullptr) {
+      // A damaged save can hold any number: a number off the card shows an empty slot.
+      const bool onCard = n >= 1 && n <= kSenaCardNumbers;
+      showSprite(*image, onCard ? spriteAt(SenaScoreBoard_Images, covered ? 3 * n - 2 : 3 * n - 3) : nullptr);
+    }
+    senaValues->text += fmt::format("{} ", n);
+  }
+}
+
+void gManager::UpdateLeafs() {
+  if (!slot_) return;
+  const std::uint32_t lines = slot_->getLines();
+  for (int a = 0; a < kLines; ++a) {
+    platform::SceneObject* leaf = LeafParent ? LeafParent->find(std::to_string(a)) : nullptr;
+    if (platform::Image* image = leaf ? leaf->get<platform::Image>() : nullptr)
+      image->color = {1, 1, 1, static_cast<std::uint32_t>(a) < lines ? 1.0f : kDimmedLeaf};
+  }
+  if (!jack1) return;
+  platform::Color colour = jack1->color;
+  colour.a = slot_->isJackpotOn() ? 1.0f : kDimmedJackpot;
+  for (const auto* label : {&jack1, &jack2, &jack3})
+    if (*label) (*label)->color = colour;
+}
+
+void gManager::showLine(int line, bool shown) {
+  platform::SceneObject* overlay = LineParent ? LineParent->find(std::to_string(line)) : nullptr;
+  if (overlay) overlay->setActive(shown);
+}
+
+void gManager::IncreaseBetLines() {
+  if (!slot_) return;
+  UpdateBadLuck(false);
+  gm->PlayLineIncreased();
+  slot_->lineUp();
+  setText(BetLinesText, std::to_string(slot_->getLines()));
+  setText(BetMultiplier, std::to_string(slot_->getBet()));
+  setText(BetAmountText, std::to_string(slot_->getBetPrice()));
+  for (int j = 0; j < kLines; ++j) showLine(j, static_cast<std::uint32_t>(j) < slot_->getLines());
+  lineDisplay = kLineDisplaySeconds;
+  if (!lineDisplayDisableBool) startRoutine(DisableLines());
+  UpdateLeafs();
+}
+
+platform::Routine gManager::DisableLines() {
+  lineDisplayDisableBool = true;
+  while (lineDisplay > 0) {
+    co_await platform::wait(0.1);
+    lineDisplay -= 0.1f;
+  }
+  for (int j = 0; j < kLines; ++j) showLine(j, false);
+  lineDisplayDisableBool = false;
+}
+
+void gManager::IncreaseBetValue() {
+  if (!slot_) return;
+  gm->PlayBetIncreased();
+  slot_->betUp();
+  setText(BetAmountText, std::to_string(slot_->getBetPrice()));
+  setText(BetMultiplier, std::to_string(slot_->getBet()));
+  setText(BetText, std::to_string(slot_->getBet()));
+  UpdateLeafs();
+  // The lamps and prizes belong to the bet: shown for another bet they would mislead.
+  ShowBadLuckValues();
+  UpdateBadLuck(false);
+}
+
+void gManager::OnMaxBetClick() {
+  if (!slot_) return;
+  gm->PlayButtonClick();
+  if (slot_->getState() != engine::SlotState::BET) return;
+  while (slot_->getLines() < kLines) IncreaseBetLines();
+  while (slot_->getBet() < 10) IncreaseBetValue();
+}
+
+void gManager::OnBackClick() {
+  if (gm) gm->PlayButtonClick();
+  runtime().loadScreen(layout::names::kMainMenu);
+}
+
+void gManager::OnPrizeSceneClick() {
+  if (gm) gm->PlayButtonClick();
+  runtime().loadScreen(layout::names::kPrizeList);
+}
+
+void gManager::setControlsInteractable(bool interactable) {
+  if (LinechangeButton) LinechangeButton->interactable = interactable;
+  if (BetChangeButton) BetChangeButton->interactable = interactable;
 }
 
 }  // namespace machine

@@ -1,15 +1,21 @@
 #pragma once
 // The machine screen's controller: reels, labels, the line, bet and spin controls,
 // the step-by-step presentation of a spin and the bad-luck display.
+// The layout binds every public field; the handlers are bound to its controls.
 
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
+#include "engine/slot.h"
+#include "machine/sprites.h"
 #include "platform/button.h"
 #include "platform/component.h"
 #include "platform/handle.h"
+#include "platform/image.h"
 #include "platform/label.h"
+#include "platform/scene_object.h"
 
 namespace shell {
 class GameManager;
@@ -22,23 +28,92 @@ class Manager;
 class gManager : public platform::Component {
  public:
   Manager* m = nullptr;
+  std::vector<platform::ObjectHandle> BackReels;
   std::array<std::int32_t, 15> characters{};
   std::array<std::int32_t, 15> winners{};
   // Refers to the engine's array after every spin and pick; twelve zeros before.
   const std::array<std::int32_t, 12>* bonusValues = &kNoBonusValues;
+  platform::ObjectHandle ImageParent;
+  platform::ObjectHandle LineParent;
+  platform::ObjectHandle LeafParent;
+  platform::Handle<platform::Label> BetLinesText;
+  platform::Handle<platform::Label> BetText;
+  platform::Handle<platform::Label> BetAmountText;
   platform::Handle<platform::Label> CreditPlate;
+  platform::Handle<platform::Label> jack1;
+  platform::Handle<platform::Label> jack2;
+  platform::Handle<platform::Label> jack3;
+  platform::Handle<platform::Label> paidText;
+  platform::Handle<platform::Label> BetMultiplier;
+  platform::Handle<platform::Label> prizePlate;
+  platform::Handle<platform::Label> senaPrize;
+  platform::Handle<platform::Label> senaBall;
+  platform::Handle<platform::Label> senaValues;
+  platform::Handle<platform::Button> SpinButton;
+  platform::Handle<platform::Button> BetChangeButton;
+  platform::Handle<platform::Button> LinechangeButton;
   shell::GameManager* gm = nullptr;
+  Sprites UpperSprites, MidSprites, DownSprites;
+  Sprites UpperSpritesLarge, MidSpritesLarge, DownSpritesLarge;
+  std::vector<platform::Handle<platform::Image>> WinSpr;
+  Sprites spLarge;
+  Sprites spNormal;
+  Sprites SenaBall_Images;
+  Sprites SenaScoreBoard_Images;
+  std::vector<platform::Handle<platform::Image>> BlackCat;
+  std::vector<platform::Handle<platform::Image>> NumbersBlackCat;
+  std::vector<platform::Handle<platform::Label>> BadLuckBonus;
+  platform::ObjectHandle badLuckWin;
+  bool playFlash = false;
   bool awardingSena = false;
   bool awardingJackpot = false;
   bool awardingBonus = false;
+  std::int32_t paidAmount = 0;
+  std::int32_t fastForward = 0;
+  float lineDisplay = 0;
+  bool lineDisplayDisableBool = false;
+  std::int32_t ad = 0;
+
+  void OnBetClick();
+  void IncreaseBetLines();
+  void IncreaseBetValue();
+  void OnMaxBetClick();
+  void OnBackClick();
+  void OnPrizeSceneClick();
+  void UpdateTexts();
 
   std::string_view typeName() const override { return "gManager"; }
+  // Ticks only to read the keys, in frames that run anyway: an idle window may sleep.
+  bool needsTick() const override { return false; }
 
  protected:
   void start() override;
+  void tick(float dt) override;
 
  private:
   static constexpr std::array<std::int32_t, 12> kNoBonusValues{};
+
+  // Where a presentation begins: a fresh spin, or a bonus round that a left screen stranded.
+  enum class Presentation { kSpin, kStrandedBonus };
+
+  void ShowStartingIcons();
+  void UpdateLeafs();
+  void UpdateSenaText(bool use);
+  void ShowBadLuckValues();
+  void ResetBadLuck();
+  void UpdateBadLuck(bool play);
+  void setControlsInteractable(bool interactable);
+  void showLine(int line, bool shown);
+  platform::Image* cellImage(int cell) const;
+
+  platform::Routine Begin();
+  platform::Routine DisableLines();
+  platform::Routine hi(Presentation from);
+  platform::Routine PlayFlashing();
+  platform::Routine simulator();
+
+  engine::Slot* slot_ = nullptr;
+  platform::RoutineId flashing_;
 };
 
 }  // namespace machine

@@ -55,6 +55,48 @@ void Manager::printSlot() {
   log.line(fmt::format("Icon Mask {}", iconMask));
 }
 
+bool Manager::CreateAward(std::uint32_t senaPrize, std::uint32_t jackpot12) {
+  if (!gm) return false;
+  if (senaPrize != 0) {
+    if (!createBonusScreen(senaBonus, gm->awardingSena, false)) return false;
+    if (gmm) gmm->senaCovered.clear();
+    return true;
+  }
+  return jackpot12 != 0 && createBonusScreen(JackpotBonus, gm->awardingJackpot, false);
+}
+
+bool Manager::CreateBonusRound(engine::SlotState state) {
+  if (!gm) return false;
+  switch (state) {
+    case engine::SlotState::BONUS1:
+      return createBonusScreen(Bonus1, gm->awardingBonus, true);
+    case engine::SlotState::BONUS2:
+    case engine::SlotState::BONUS3:
+      return createBonusScreen(Bonus2, gm->awardingBonus, true);
+    case engine::SlotState::BONUS4:
+      return createBonusScreen(Bonus4, gm->awardingBonus, true);
+    case engine::SlotState::BONUS5:
+      return createBonusScreen(Bonus5, gm->awardingBonus, true);
+    case engine::SlotState::BONUS6:
+      return createBonusScreen(Bonus6, gm->awardingBonus, true);
+    case engine::SlotState::BET:
+      break;
+  }
+  return false;
+}
+
+bool Manager::createBonusScreen(const platform::Template& from, bool& flag, bool hideBetObjects) {
+  // Without a template nothing would ever hand back, and the presentation would wait for good.
+  if (!from) {
+    runtime().log().line(describe(*this) + ": a bonus template is missing; the round is not shown");
+    return false;
+  }
+  flag = true;
+  if (hideBetObjects && BetObjects) BetObjects->hide();
+  currentBonus = &runtime().instantiate(from, {0, 0});
+  return true;
+}
+
 void Manager::EndBonus() {
   if (currentBonus) currentBonus->destroy();
   if (BetObjects) BetObjects->show();

@@ -42,6 +42,11 @@ class Manager : public platform::Component {
   void printSlot();
   void EndBonus();
 
+  // Bonus switching. The award a spin won, sena before jackpot: false when it won neither.
+  bool CreateAward(std::uint32_t senaPrize, std::uint32_t jackpot12);
+  // The screen of a bonus state (the frog's for its follow-on stage too): false in BET.
+  bool CreateBonusRound(engine::SlotState state);
+
   std::string_view typeName() const override { return "Manager"; }
   bool needsTick() const override { return false; }
 
@@ -50,6 +55,8 @@ class Manager : public platform::Component {
 
  private:
   std::int32_t performOneSpin();
+  // Sets `flag`, hides BetObjects for a bonus round, and creates the screen as a new root.
+  bool createBonusScreen(const platform::Template& from, bool& flag, bool hideBetObjects);
 };
 
 }  // namespace machine
