@@ -6,7 +6,6 @@
 #include "bonus/jackpot_script.h"
 #include "bonus/sena_script.h"
 #include "chance_rig.h"
-#include "engine/bonus_autoplay.h"
 #include "layout/bonus_templates.h"
 
 namespace chance_test {
@@ -56,6 +55,21 @@ std::uint32_t creditBeforeWins(engine::Slot& slot) {
          slot.badLuckPrize;
 }
 
+// Spins until one wins jackpot 1 or 2 and the machine opens the award; its payout.
+std::uint32_t spinToAJackpot(ChanceRig& rig) {
+  for (int spin = 0; spin < 50; ++spin) {
+    rig.slot().setDebugState(SlotState::BET, true);
+    rig.controller().OnBetClick();
+    const std::uint32_t paid = rig.slot().getJackpot1Prize() + rig.slot().getJackpot2Prize();
+    if (paid != 0) return paid;
+    // Any bonus round the spin brought is played out by presses, the dice's on the dice.
+    for (int press = 0; press < 60 && !rig.presentationDone(1); ++press) {
+      if (!rig.backend().press("Bonus6/Fit/Dice")) rig.pressAnywhere();
+    }
+  }
+  return 0;
+}
+
 TEST(JackpotAward, A200000CreditJackpotCounts2000In70StepsAndTheCreditRisesBy100PerUnit) {
   ChanceRig rig;
   // Both low jackpots at 199999.50 credits: the stake of 50 makes either 200000.
@@ -65,23 +79,16 @@ TEST(JackpotAward, A200000CreditJackpotCounts2000In70StepsAndTheCreditRisesBy100
   rig.store().setInt("PJACKPOT2", 19999950);
   rig.start();
   rig.slot().setBet(2);
-  std::uint32_t paid = 0;
-  for (int spin = 0; spin < 50 && paid == 0; ++spin) {
-    rig.slot().setDebugState(SlotState::BET, true);
-    ASSERT_EQ(rig.manager().onClickButton(), 0);
-    paid = rig.slot().getJackpot1Prize() + rig.slot().getJackpot2Prize();
-    if (paid == 0) engine::playOutBonus(rig.slot());
-  }
+  const std::uint32_t paid = spinToAJackpot(rig);
   ASSERT_GE(paid, 200000u);
   ASSERT_LT(paid, 200100u) << "level-3 spins before it add at most a few credits";
-  const std::uint32_t startCredit = creditBeforeWins(rig.slot());
-  rig.machineCredit().text = std::to_string(startCredit);
+  platform::SceneObject* screen = rig.awaitScreen("JackpotBonus");
+  ASSERT_NE(screen, nullptr);
   rig.log().clear();
-
-  auto& screen = rig.open(layout::jackpotAwardTemplate(test_support::testAssets()), true);
-  rig.backend().step();
-  EXPECT_EQ(screen.get<bonus::JackpotScript>()->CreditPlate.get(), &rig.machineCredit());
-  const Counted seen = watch(rig, screen);
+  const std::uint32_t startCredit = creditBeforeWins(rig.slot());
+  EXPECT_EQ(rig.machineCredit().text, std::to_string(startCredit));
+  EXPECT_EQ(screen->get<bonus::JackpotScript>()->CreditPlate.get(), &rig.machineCredit());
+  const Counted seen = watch(rig, *screen);
 
   ASSERT_GE(seen.prize.size(), 3u);
   EXPECT_EQ(seen.prize.front(), "0") << "the prize label reads 0 for the first half second";
@@ -93,27 +100,29 @@ TEST(JackpotAward, A200000CreditJackpotCounts2000In70StepsAndTheCreditRisesBy100
     const std::uint64_t rise = seen.credit[i] - seen.credit[i - 1];
     EXPECT_TRUE(rise == 100000 || rise == 2000 || rise == 100) << "step " << i << " rose by " << rise;
   }
-  const std::vector<std::string> logged(rig.log().lines().begin(), rig.log().lines().begin() + 3);
   const std::uint32_t j1 = rig.slot().getJackpot1Prize(), j2 = rig.slot().getJackpot2Prize();
-  EXPECT_EQ(logged, (std::vector<std::string>{"2000", std::to_string(j1), std::to_string(j2)}));
-  EXPECT_EQ(rig.log().lines().size(), 3u) << "exactly three lines";
+  EXPECT_EQ(rig.log().lines(), (std::vector<std::string>{"2000", std::to_string(j1), std::to_string(j2)}))
+      << "exactly three lines";
   EXPECT_FALSE(rig.gm().collectCoins->isPlaying());
   EXPECT_FALSE(rig.gm().BonusSounds->isPlaying());
   EXPECT_GE(seen.seconds, 1.5 + 70 * (1.0 / 60) - 0.05);
 }
 
 TEST(SenaAward, A20000SenaCountsIn107StepsAndWritesNoLogLines) {
-  ChanceRig rig;
+  engine::SlotConfig withSena;
+  withSena.useSena = true;
+  ChanceRig rig(withSena);
+  rig.store().setInt("PFLAGS", 1);
+  rig.store().setInt("SENAMASK", 0x1f);  // five of the six numbers covered
   rig.start();
-  rig.spinInto(SlotState::BET);
-  rig.slot().senaPrize = 20000;  // as a spin that completes the card leaves it
-  const std::uint32_t startCredit = 5000;
-  rig.machineCredit().text = std::to_string(startCredit);
+  rig.slot().setDebugSena(true);
+  rig.playSpin(SlotState::BET);
+  ASSERT_EQ(rig.slot().getSenaPrize(), 20000u);
+  platform::SceneObject* screen = rig.awaitScreen("senaBonus");
+  ASSERT_NE(screen, nullptr);
   rig.log().clear();
-
-  auto& screen = rig.open(layout::senaAwardTemplate(test_support::testAssets()), true);
-  rig.backend().step();
-  const Counted seen = watch(rig, screen);
+  const std::uint32_t startCredit = creditBeforeWins(rig.slot());
+  const Counted seen = watch(rig, *screen);
   EXPECT_EQ(seen.credit.size(), 1u + 107u);
   EXPECT_EQ(seen.credit.back(), startCredit + 20000u);
   EXPECT_EQ(seen.credit[1], startCredit + 500u);

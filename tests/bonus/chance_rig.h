@@ -1,8 +1,8 @@
 #pragma once
-// A stand-in for the machine screen under the chance rounds and the awards: the game on
-// the headless backend, and an object "Manager" with the bridge, the controller and the
-// controller's credit label, as the machine screen has them. A test forces the spin
-// with setDebugState and the draws of the round with force().
+// The game on the headless backend with the machine screen up, for the chance rounds and
+// the awards. A test forces the spin with setDebugState and the draws of the round with
+// force(); it plays the spin through the spin control (the machine creates the screen) or
+// only in the engine, and then makes the screen itself.
 
 #include <gtest/gtest.h>
 
@@ -59,15 +59,15 @@ class ChanceRig {
   void start() {
     runtime().loadScreen(layout::names::kStartup);
     ASSERT_TRUE(backend_.runUntil([&] { return runtime().currentScreen() == layout::names::kMainMenu; }, 5));
-    auto& object = runtime().createObject(std::string(layout::names::kManager));
-    manager_ = &object.add<machine::Manager>();
-    controller_ = &object.add<machine::gManager>();
-    auto& plate = object.createChild("CreditPlate");
-    plate.size = {100, 30};
-    credit_ = &plate.add<platform::Label>();
-    controller_->CreditPlate = credit_;
-    backend_.step();
+    runtime().loadScreen(layout::names::kGameplay);
+    backend_.advance(0.5);  // the machine's labels are written 0.2 s after it starts
+    manager_ = runtime().findComponent<machine::Manager>(layout::names::kManager);
+    controller_ = runtime().findComponent<machine::gManager>(layout::names::kManager);
+    ASSERT_NE(manager_, nullptr);
+    ASSERT_NE(controller_, nullptr);
     ASSERT_NE(manager_->slot, nullptr);
+    credit_ = controller_->CreditPlate.get();
+    ASSERT_NE(credit_, nullptr);
   }
 
   platform::headless::HeadlessBackend& backend() { return backend_; }
@@ -80,7 +80,25 @@ class ChanceRig {
   shell::GameManager& gm() { return *controller_->gm; }
   platform::Label& machineCredit() { return *credit_; }
 
-  // One paid spin that ends in `state` (with a jackpot when `jackpot`).
+  // A press of the spin control on a spin forced into `state`; the machine presents it.
+  void playSpin(engine::SlotState state, bool jackpot = false) {
+    slot().setDebugState(state, jackpot);
+    const std::uint32_t hands = slot().hands;
+    controller_->OnBetClick();
+    ASSERT_EQ(slot().hands, hands + 1);
+    ASSERT_EQ(slot().getState(), state);
+  }
+  // The bonus or award screen the presentation creates, once it has started.
+  platform::SceneObject* awaitScreen(std::string_view name, double seconds = 5) {
+    backend_.runUntil([&] { return manager_->currentBonus && manager_->currentBonus->name() == name; }, seconds);
+    return manager_->currentBonus.get();
+  }
+  // The presentation is over and the machine takes spins again.
+  bool presentationDone(double seconds = 30) {
+    return backend_.runUntil([&] { return controller_->fastForward == 0; }, seconds);
+  }
+
+  // One paid spin in the engine alone, that ends in `state` (with a jackpot when `jackpot`).
   void spinInto(engine::SlotState state, bool jackpot = false) {
     slot().setDebugState(state, jackpot);
     ASSERT_EQ(manager_->onClickButton(), 0);

@@ -24,6 +24,10 @@ struct DiceRound {
     script = screen->get<bonus::Bonus6Script>();
     rig.backend().step();
   }
+  void await() {
+    screen = rig.awaitScreen("Bonus6");
+    script = screen ? screen->get<bonus::Bonus6Script>() : nullptr;
+  }
   platform::SceneObject& dice() const { return *script->Dice; }
   platform::SceneObject& cube() const { return *dice().child(1); }
 };
@@ -34,8 +38,9 @@ TEST(DiceBonus, TheTapThrowsOnceTheDiceFallsFiveUnitsRollingAndLandsOnItsFace) {
     DiceRound round;
     ChanceRig& rig = round.rig;
     rig.start();
-    rig.spinInto(SlotState::BONUS6);
-    round.open();
+    rig.playSpin(SlotState::BONUS6);
+    round.await();
+    ASSERT_NE(round.script, nullptr);
     const std::uint32_t linePrize = rig.slot().getSlotPrize();
     EXPECT_EQ(round.script->BonusText->text, std::to_string(linePrize));
 
@@ -76,6 +81,8 @@ TEST(DiceBonus, TheTapThrowsOnceTheDiceFallsFiveUnitsRollingAndLandsOnItsFace) {
     EXPECT_FALSE(rig.gm().BonusSounds->isPlaying());
     rig.pressAnywhere();
     EXPECT_TRUE(rig.handedBack());
+    ASSERT_TRUE(rig.presentationDone());
+    EXPECT_EQ(rig.machineCredit().text, std::to_string(rig.slot().getCredit()));
   }
 }
 

@@ -19,13 +19,20 @@ struct JaguarRound {
   platform::SceneObject* screen = nullptr;
   bonus::Bonus4Script* script = nullptr;
 
-  // A spin into the jaguar round whose draw will be `number`; the screen is made but not started.
-  explicit JaguarRound(std::int32_t number) {
+  // A spin into the jaguar round whose draw will be `number`: through the spin control, the
+  // machine presents it and creates the screen; otherwise the test makes it, not yet started.
+  JaguarRound(std::int32_t number, bool throughTheMachine) {
     rig.start();
-    rig.spinInto(SlotState::BONUS4);
-    rig.random().force({number - 100});
-    screen = &rig.open(layout::jaguarBonusTemplate(test_support::testAssets()));
-    script = screen->get<bonus::Bonus4Script>();
+    if (throughTheMachine) {
+      rig.playSpin(SlotState::BONUS4);
+      rig.random().force({number - 100});
+      screen = rig.awaitScreen("Bonus4");
+    } else {
+      rig.spinInto(SlotState::BONUS4);
+      rig.random().force({number - 100});
+      screen = &rig.open(layout::jaguarBonusTemplate(test_support::testAssets()));
+    }
+    if (screen) script = screen->get<bonus::Bonus4Script>();
   }
   platform::SpriteDisplay* slot(int k) const { return script->Spriteshows[k]->get<platform::SpriteDisplay>(); }
   bool shown(int k) const { return slot(k)->enabled(); }
@@ -34,12 +41,12 @@ struct JaguarRound {
 };
 
 TEST(JaguarBonus, The307RoundShowsItsDigitsRightToLeftThenRunsOutAndHandsBackOnAPress) {
-  JaguarRound round(307);
+  JaguarRound round(307, true);
   ChanceRig& rig = round.rig;
-  const std::uint32_t creditAtStart = rig.slot().getCredit();
-  rig.backend().step();
+  ASSERT_NE(round.script, nullptr);
   ASSERT_EQ(rig.slot().getState(), SlotState::BET) << "the draw is made when the screen starts";
-  EXPECT_EQ(rig.slot().getCredit(), creditAtStart + rig.slot().getBonusPrize());
+  EXPECT_EQ(rig.random().forcedLeft(), 0u);
+  const std::uint32_t creditAtStart = rig.slot().getCredit() - rig.slot().getBonusPrize();
   const std::string creditShown = round.script->CreditPlate->text;
   EXPECT_EQ(creditShown, std::to_string(creditAtStart)) << "the credit as the screen started, with the spin's wins";
   EXPECT_GT(round.jaguarX(), round.slotX(0)) << "the run is seen: the jaguar starts right of the units";
@@ -92,10 +99,13 @@ TEST(JaguarBonus, The307RoundShowsItsDigitsRightToLeftThenRunsOutAndHandsBackOnA
   rig.pressAnywhere();
   EXPECT_TRUE(rig.handedBack());
   EXPECT_EQ(rig.runtime().find("Bonus4"), nullptr);
+  ASSERT_TRUE(rig.presentationDone());
+  EXPECT_EQ(rig.machineCredit().text, std::to_string(rig.slot().getCredit()))
+      << "the machine counts the line and the bonus prize on";
 }
 
 TEST(JaguarBonus, AJaguarAtOrLeftOfTheSlotsShowsEveryDigitAtOnce) {
-  JaguarRound round(400);
+  JaguarRound round(400, false);
   const float leftmost = round.script->Spriteshows[2]->worldPosition().x;
   round.script->Jaguar->setWorldPosition({leftmost - 1, round.script->Jaguar->worldPosition().y});
   round.rig.backend().step();
@@ -105,8 +115,9 @@ TEST(JaguarBonus, AJaguarAtOrLeftOfTheSlotsShowsEveryDigitAtOnce) {
 }
 
 TEST(JaguarBonus, PressesInEveryFrameHandBackOnceAndNothingRunsAfterIt) {
-  JaguarRound round(123);
+  JaguarRound round(123, true);
   ChanceRig& rig = round.rig;
+  ASSERT_NE(round.script, nullptr);
   int handBacks = 0;
   bool wasOpen = true;
   for (int frame = 0; frame < 60 * 15 && handBacks == 0; ++frame) {

@@ -22,11 +22,12 @@ TEST(RouletteBonus, SpinsTwoSecondsStopsOnTheDrawnFaceAndHandsBackOnTheNextPress
     SCOPED_TRACE(c.multiplier);
     ChanceRig rig;
     rig.start();
-    rig.spinInto(SlotState::BONUS5);
+    rig.playSpin(SlotState::BONUS5);
     rig.random().force({c.chance, c.multiplier});
-    auto& screen = rig.open(layout::rouletteBonusTemplate(test_support::testAssets()));
+    platform::SceneObject* found = rig.awaitScreen("Bonus5");
+    ASSERT_NE(found, nullptr);
+    platform::SceneObject& screen = *found;
     auto* script = screen.get<bonus::Bonus5Script>();
-    rig.backend().step();
     const double startedAt = rig.runtime().time();
     ASSERT_EQ(rig.slot().getState(), SlotState::BET) << "the draw is made at once";
     EXPECT_EQ(script->BonusText->text, "0");
@@ -50,6 +51,7 @@ TEST(RouletteBonus, SpinsTwoSecondsStopsOnTheDrawnFaceAndHandsBackOnTheNextPress
     rig.pressAnywhere();
     EXPECT_TRUE(rig.handedBack());
     EXPECT_EQ(rig.runtime().find("Bonus5"), nullptr);
+    EXPECT_TRUE(rig.presentationDone());
   }
 }
 
