@@ -11,6 +11,7 @@
 #include "layout/game_assets.h"
 #include "layout/names.h"
 #include "layout/screens.h"
+#include "platform/memory_settings_store.h"
 #include "platform/runtime.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_system.h"
@@ -19,6 +20,7 @@
 #include "platform/system_clock.h"
 #include "saved_game.h"
 #include "screen_tour.h"
+#include "test_bonuses.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ struct Options {
   std::string artSheet;
   std::string soundSheet;
   std::string screenShots;
+  bool simulator = false;
+  std::string testBonuses;  // for the window test only
 };
 
 // The folder for the saved game and the log, ending in '/'; "" with a message when unusable.
@@ -66,6 +70,11 @@ int main(int argc, char** argv) {
   app.add_option("--screen-shots", options.screenShots,
                  "Play a scripted tour of every screen with no display and write a PNG of each stage into DIR")
       ->type_name("DIR");
+  app.add_flag("--simulator", options.simulator,
+               "The spin control runs the unattended simulator (statistics in the log) on a throwaway game in "
+               "memory: the saved game is never opened or changed");
+  // For the window test only, never for players: hidden from --help, and on a game in memory.
+  app.add_option("--test-bonuses", options.testBonuses)->group("");
   CLI11_PARSE(app, argc, argv);
 
   if (!options.artSheet.empty()) return slot_app::writeArtSheet(options.artSheet);
@@ -89,14 +98,23 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  const auto store = slot_app::openSavedGame(folder, log);
+  // The simulator's spins and a test's forced rounds must never reach the player's saved game.
+  const bool inMemory = options.simulator || !options.testBonuses.empty();
+  const std::unique_ptr<platform::SettingsStore> store =
+      inMemory ? std::make_unique<platform::MemorySettingsStore>() : slot_app::openSavedGame(folder, log);
   platform::SeededRandom random(freshSeed());
   platform::SystemClock clock;
   // Built once and kept for the whole run: every screen draws and plays from them.
   const layout::GameAssets assets = layout::buildGameAssets(slot_app::assetsFolder());
   platform::Runtime runtime(*backend, {*store, random, clock, log});
   const layout::Assets view = assets.view();
-  layout::registerScreens(runtime, view);
+  engine::SlotConfig config;
+  config.simulator = options.simulator;
+  layout::registerScreens(runtime, view, config);
+  if (!options.testBonuses.empty() && !slot_app::forceBonuses(runtime, options.testBonuses)) {
+    fmt::print(stderr, "slot: --test-bonuses takes bonus states 0 to 6 separated by commas\n");
+    return 2;
+  }
   runtime.loadScreen(layout::names::kStartup);
   backend->run(runtime);
   return 0;
