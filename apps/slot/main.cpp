@@ -4,10 +4,12 @@
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
+#include <future>
 #include <random>
 #include <system_error>
 
 #include "art_tools.h"
+#include "launch_timer.h"
 #include "layout/game_assets.h"
 #include "layout/names.h"
 #include "layout/screens.h"
@@ -30,6 +32,7 @@ struct Options {
   std::string artSheet;
   std::string soundSheet;
   std::string screenShots;
+  std::string language;
   bool simulator = false;
   std::string testBonuses;  // for the window test only
 };
@@ -59,6 +62,7 @@ std::uint64_t freshSeed() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto launch = slot_app::LaunchTimer::Clock::now();
   Options options;
   CLI::App app{"Slot: a five-reel video slot machine played with free credits.", "slot"};
   app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles it)");
@@ -70,12 +74,17 @@ int main(int argc, char** argv) {
   app.add_option("--screen-shots", options.screenShots,
                  "Play a scripted tour of every screen with no display and write a PNG of each stage into DIR")
       ->type_name("DIR");
+  app.add_option("--lang", options.language, "Play in this language instead of the device's")->type_name("en|pt|es");
   app.add_flag("--simulator", options.simulator,
                "The spin control runs the unattended simulator (statistics in the log) on a throwaway game in "
                "memory: the saved game is never opened or changed");
   // For the window test only, never for players: hidden from --help, and on a game in memory.
   app.add_option("--test-bonuses", options.testBonuses)->group("");
   CLI11_PARSE(app, argc, argv);
+  if (!options.language.empty() && options.language != "en" && options.language != "pt" && options.language != "es") {
+    fmt::print(stderr, "slot: unknown language '{}' for --lang: use en, pt or es\n", options.language);
+    return 2;
+  }
 
   if (!options.artSheet.empty()) return slot_app::writeArtSheet(options.artSheet);
   if (!options.soundSheet.empty()) return slot_app::writeSoundSheet(options.soundSheet);
@@ -85,10 +94,13 @@ int main(int argc, char** argv) {
   if (folder.empty()) return 1;
   platform::StreamLog log(folder + "slot.log");
 
+  // Drawn while the window opens: the sprites take a moment, the sounds follow on their own thread.
+  auto assetsBuilt = std::async(std::launch::async, [] { return layout::buildGameAssets(slot_app::assetsFolder()); });
   std::unique_ptr<platform::sdl::SdlBackend> backend;
   try {
     platform::sdl::WindowOptions window;
     window.fullscreen = options.fullscreen;
+    window.language = options.language;
     backend = std::make_unique<platform::sdl::SdlBackend>(window, log);
   } catch (const platform::sdl::NoDisplayError& e) {
     fmt::print(stderr, "slot: no display available: {}\n", e.what());
@@ -105,7 +117,7 @@ int main(int argc, char** argv) {
   platform::SeededRandom random(freshSeed());
   platform::SystemClock clock;
   // Built once and kept for the whole run: every screen draws and plays from them.
-  const layout::GameAssets assets = layout::buildGameAssets(slot_app::assetsFolder());
+  const layout::GameAssets assets = assetsBuilt.get();
   platform::Runtime runtime(*backend, {*store, random, clock, log});
   const layout::Assets view = assets.view();
   engine::SlotConfig config;
@@ -115,6 +127,7 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "slot: --test-bonuses takes bonus states 0 to 6 separated by commas\n");
     return 2;
   }
+  runtime.createObject("LaunchTimer").add<slot_app::LaunchTimer>(launch);
   runtime.loadScreen(layout::names::kStartup);
   backend->run(runtime);
   return 0;

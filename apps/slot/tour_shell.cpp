@@ -1,14 +1,94 @@
-// The screen tour's stages of the start-up screen and the menus.
+// The screen tour's stages of the start-up screen, the menus and the store.
+
+#include <fmt/format.h>
 
 #include "layout/names.h"
 #include "screen_tour.h"
+#include "shell/prize_list_scene.h"
 
 namespace slot_app {
+namespace {
+
+namespace names = layout::names;
+
+std::string inFit(std::string_view control) { return fmt::format("{}/{}/{}", names::kCanvas, names::kFit, control); }
+
+void startupStage(Tour& tour) {
+  layout::HeadlessGame& game = tour.restart();
+  // The start-up screen shows for a tenth of a second: load it again and catch its first frame.
+  game.runtime().loadScreen(names::kStartup);
+  game.backend().step();
+  tour.shoot("Startup");
+}
+
+void menuStages(Tour& tour) {
+  for (const char* language : {"en", "pt", "es"}) {
+    layout::HeadlessGameOptions options;
+    options.language = language;
+    tour.restart(options);
+    tour.shoot(fmt::format("MainMenu-{}", language));
+  }
+  layout::HeadlessGame& game = tour.restart();
+  game.backend().press(inFit(names::kAboutButton));
+  game.runUntilScreen(names::kAbout);
+  tour.shoot("About");
+}
+
+void prizeListStages(Tour& tour) {
+  layout::HeadlessGame& game = tour.restart();
+  game.runtime().loadScreen(names::kPrizeList);
+  game.runUntilScreen(names::kPrizeList);
+  auto* scene = game.runtime().findComponent<shell::PrizeListScene>(fmt::format("{}/{}", names::kCanvas, names::kFit));
+  const auto* pages = game.runtime().find(inFit(names::kPrizePages));
+  for (std::size_t page = 0; scene && pages && page < pages->childCount(); ++page) {
+    scene->ShowPage(page);
+    game.backend().step();
+    tour.shoot(fmt::format("PrizeList-{}", page + 1));
+  }
+}
+
+void storeStages(Tour& tour) {
+  layout::HeadlessGame& game = tour.restart();
+  game.backend().press(inFit(names::kStoreButton));
+  game.runUntilScreen(names::kStore);
+  game.backend().advance(1.5);  // the first video has loaded
+  tour.shoot("Store-waiting");
+
+  game.backend().wallClock().advance(std::chrono::hours{12});
+  game.backend().advance(1.1);
+  tour.shoot("Store-daily-ready");
+  game.backend().press(inFit(names::kDailyRewardButton));
+  game.backend().advance(0.5);
+  tour.shoot("Store-daily-collected");
+
+  game.backend().advance(3);  // the watch-video control is enabled at its next check
+  game.backend().press(inFit(names::kWatchVideoButton));
+  game.backend().advance(2);
+  tour.shoot("Store-video-playing");
+  game.runtime().ads().finishRewardCountdown();
+  game.backend().step(2);
+  tour.shoot("Store-video-watched");
+  game.runtime().ads().closeOverlay();
+  game.backend().step(2);
+  tour.shoot("Store-video-rewarded");
+}
+
+void interstitialStage(Tour& tour) {
+  layout::HeadlessGame& game = tour.restart();
+  game.backend().advance(1.5);  // the first interstitial has loaded
+  game.controller()->ShowInterstial();
+  game.backend().step(2);
+  tour.shoot("Interstitial");
+}
+
+}  // namespace
 
 void shellTour(Tour& tour) {
-  layout::HeadlessGame& game = tour.restart();
-  tour.shoot("MainMenu-en");
-  (void)game;
+  startupStage(tour);
+  menuStages(tour);
+  prizeListStages(tour);
+  storeStages(tour);
+  interstitialStage(tour);
 }
 
 }  // namespace slot_app

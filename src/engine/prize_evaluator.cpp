@@ -88,11 +88,16 @@ constexpr std::uint8_t kJackpotIcon = 9;
 
 }  // namespace
 
-bool addBonusState(Evaluation& ev, std::int32_t value) {
+SlotState bonusStateForCode(std::int32_t code) {
   // Negative codes would truncate to tens digit 0; no table holds one.
-  if (value < 0 || value / 10 > 3) return false;
+  if (code < 0 || code / 10 > 3) return SlotState::BET;
   constexpr SlotState kTargets[4] = {SlotState::BONUS5, SlotState::BONUS1, SlotState::BONUS2, SlotState::BONUS4};
-  const SlotState target = kTargets[value / 10];
+  return kTargets[code / 10];
+}
+
+bool addBonusState(Evaluation& ev, std::int32_t value) {
+  const SlotState target = bonusStateForCode(value);
+  if (target == SlotState::BET) return false;
   if (ev.state != SlotState::BET && ev.state != target) return false;
   ev.state = target;
   ev.bonusMultiplier = static_cast<std::uint16_t>(ev.bonusMultiplier + value % 10);

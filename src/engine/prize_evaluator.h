@@ -22,6 +22,8 @@ struct Evaluation {
 // Enters the bonus state named by the bonus code 10 * k + m and adds m multiplier steps.
 // False, changing nothing, when the code names no bonus or another bonus is already entered.
 bool addBonusState(Evaluation& ev, std::int32_t value);
+// The bonus state a bonus code's tens digit selects; BET for a code no table may hold.
+SlotState bonusStateForCode(std::int32_t code);
 
 // Evaluates `grid` (icons 0..9) at `lines` 1..25 and `bet` 1..10 into `ev`, first match per line.
 // False when the grid triggers two different bonuses; `ev` then holds the evaluation up to the

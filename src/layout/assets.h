@@ -2,14 +2,14 @@
 // What a screen builder draws and plays: the catalogues built once in main and
 // kept alive for the whole run.
 
-#include "art/sound_catalogue.h"
 #include "art/sprite_catalogue.h"
+#include "layout/clip_loader.h"
 
 namespace layout {
 
 struct Assets {
   const art::SpriteCatalogue& sprites;
-  const art::ClipCatalogue& clips;
+  const ClipLoader& clips;  // still being synthesised for a moment after launch
 };
 
 }  // namespace layout

@@ -5,7 +5,8 @@
 namespace layout {
 
 GameAssets buildGameAssets(const std::filesystem::path& folder) {
-  return GameAssets{art::buildSpriteCatalogue(folder), art::buildClipCatalogue()};
+  ClipLoader clips;  // first, so the sounds are made while the sprites are drawn
+  return GameAssets{art::buildSpriteCatalogue(folder), std::move(clips)};
 }
 
 }  // namespace layout

@@ -9,12 +9,13 @@ namespace layout {
 
 struct GameAssets {
   art::SpriteCatalogue sprites;
-  art::ClipCatalogue clips;
+  ClipLoader clips;
 
   Assets view() const { return {sprites, clips}; }
 };
 
-// `folder` holds the drawings (the "assets" folder copied beside each binary).
+// `folder` holds the drawings (the "assets" folder copied beside each binary). The sprites are
+// ready on return; the clips follow on a worker thread.
 GameAssets buildGameAssets(const std::filesystem::path& folder);
 
 }  // namespace layout

@@ -3,15 +3,37 @@
 #include "layout/names.h"
 #include "platform/canvas.h"
 #include "shell/fit_to_window.h"
+#include "shell/translate.h"
 
 namespace layout {
 
-platform::SceneObject& addScreenCanvas(platform::Runtime& runtime) {
+namespace {
+
+platform::SceneObject& rootCanvas(platform::Runtime& runtime) {
   auto& canvas = runtime.createObject(std::string(names::kCanvas));
   canvas.add<platform::Canvas>().bindToCamera();
+  return canvas;
+}
+
+platform::SceneObject& fittedGroup(platform::SceneObject& canvas) {
   auto& fit = canvas.createChild(std::string(names::kFit));
   fit.add<shell::FitToWindow>();
   return fit;
+}
+
+}  // namespace
+
+platform::SceneObject& addScreenCanvas(platform::Runtime& runtime) { return fittedGroup(rootCanvas(runtime)); }
+
+platform::SceneObject& addScreenCanvas(platform::Runtime& runtime, platform::SpriteRef backdrop, float dim) {
+  platform::SceneObject& canvas = rootCanvas(runtime);
+  auto& cover = canvas.createChild(std::string(names::kBackdrop));  // before Fit: drawn behind it
+  auto& fitting = cover.add<shell::FitToWindow>();
+  fitting.mode = shell::FitToWindow::Mode::Cover;
+  if (backdrop) fitting.workWidth = backdrop->width;
+  platform::Image& image = addImage(cover, "Picture", std::move(backdrop), {0, 0});
+  image.color = {dim, dim, dim, 1};
+  return fittedGroup(canvas);
 }
 
 platform::Image& addImage(platform::SceneObject& parent, std::string name, platform::SpriteRef sprite,
@@ -32,6 +54,13 @@ platform::Label& addLabel(platform::SceneObject& parent, std::string name, platf
   auto& label = object.add<platform::Label>();
   label.text = std::move(text);
   label.fontSize = fontSize;
+  return label;
+}
+
+platform::Label& addTranslatedLabel(platform::SceneObject& parent, std::string name, platform::Vec2 at,
+                                    platform::Vec2 size, std::string variants, float fontSize) {
+  platform::Label& label = addLabel(parent, std::move(name), at, size, std::move(variants), fontSize);
+  label.object().add<shell::Translate>();
   return label;
 }
 

@@ -15,6 +15,9 @@ namespace layout {
 
 // The screen's root canvas, bound to the camera, and the group under it that is fitted to the window.
 platform::SceneObject& addScreenCanvas(platform::Runtime& runtime);
+// The same over a backdrop that covers the whole window, so the bars beside or above the
+// fitted group show art; `dim` darkens it so the fitted screen stands out.
+platform::SceneObject& addScreenCanvas(platform::Runtime& runtime, platform::SpriteRef backdrop, float dim = 1);
 
 // An image at its sprite's natural size (an image with no size is invisible and cannot be pressed).
 platform::Image& addImage(platform::SceneObject& parent, std::string name, platform::SpriteRef sprite,
@@ -22,6 +25,10 @@ platform::Image& addImage(platform::SceneObject& parent, std::string name, platf
 
 platform::Label& addLabel(platform::SceneObject& parent, std::string name, platform::Vec2 at, platform::Vec2 size,
                           std::string text, float fontSize);
+
+// A static text with its variants "English|Portuguese|Spanish", picked for the device language.
+platform::Label& addTranslatedLabel(platform::SceneObject& parent, std::string name, platform::Vec2 at,
+                                    platform::Vec2 size, std::string variants, float fontSize);
 
 // A control drawn with `sprite` at its natural size.
 platform::Button& addButton(platform::SceneObject& parent, std::string name, platform::SpriteRef sprite,

@@ -10,19 +10,13 @@
 namespace layout {
 namespace {
 
-platform::Handle<platform::AudioChannel> addChannel(platform::SceneObject& parent, std::string name,
-                                                    platform::AudioClipRef clip, bool loop) {
+platform::Handle<platform::AudioChannel> addChannel(platform::SceneObject& parent, std::string name, bool loop) {
   auto& channel = parent.createChild(std::move(name)).add<platform::AudioChannel>();
-  channel.clip = std::move(clip);
   channel.setLoop(loop);
   return channel;
 }
 
-void buildController(platform::Runtime& runtime, const Assets& assets, engine::SlotConfig config) {
-  const art::ClipCatalogue& clips = assets.clips;
-  auto& m = runtime.createObject(std::string(names::kController));
-  m.add<platform::AudioChannel>();  // aud: every one-shot effect
-  auto& gm = m.add<shell::GameManager>(config);
+void bindClips(shell::GameManager& gm, const art::ClipCatalogue& clips) {
   gm.buttonClick = clips.clip("buttonClick");
   gm.increaseLines = clips.clip("increaseLines");
   gm.increaseBet = clips.clip("increaseBet");
@@ -42,18 +36,27 @@ void buildController(platform::Runtime& runtime, const Assets& assets, engine::S
   gm.bonus5BG = clips.clip("bonus5BG");
   gm.bonus6BG = clips.clip("bonus6BG");
   gm.introGame = clips.clip("introGame");
+  if (gm.spinPlayer) gm.spinPlayer->clip = clips.clip(art::kSpinLoopClip);
+  if (gm.collectCoins) gm.collectCoins->clip = clips.clip(art::kCoinLoopClip);
+}
+
+void buildController(platform::Runtime& runtime, const Assets& assets, engine::SlotConfig config) {
+  auto& m = runtime.createObject(std::string(names::kController));
+  m.add<platform::AudioChannel>();  // aud: every one-shot effect
+  auto& gm = m.add<shell::GameManager>(config);
   // Channels that must be told apart live on objects of their own.
-  gm.spinPlayer = addChannel(m, "SpinPlayer", clips.clip(art::kSpinLoopClip), true);
-  gm.collectCoins = addChannel(m, "CollectCoins", clips.clip(art::kCoinLoopClip), true);
-  gm.BonusSounds = addChannel(m, "BonusSounds", nullptr, true);
+  gm.spinPlayer = addChannel(m, "SpinPlayer", true);
+  gm.collectCoins = addChannel(m, "CollectCoins", true);
+  gm.BonusSounds = addChannel(m, "BonusSounds", true);
+  // Until the sounds are made, every clip is empty and plays nothing; the frames never wait for them.
+  m.add<BindClipsWhenReady>(assets.clips, [&gm](const art::ClipCatalogue& clips) { bindClips(gm, clips); });
 }
 
 }  // namespace
 
 void registerStartup(platform::Runtime& runtime, const Assets& assets, engine::SlotConfig config) {
   runtime.registerScreen(std::string(names::kStartup), [&assets, config](platform::Runtime& rt) {
-    auto& fit = addScreenCanvas(rt);
-    addImage(fit, "Background", assets.sprites.sprite("SplashBackground"), {0, 0});
+    auto& fit = addScreenCanvas(rt, assets.sprites.sprite("SplashBackground"));
     addImage(fit, "Logo", assets.sprites.sprite("Logo"), {0, 20});
     buildController(rt, assets, config);
   });

@@ -19,6 +19,12 @@ enum class Key : std::uint8_t {
   Back,  // escape on a desktop, the back button on a phone
   Enter,
   Space,
+  Tab,       // moves the keyboard focus on (keyboard_focus.h)
+  ShiftTab,  // and back
+  Up,
+  Down,
+  Left,
+  Right,
 };
 
 struct KeyEvent {

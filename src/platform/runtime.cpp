@@ -251,6 +251,7 @@ void Runtime::handleInput(std::span<const InputEvent> events) {
         ads_.closeOverlay();  // back closes an advert, as on a phone, and goes no further
         continue;
       }
+      if (!ads_.overlayShowing() && focus_.handleKey(key->key)) continue;
       keysPressed_.push_back(key->key);
     } else {
       quitRequested_ = true;

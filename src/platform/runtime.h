@@ -8,7 +8,9 @@
 //   2. input   pointer and key events; clicks run their handlers. An advert
 //              overlay takes every press and the back key while it is up. A press
 //              that goes up in the frame it went down is held over to the next
-//              frame, so a click never lands in the frame of its own press.
+//              frame, so a click never lands in the frame of its own press. Keys
+//              that move or use the keyboard focus (keyboard_focus.h) click
+//              through the same path and are not reported by keyPressed.
 //   3. adverts loads that are due complete; queued advert events are delivered
 //   4. starts  components not started yet, in creation order (also those created
 //              by another start)
@@ -34,6 +36,7 @@
 #include "platform/camera.h"
 #include "platform/draw_list.h"
 #include "platform/input.h"
+#include "platform/keyboard_focus.h"
 #include "platform/pointer.h"
 #include "platform/routine.h"
 #include "platform/scene_object.h"
@@ -93,6 +96,9 @@ class Runtime {
   // The object of the button clicked last; null before the first click or once it is gone.
   SceneObject* lastPressed() const { return lastPressed_.get(); }
   void setLastPressed(SceneObject* object) { lastPressed_ = object; }
+  // Tab, the arrows, Enter and Space on the screen's controls; Back on its back control.
+  KeyboardFocus& focus() { return focus_; }
+  const KeyboardFocus& focus() const { return focus_; }
 
   // Screen and camera.
   ScreenSize screenSize() const { return screen_; }
@@ -172,6 +178,7 @@ class Runtime {
   std::vector<Key> keysPressed_;
   Handle<Button> pressedButton_;
   bool pressTakenByAdvert_ = false;
+  KeyboardFocus focus_{*this};
   ObjectHandle lastPressed_;
   bool quitRequested_ = false;
   ChannelId nextChannel_ = 1;

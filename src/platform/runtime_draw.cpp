@@ -158,6 +158,7 @@ void Runtime::buildDrawList() {
     if (const SpriteDisplay* display = shown(parts.sprite)) drawSprite(*display, visual, map, scratch_);
     if (const Label* label = shown(parts.label)) drawLabel(*label, visual, map, scratch_);
   }
+  for (const RectItem& edge : focus_.ring()) scratch_.emplace_back(edge);
   ads_.draw(scratch_, [this](Vec2 centre, Vec2 size) {
     const Vec2 at = canvasToScreen(centre);
     const float s = static_cast<float>(screen_.height) / kCanvasHeight;

@@ -3,7 +3,9 @@
 // shape: the canvas always spans the window's height, so only a window narrower
 // than 16:9 needs the group shrunk (bars above and below). Art that lines up with
 // the work area (a background whose bays hold plates, the reel glass) goes in the
-// group with everything it lines up with. Refits whenever the window changes size.
+// group with everything it lines up with; a background drawn wider than the work area
+// sits outside it and covers the window instead, so the bars show art, never black.
+// Refits whenever the window changes size.
 
 #include "platform/backend.h"
 #include "platform/component.h"
@@ -12,10 +14,15 @@ namespace shell {
 
 class FitToWindow : public platform::Component {
  public:
-  float workWidth = 800;  // the width of the work area the group was laid out on
+  enum class Mode {
+    Contain,  // the whole group inside the window: shrinks on windows narrower than the work
+    Cover,    // the group covers the window: a background grows on windows wider than it
+  };
+  Mode mode = Mode::Contain;
+  float workWidth = 800;  // the group's width: the work area, or a background's width for Cover
 
   // The group's uniform scale for a window of `screen` pixels; 1 for an empty window.
-  static float scaleFor(platform::ScreenSize screen, float workWidth = 800);
+  static float scaleFor(platform::ScreenSize screen, float workWidth = 800, Mode mode = Mode::Contain);
 
   std::string_view typeName() const override { return "FitToWindow"; }
   bool needsTick() const override { return false; }

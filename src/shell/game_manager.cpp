@@ -28,14 +28,16 @@ platform::Routine GameManager::EndSplash() {
   runtime().loadScreen("MainMenu");
 }
 
-bool GameManager::soundOn() const { return runtime().settings().getInt(kSoundKey, 0) == 0; }
+bool GameManager::SoundOn() const { return runtime().settings().getInt(kSoundKey, 0) == 0; }
+
+bool GameManager::SetSoundOn(bool on) { return runtime().settings().setInt(kSoundKey, on ? 0 : 1); }
 
 void GameManager::playOnAud(const platform::AudioClipRef& clip) {
   if (aud && clip) aud->playOneShot(clip);
 }
 
 void GameManager::playGuarded(const platform::AudioClipRef& clip) {
-  if (soundOn()) playOnAud(clip);
+  if (SoundOn()) playOnAud(clip);
 }
 
 void GameManager::playBonusMusic(const platform::AudioClipRef& clip) {
@@ -52,7 +54,7 @@ void GameManager::PlayDailyRewardCollect() { playGuarded(dailyRewardCollectClip)
 void GameManager::PlayFrogClick() { playGuarded(clickFrogBonus2); }
 
 void GameManager::PlayStartSpinning() {
-  if (soundOn() && spinPlayer) spinPlayer->play();
+  if (SoundOn() && spinPlayer) spinPlayer->play();
 }
 
 void GameManager::PlayStopSpin() {

@@ -69,6 +69,11 @@ class GameManager : public platform::Component {
   void PlayBonus6BG();
   void StopBonusSound();
 
+  // The "sound" key the guarded sounds read; the main menu's switch writes it.
+  bool SoundOn() const;
+  // False when the store could not write it; the setting stays as it was.
+  bool SetSoundOn(bool on);
+
   void RequestBanner();
   void ShowBanner();
   void HideBanner();
@@ -85,7 +90,6 @@ class GameManager : public platform::Component {
  private:
   platform::Routine EndSplash();
   void HandleOnAdClosed();
-  bool soundOn() const;
   void playGuarded(const platform::AudioClipRef& clip);
   void playOnAud(const platform::AudioClipRef& clip);
   void playBonusMusic(const platform::AudioClipRef& clip);

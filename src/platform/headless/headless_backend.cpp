@@ -28,11 +28,12 @@ HeadlessBackend::~HeadlessBackend() { runtime_.reset(); }
 void HeadlessBackend::stepBy(double dt) {
   const InputEvents events = std::move(pending_);
   pending_.clear();
+  const auto wholeSeconds = [this] { return static_cast<std::int64_t>(std::floor(wallStart_ + runtime_->time())); };
+  const std::int64_t before = wholeSeconds();
   runtime_->frame(dt, events);
   if (owned_) {
-    // The wall clock keeps pace with game time, in whole seconds.
-    const auto seconds = static_cast<std::int64_t>(std::floor(wallStart_ + runtime_->time()));
-    owned_->clock.set(std::chrono::sys_seconds{std::chrono::seconds{seconds}});
+    // The wall clock keeps pace with game time, in whole seconds, on top of any move a test made.
+    owned_->clock.advance(std::chrono::seconds{wholeSeconds() - before});
   }
 }
 

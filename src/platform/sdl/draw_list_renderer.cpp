@@ -56,6 +56,7 @@ void DrawListRenderer::draw(const DrawList& list) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
+  sprites_.prepare(list.items);
   for (const DrawItem& item : list.items) {
     std::visit(
         [this](const auto& it) {

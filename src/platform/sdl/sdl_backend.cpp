@@ -23,7 +23,11 @@ double secondsNow() {
 }  // namespace
 
 SdlBackend::SdlBackend(const WindowOptions& options, Log& log)
-    : log_(log), libraries_(SDL_INIT_VIDEO | SDL_INIT_EVENTS), fonts_(fontFilesBesideBinary()), audio_(log) {
+    : log_(log),
+      libraries_(SDL_INIT_VIDEO | SDL_INIT_EVENTS),
+      fonts_(fontFilesBesideBinary()),
+      audio_(log),
+      language_(options.language) {
   int width = options.width;
   int height = options.height;
   SDL_Rect usable;
@@ -70,7 +74,7 @@ void SdlBackend::requestScreenSize(ScreenSize size) {
                     static_cast<int>(std::lround(static_cast<float>(size.height) / scale.y)));
 }
 
-std::string SdlBackend::deviceLanguage() const { return preferredLanguage(); }
+std::string SdlBackend::deviceLanguage() const { return language_.empty() ? preferredLanguage() : language_; }
 
 bool SdlBackend::openLink(std::string_view url) {
   if (openWebLink(url)) return true;

@@ -28,6 +28,7 @@ struct WindowOptions {
   bool fullscreen = false;
   int width = 1280;  // window size asked for; shrunk to fit the screen
   int height = 720;
+  std::string language;  // two-letter code the game plays in; "" = the device's
 };
 
 class SdlBackend final : public Backend {
@@ -61,6 +62,7 @@ class SdlBackend final : public Backend {
   InputTranslator input_;
   bool redraw_ = true;   // the window lost what it showed (exposed, resized)
   bool visible_ = true;  // not minimised or hidden
+  std::string language_;
 };
 
 }  // namespace platform::sdl

@@ -5,8 +5,18 @@
 namespace platform::sdl {
 namespace {
 
-std::optional<Key> keyOf(SDL_Keycode code) {
+std::optional<Key> keyOf(SDL_Keycode code, Uint16 modifiers) {
   switch (code) {
+    case SDLK_TAB:
+      return (modifiers & KMOD_SHIFT) != 0 ? Key::ShiftTab : Key::Tab;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
     case SDLK_ESCAPE:
     case SDLK_AC_BACK:
       return Key::Back;
@@ -60,7 +70,7 @@ std::optional<InputEvent> InputTranslator::translate(const SDL_Event& event, con
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (event.key.repeat != 0) return std::nullopt;
-      const auto key = keyOf(event.key.keysym.sym);
+      const auto key = keyOf(event.key.keysym.sym, event.key.keysym.mod);
       if (!key) return std::nullopt;
       return KeyEvent{*key, event.type == SDL_KEYDOWN};
     }

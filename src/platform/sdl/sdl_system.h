@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/web_link.h"
+
 namespace platform::sdl {
 
 // "pt" from "pt", "PT", "pt_BR"...; "" for anything that is not a two-letter code.
@@ -11,8 +13,6 @@ std::string twoLetterLanguage(std::string_view locale);
 // The first of the user's preferred languages (SDL_GetPreferredLocales), or "".
 std::string preferredLanguage();
 
-// Only web addresses leave the game: http or https, no spaces or control characters.
-bool isWebLink(std::string_view url);
 // Opens a web link in the system browser; false (and nothing opened) for anything else.
 bool openWebLink(std::string_view url);
 

@@ -7,6 +7,8 @@
 #include <bit>
 #include <cctype>
 #include <cmath>
+#include <functional>
+#include <future>
 
 namespace platform::sdl {
 namespace {
@@ -33,14 +35,46 @@ int rasterSize(float drawn) {
   return std::min(kLargestRaster, (n + step - 1) / step * step);
 }
 
+SpriteCache::Key SpriteCache::keyFor(const SpriteRef& sprite, float drawnWidth, float drawnHeight) const {
+  const bool vector = !sprite->svg.empty() || hasSvgExtension(sprite->path);
+  return {sprite.get(), vector ? rasterSize(drawnWidth) : 0, vector ? rasterSize(drawnHeight) : 0};
+}
+
 SDL_Texture* SpriteCache::get(const SpriteRef& sprite, float drawnWidth, float drawnHeight) {
   if (!sprite) return nullptr;
-  const bool vector = !sprite->svg.empty() || hasSvgExtension(sprite->path);
-  Key key{sprite.get(), vector ? rasterSize(drawnWidth) : 0, vector ? rasterSize(drawnHeight) : 0};
+  const Key key = keyFor(sprite, drawnWidth, drawnHeight);
   if (auto* found = cache_.find(key)) return found->texture.get();
+  return cache_.insert(key, makeEntry(sprite, load(*sprite, key.width, key.height))).texture.get();
+}
 
+void SpriteCache::prepare(const std::vector<DrawItem>& items) {
+  struct Job {
+    Key key;
+    SpriteRef sprite;
+    std::future<Loaded> loaded;
+  };
+  std::vector<Job> jobs;
+  for (const DrawItem& item : items) {
+    const auto* drawn = std::get_if<SpriteItem>(&item);
+    if (!drawn || !drawn->sprite || drawn->dest.w <= 0 || drawn->dest.h <= 0 || drawn->tint.a <= 0) continue;
+    const Key key = keyFor(drawn->sprite, drawn->dest.w, drawn->dest.h);
+    if (key.width == 0 || cache_.find(key)) continue;
+    if (std::any_of(jobs.begin(), jobs.end(), [&key](const Job& job) { return job.key == key; })) continue;
+    jobs.push_back({key, drawn->sprite, {}});
+  }
+  if (jobs.size() < 2) return;  // one picture gains nothing from a thread
+  for (Job& job : jobs)
+    job.loaded = std::async(std::launch::async, load, std::cref(*job.sprite), job.key.width, job.key.height);
+  for (Job& job : jobs) cache_.insert(job.key, makeEntry(job.sprite, job.loaded.get()));
+}
+
+SpriteCache::Entry SpriteCache::makeEntry(const SpriteRef& sprite, Loaded loaded) {
   Entry entry{sprite, nullptr};
-  if (SurfacePtr surface = rasterise(*sprite, key.width, key.height)) {
+  if (!loaded.picture) {
+    reportFailure(*sprite, loaded.error.c_str());
+    return entry;
+  }
+  if (SurfacePtr surface = finish(*sprite, std::move(loaded.picture))) {
     entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (entry.texture) {
       SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
@@ -48,10 +82,10 @@ SDL_Texture* SpriteCache::get(const SpriteRef& sprite, float drawnWidth, float d
       reportFailure(*sprite, SDL_GetError());
     }
   }
-  return cache_.insert(key, std::move(entry)).texture.get();
+  return entry;
 }
 
-SurfacePtr SpriteCache::rasterise(const Sprite& sprite, int width, int height) {
+SpriteCache::Loaded SpriteCache::load(const Sprite& sprite, int width, int height) {
   SurfacePtr loaded;
   if (!sprite.svg.empty()) {
     SDL_RWops* rw = SDL_RWFromConstMem(sprite.svg.data(), static_cast<int>(sprite.svg.size()));
@@ -68,13 +102,13 @@ SurfacePtr SpriteCache::rasterise(const Sprite& sprite, int width, int height) {
   } else {
     loaded.reset(IMG_Load(sprite.path.c_str()));
   }
-  if (!loaded) {
-    reportFailure(sprite, IMG_GetError());
-    return nullptr;
-  }
-
+  if (!loaded) return {nullptr, IMG_GetError()};
   SurfacePtr picture(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!picture) return nullptr;
+  if (!picture) return {nullptr, SDL_GetError()};
+  return {std::move(picture), {}};
+}
+
+SurfacePtr SpriteCache::finish(const Sprite& sprite, SurfacePtr picture) {
   if (!sprite.captions.empty()) {
     const float scale = sprite.height > 0 ? static_cast<float>(picture->h) / sprite.height : 1.0f;
     for (const auto& caption : sprite.captions) drawCaption(picture.get(), caption, scale);

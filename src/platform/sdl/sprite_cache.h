@@ -6,7 +6,9 @@
 #include <compare>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "platform/draw_list.h"
 #include "platform/log.h"
 #include "platform/sdl/font_set.h"
 #include "platform/sdl/frame_cache.h"
@@ -26,6 +28,9 @@ class SpriteCache {
 
   // nullptr when the sprite cannot be drawn: draw the placeholder instead.
   SDL_Texture* get(const SpriteRef& sprite, float drawnWidth, float drawnHeight);
+  // Rasterises the vector sprites of `items` that are not cached yet side by side on
+  // worker threads, so a screen's first frame is not drawn one picture at a time.
+  void prepare(const std::vector<DrawItem>& items);
   void endFrame() { cache_.endFrame(); }
   void clear() { cache_.clear(); }
   std::size_t size() const { return cache_.size(); }
@@ -43,7 +48,15 @@ class SpriteCache {
     TexturePtr texture;
   };
 
-  SurfacePtr rasterise(const Sprite& sprite, int width, int height);
+  Key keyFor(const SpriteRef& sprite, float drawnWidth, float drawnHeight) const;
+  struct Loaded {
+    SurfacePtr picture;
+    std::string error;  // why there is none: SDL's errors belong to the thread that made them
+  };
+  Entry makeEntry(const SpriteRef& sprite, Loaded loaded);
+  // The picture alone: safe on any thread. Captions need the font, on this one.
+  static Loaded load(const Sprite& sprite, int width, int height);
+  SurfacePtr finish(const Sprite& sprite, SurfacePtr loaded);
   void drawCaption(SDL_Surface* target, const SpriteCaption& caption, float scale);
   void reportFailure(const Sprite& sprite, const char* why);
 

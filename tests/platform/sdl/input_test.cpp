@@ -74,6 +74,17 @@ TEST(InputTranslator, KeysAndQuit) {
   EXPECT_EQ(std::get<KeyEvent>(*input.translate(key(SDL_KEYUP, SDLK_RETURN), kRetina)).key, Key::Enter);
   EXPECT_FALSE(input.translate(key(SDL_KEYDOWN, SDLK_SPACE, 1), kRetina)) << "held keys do not repeat presses";
   EXPECT_FALSE(input.translate(key(SDL_KEYDOWN, SDLK_a), kRetina));
+  const auto keyOf = [&input](SDL_Keycode code, Uint16 modifiers) {
+    SDL_Event e = key(SDL_KEYDOWN, code);
+    e.key.keysym.mod = modifiers;
+    return std::get<KeyEvent>(*input.translate(e, kRetina)).key;
+  };
+  EXPECT_EQ(keyOf(SDLK_TAB, KMOD_NONE), Key::Tab);
+  EXPECT_EQ(keyOf(SDLK_TAB, KMOD_LSHIFT), Key::ShiftTab);
+  EXPECT_EQ(keyOf(SDLK_UP, KMOD_NONE), Key::Up);
+  EXPECT_EQ(keyOf(SDLK_DOWN, KMOD_NONE), Key::Down);
+  EXPECT_EQ(keyOf(SDLK_LEFT, KMOD_NONE), Key::Left);
+  EXPECT_EQ(keyOf(SDLK_RIGHT, KMOD_NONE), Key::Right);
 
   SDL_Event quit{};
   quit.type = SDL_QUIT;

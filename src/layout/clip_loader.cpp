@@ -1,0 +1,35 @@
+#include "layout/clip_loader.h"
+
+#include <chrono>
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace layout {
+
+ClipLoader::ClipLoader()
+    : clips_(std::async(std::launch::async, [] {
+               setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
+               return art::buildClipCatalogue();
+             }).share()) {}
+
+ClipLoader::~ClipLoader() {
+  if (clips_.valid()) clips_.wait();
+}
+
+const art::ClipCatalogue* ClipLoader::ready() const {
+  if (!clips_.valid() || clips_.wait_for(std::chrono::seconds{0}) != std::future_status::ready) return nullptr;
+  return &clips_.get();
+}
+
+const art::ClipCatalogue& ClipLoader::wait() const { return clips_.get(); }
+
+void BindClipsWhenReady::tryBind() {
+  if (!bind_) return;
+  if (const art::ClipCatalogue* clips = loader_.ready()) {
+    std::exchange(bind_, nullptr)(*clips);
+  }
+}
+
+}  // namespace layout

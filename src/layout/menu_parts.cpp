@@ -1,0 +1,47 @@
+#include "layout/menu_parts.h"
+
+#include "layout/kit.h"
+#include "layout/names.h"
+
+namespace layout {
+namespace {
+
+// The menu controls' art leaves x 62..206 of its 220 pixels for words; the credit plate a pictogram in its left 30.
+constexpr platform::Vec2 kMenuCaptionAt{24, 0};
+constexpr platform::Vec2 kMenuCaptionSize{138, 46};
+constexpr platform::Vec2 kPlateValueAt{14, 0};
+constexpr platform::Vec2 kPlateValueSize{100, 28};
+
+}  // namespace
+
+platform::Label& addCreditPlate(platform::SceneObject& parent, const art::SpriteCatalogue& sprites, platform::Vec2 at) {
+  platform::Image& plate = addImage(parent, std::string(names::kCreditPlate), sprites.sprite("CreditPlate"), at);
+  platform::Label& value = addLabel(plate.object(), "Value", kPlateValueAt, kPlateValueSize, "", 20);
+  value.bold = true;
+  value.color = kTitleColor;
+  return value;
+}
+
+platform::Button& addMenuButton(platform::SceneObject& parent, std::string name, const art::SpriteCatalogue& sprites,
+                                const std::string& sprite, platform::Vec2 at, std::string variants) {
+  platform::Button& button = addButton(parent, std::move(name), sprites.sprite(sprite), at);
+  platform::Label& caption = addTranslatedLabel(button.object(), std::string(names::kCaption), kMenuCaptionAt,
+                                                kMenuCaptionSize, std::move(variants), 21);
+  caption.bold = true;
+  caption.color = kCaptionColor;
+  caption.outline = 1.5f;
+  caption.outlineColor = kCaptionOutline;
+  return button;
+}
+
+platform::Label& addTitle(platform::SceneObject& parent, platform::Vec2 at, platform::Vec2 size, std::string variants,
+                          float fontSize) {
+  platform::Label& title = addTranslatedLabel(parent, "Title", at, size, std::move(variants), fontSize);
+  title.bold = true;
+  title.color = kTitleColor;
+  title.outline = 2;
+  title.outlineColor = kCaptionOutline;
+  return title;
+}
+
+}  // namespace layout

@@ -1,0 +1,60 @@
+#pragma once
+// Keyboard focus: Tab and the arrow keys move a focus between the controls a
+// player can press now, Enter or Space presses the focused one, and Back presses
+// the screen's back control, so every screen plays without a pointer.
+//
+// Focusable: a Button that is interactable, enabled and active in the hierarchy.
+// Scope: the last root with a Canvas that holds an active Button. An overlay
+// created over a screen (a later root with its own canvas) with controls of its
+// own therefore takes every key press, and the screen below gets them back once
+// it is gone. A focus or back control outside the scope is ignored until the
+// scope returns to it.
+
+#include <optional>
+#include <vector>
+
+#include "platform/draw_list.h"
+#include "platform/handle.h"
+#include "platform/input.h"
+
+namespace platform {
+
+class Button;
+class Runtime;
+class SceneObject;
+
+class KeyboardFocus {
+ public:
+  explicit KeyboardFocus(Runtime& runtime) : runtime_(runtime) {}
+
+  // The control a screen starts with (the main menu's play control); null clears it.
+  void set(Button* button);
+  // The control Back presses while its screen has the scope; null: Back is a plain key.
+  void setBackControl(Button* button);
+
+  // The focused control when it can take a press now, else null.
+  Button* current() const;
+  Button* backControl() const;
+
+  // Acts on a key that went down; true when the key was used up here.
+  bool handleKey(Key key);
+
+  // The ring around the focused control, in window pixels: four edges.
+  std::vector<RectItem> ring() const;
+
+  // The controls that may take the focus now, in tree order.
+  std::vector<Button*> candidates() const;
+
+ private:
+  bool inScope(const Button& button) const;
+  const SceneObject* scopeRoot() const;
+  void move(int step);
+  void moveToward(float dx, float dy);
+  PixelRect windowRect(const Button& button) const;
+
+  Runtime& runtime_;
+  Handle<Button> focused_;
+  Handle<Button> back_;
+};
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+#include "shell/main_menu.h"
+
+#include <fmt/format.h>
+
+#include "layout/names.h"
+#include "platform/runtime.h"
+#include "platform/web_link.h"
+#include "shell/game_manager.h"
+
+namespace shell {
+
+void MainMenu::start() {
+  gm = runtime().findComponent<GameManager>(kControllerObject);
+  if (CreditPlate && gm) CreditPlate->text = std::to_string(gm->slot->getCredit());
+  if (gm) {
+    gm->ShowBanner();
+    gm->PlayIntro();
+  }
+  showSound();
+  runtime().focus().set(PlayButton.get());
+}
+
+void MainMenu::OnPlayButtonClick() {
+  if (gm) gm->EnterGameButtonClick();
+  runtime().loadScreen(layout::names::kGameplay);
+}
+
+void MainMenu::OnAboutButtonClick() {
+  if (gm) gm->PlayButtonClick();
+  runtime().loadScreen(layout::names::kAbout);
+}
+
+void MainMenu::OnStoreButtonClick() {
+  if (gm) gm->PlayButtonClick();
+  runtime().loadScreen(layout::names::kStore);
+}
+
+void MainMenu::OnMoreGamesClick() { openLink("moreGamesLink", moreGamesLink); }
+void MainMenu::OnFollowUsClick() { openLink("followUsLink", followUsLink); }
+
+void MainMenu::openLink(std::string_view setting, const std::string& url) {
+  // Only a plain web address leaves the game; anything else is a broken setting, said so in the log.
+  if (!platform::isWebLink(url)) {
+    runtime().log().line(fmt::format("{} is not a plain http or https address; not opened: {}", setting, url));
+    return;
+  }
+  if (!runtime().openLink(url)) runtime().log().line(fmt::format("{} could not be opened: {}", setting, url));
+}
+
+void MainMenu::OnSoundButtonClick() {
+  if (!gm) return;
+  if (!gm->SetSoundOn(!gm->SoundOn())) runtime().log().line("The sound setting could not be saved");
+  gm->PlayButtonClick();
+  showSound();
+}
+
+void MainMenu::showSound() {
+  if (SoundLabel && gm) SoundLabel->text = gm->SoundOn() ? "\u266A \u2714" : "\u266A \u2718";
+}
+
+}  // namespace shell

@@ -1,0 +1,197 @@
+#pragma once
+// What every window test shares: an X server of its own (Xvfb), the window's
+// geometry from xdotool, screenshots read back as pixels, and a fixture that
+// starts the server and gives each test a folder of its own.
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "platform/vec2.h"
+
+namespace window_test {
+
+using namespace std::chrono_literals;
+
+inline constexpr auto kStartDeadline = 60s;  // a loaded CI machine can be slow to map a window
+
+inline std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct Screenshot {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgb;
+
+  std::uint32_t at(int x, int y) const {
+    const auto* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+    return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+  }
+};
+
+// Reads a binary PPM (P6, maxval 255), as ImageMagick writes it.
+inline std::optional<Screenshot> readPpm(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string magic;
+  int maxval = 0;
+  Screenshot shot;
+  in >> magic >> shot.width >> shot.height >> maxval;
+  if (!in || magic != "P6" || maxval != 255 || shot.width <= 0 || shot.height <= 0) return std::nullopt;
+  in.get();
+  shot.rgb.resize(static_cast<std::size_t>(shot.width) * shot.height * 3);
+  in.read(reinterpret_cast<char*>(shot.rgb.data()), static_cast<std::streamsize>(shot.rgb.size()));
+  if (!in) return std::nullopt;
+  return shot;
+}
+
+struct Box {
+  int x0, y0, x1, y1;
+};
+
+inline std::size_t coloursIn(const Screenshot& shot, Box box) {
+  std::set<std::uint32_t> colours;
+  for (int y = box.y0; y < box.y1; ++y)
+    for (int x = box.x0; x < box.x1; ++x) colours.insert(shot.at(x, y));
+  return colours.size();
+}
+
+inline int differingPixels(const Screenshot& a, const Screenshot& b, Box box) {
+  int differing = 0;
+  for (int y = box.y0; y < box.y1; ++y)
+    for (int x = box.x0; x < box.x1; ++x) differing += a.at(x, y) != b.at(x, y);
+  return differing;
+}
+
+struct Geometry {
+  int x = 0, y = 0, width = 0, height = 0;
+
+  // Canvas pixels (origin at the centre, y up) to root-window pixels: the canvas fills the height.
+  std::pair<int, int> toScreen(platform::Vec2 canvas) const {
+    const float scale = static_cast<float>(height) / 450.0f;
+    return {x + width / 2 + static_cast<int>(canvas.x * scale), y + height / 2 - static_cast<int>(canvas.y * scale)};
+  }
+  Box canvasBox(platform::Vec2 centre, platform::Vec2 size) const {
+    const auto [l, t] = toScreen({centre.x - size.x / 2, centre.y + size.y / 2});
+    const auto [r, b] = toScreen({centre.x + size.x / 2, centre.y - size.y / 2});
+    return {l, t, r, b};
+  }
+};
+
+inline std::optional<Geometry> parseGeometry(const std::string& shell) {
+  Geometry g;
+  std::stringstream lines(shell);
+  for (std::string line; std::getline(lines, line);) {
+    const auto eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    const std::string key = line.substr(0, eq);
+    const int value = std::atoi(line.c_str() + eq + 1);
+    if (key == "X") g.x = value;
+    if (key == "Y") g.y = value;
+    if (key == "WIDTH") g.width = value;
+    if (key == "HEIGHT") g.height = value;
+  }
+  if (g.width <= 0 || g.height <= 0) return std::nullopt;
+  return g;
+}
+
+// An X server of our own on a display number it picks itself.
+class VirtualDisplay {
+ public:
+  explicit VirtualDisplay(const std::filesystem::path& log) {
+    int fds[2];
+    if (::pipe(fds) != 0) return;
+    server_ =
+        std::make_unique<ChildProcess>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen",
+                                                                "0", "1600x900x24", "-nolisten", "tcp"},
+                                       Environment{}, log.string());
+    ::close(fds[1]);
+    std::string number;
+    pollfd wait{fds[0], POLLIN, 0};
+    char c = 0;
+    while (::poll(&wait, 1, static_cast<int>(std::chrono::milliseconds(kStartDeadline).count())) > 0 &&
+           ::read(fds[0], &c, 1) == 1 && c != '\n') {
+      number += c;
+    }
+    ::close(fds[0]);
+    if (number.empty()) return;
+    // The number comes when the server listens; a client is the proof that it answers.
+    const Environment env{{"DISPLAY", ":" + number}};
+    if (waitFor([&] { return run({"xdotool", "getdisplaygeometry"}, env).exitCode == 0; }, kStartDeadline)) {
+      name_ = ":" + number;
+    }
+  }
+  ~VirtualDisplay() {
+    if (server_ && server_->signal(SIGTERM)) server_->waitExit(30s);
+  }
+  const std::string& name() const { return name_; }  // "" when the server did not start
+
+ private:
+  std::unique_ptr<ChildProcess> server_;
+  std::string name_;
+};
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (findOnPath("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";
+    for (const char* tool : {"xdotool", "import"}) {
+      ASSERT_FALSE(findOnPath(tool).empty()) << tool << " is missing: run scripts/install-deps";
+    }
+    std::filesystem::create_directories(dir_);
+    display_ = std::make_unique<VirtualDisplay>(dir_ / "xvfb.log");
+    ASSERT_FALSE(display_->name().empty()) << "Xvfb did not start:\n" << readFile(dir_ / "xvfb.log");
+    // The system's D-Bus and GL driver keep start-up allocations until exit, which a
+    // sanitizer build would report as leaks; our own code's leaks are the unit tests' job.
+    env_ = {{"DISPLAY", display_->name()},
+            {"SDL_AUDIODRIVER", "dummy"},
+            {"WAYLAND_DISPLAY", ""},
+            {"ASAN_OPTIONS", "detect_leaks=0"}};
+  }
+
+  std::optional<Screenshot> screenshot(const std::string& name) {
+    const auto path = dir_ / (name + ".ppm");
+    if (run({"import", "-window", "root", "-depth", "8", path.string()}, env_).exitCode != 0) return std::nullopt;
+    return readPpm(path);
+  }
+
+  // A screenshot that meets `condition` and matches the one before it, so a frame
+  // caught half presented is never compared.
+  template <class Condition>
+  std::optional<Screenshot> settledScreenshot(const std::string& name, Condition condition,
+                                              std::chrono::seconds deadline) {
+    std::optional<Screenshot> previous, shot;
+    const bool settled = waitFor(
+        [&] {
+          previous = std::move(shot);
+          shot = screenshot(name);
+          return shot && condition(*shot) && previous && previous->rgb == shot->rgb;
+        },
+        deadline);
+    return settled ? shot : std::nullopt;
+  }
+
+  // One folder a test: ctest runs them side by side.
+  std::filesystem::path dir_ =
+      std::filesystem::current_path() / "window-test" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::unique_ptr<VirtualDisplay> display_;
+  Environment env_;
+};
+
+}  // namespace window_test
