@@ -33,7 +33,7 @@ struct Options {
   std::string soundSheet;
   std::string screenShots;
   std::string language;
-  bool simulator = false;
+  engine::SlotConfig machine;
   std::string testBonuses;  // for the window test only
 };
 
@@ -75,7 +75,11 @@ int main(int argc, char** argv) {
                  "Play a scripted tour of every screen with no display and write a PNG of each stage into DIR")
       ->type_name("DIR");
   app.add_option("--lang", options.language, "Play in this language instead of the device's")->type_name("en|pt|es");
-  app.add_flag("--simulator", options.simulator,
+  app.add_flag("--bad-luck", options.machine.useBadLuck,
+               "Count losing spins at 25 lines and pay the black cat's prizes for this run (off by default)");
+  app.add_flag("--sena", options.machine.useSena,
+               "Draw a sena ball on every spin at 25 lines for this run (off by default)");
+  app.add_flag("--simulator", options.machine.simulator,
                "The spin control runs the unattended simulator (statistics in the log) on a throwaway game in "
                "memory: the saved game is never opened or changed");
   // For the window test only, never for players: hidden from --help, and on a game in memory.
@@ -111,7 +115,7 @@ int main(int argc, char** argv) {
   }
 
   // The simulator's spins and a test's forced rounds must never reach the player's saved game.
-  const bool inMemory = options.simulator || !options.testBonuses.empty();
+  const bool inMemory = options.machine.simulator || !options.testBonuses.empty();
   const std::unique_ptr<platform::SettingsStore> store =
       inMemory ? std::make_unique<platform::MemorySettingsStore>() : slot_app::openSavedGame(folder, log);
   platform::SeededRandom random(freshSeed());
@@ -120,9 +124,7 @@ int main(int argc, char** argv) {
   const layout::GameAssets assets = assetsBuilt.get();
   platform::Runtime runtime(*backend, {*store, random, clock, log});
   const layout::Assets view = assets.view();
-  engine::SlotConfig config;
-  config.simulator = options.simulator;
-  layout::registerScreens(runtime, view, config);
+  layout::registerScreens(runtime, view, options.machine);
   if (!options.testBonuses.empty() && !slot_app::forceBonuses(runtime, options.testBonuses)) {
     fmt::print(stderr, "slot: --test-bonuses takes bonus states 0 to 6 separated by commas\n");
     return 2;

@@ -11,15 +11,7 @@
 namespace bonus {
 
 void Bonus4Script::start() {
-  ready_ = startFrame(&shell::GameManager::PlayBonus4BG, true, Credit::kOwnLabel);
-  if (ready_) startRoutine(EndBonuss());
-}
-
-void Bonus4Script::tick(float) {
-  if (!ready_ || !pressedThisFrame() || !gameover || flag != 0) return;
-  flag = 5;
-  stopRoutines();  // nothing of this screen runs after its hand-back
-  mm->EndBonus();
+  if (startRound(&shell::GameManager::PlayBonus4BG)) startRoutine(EndBonuss());
 }
 
 bool Bonus4Script::moveJaguar() {
@@ -69,7 +61,7 @@ platform::Routine Bonus4Script::EndBonuss() {
   UpdateText();
   co_await platform::wait(0.5);
   UpdateText();
-  gameover = true;
+  setOver();
   co_await platform::wait(1);
 }
 

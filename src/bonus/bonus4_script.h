@@ -5,20 +5,18 @@
 #include <array>
 #include <string_view>
 
-#include "bonus/bonus_screen.h"
+#include "bonus/chance_screen.h"
 #include "platform/scene_object.h"
 #include "platform/sprite.h"
 
 namespace bonus {
 
-class Bonus4Script : public BonusScreen {
+class Bonus4Script : public ChanceScreen {
  public:
   std::array<platform::SpriteRef, 10> numbers;
   // Entry 0 takes the units digit: the rightmost slot, reached first.
   std::array<platform::ObjectHandle, 3> Spriteshows;
   platform::ObjectHandle Jaguar;
-  bool gameover = false;
-  int flag = 0;
 
   static constexpr float kSpeed = 0.03f;  // world units per step
   static constexpr float kRunOut = 3.0f;  // world units after the last digit
@@ -27,14 +25,12 @@ class Bonus4Script : public BonusScreen {
 
  protected:
   void start() override;
-  void tick(float dt) override;
 
  private:
   platform::Routine EndBonuss();
   // One step of the run: the jaguar's x goes down by kSpeed; false when there is no jaguar.
   bool moveJaguar();
   void showDigit(int slot, char digit);
-  bool ready_ = false;
 };
 
 }  // namespace bonus

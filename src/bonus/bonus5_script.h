@@ -5,17 +5,18 @@
 #include <array>
 #include <string_view>
 
-#include "bonus/bonus_screen.h"
+#include "bonus/chance_screen.h"
+#include "platform/scene_object.h"
 #include "platform/sprite.h"
 
 namespace bonus {
 
-class Bonus5Script : public BonusScreen {
+class Bonus5Script : public ChanceScreen {
  public:
   // Entry m - 1 shows multiplier m.
   std::array<platform::SpriteRef, 24> RouletteFaces;
-  bool gameover = false;
-  int flag = 0;
+  // The wheel: its animation player spins it until the draw is shown on its sprite display.
+  platform::ObjectHandle Wheel;
 
   static constexpr double kSpinSeconds = 2;
 
@@ -23,13 +24,11 @@ class Bonus5Script : public BonusScreen {
 
  protected:
   void start() override;
-  void tick(float dt) override;
 
  private:
   platform::Routine EndBonuss();
   // The wheel stands still on multiplier m's face.
   void stopWheel(int m);
-  bool ready_ = false;
 };
 
 }  // namespace bonus

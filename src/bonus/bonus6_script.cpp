@@ -12,16 +12,8 @@
 namespace bonus {
 
 void Bonus6Script::start() {
-  ready_ = startFrame(&shell::GameManager::PlayBonus6BG, true, Credit::kOwnLabel);
-  if (!ready_) return;
+  if (!startRound(&shell::GameManager::PlayBonus6BG)) return;
   UpdateText();
-}
-
-void Bonus6Script::tick(float) {
-  if (!ready_ || !pressedThisFrame() || !gameover || flag != 0) return;
-  flag = 5;
-  stopRoutines();  // nothing of this screen runs after its hand-back
-  mm->EndBonus();
 }
 
 void Bonus6Script::UpdateText() {
@@ -29,7 +21,7 @@ void Bonus6Script::UpdateText() {
 }
 
 void Bonus6Script::OnDiceClick() {
-  if (!ready_ || gameover || chosed) return;
+  if (!ready() || gameover || chosed) return;
   // Set even when there is nothing to throw, so one fall plays and the screen can end.
   chosed = true;
   if (slot().getState() == engine::SlotState::BONUS6) {
@@ -59,7 +51,7 @@ platform::Routine Bonus6Script::EndBonuss(platform::ObjectHandle p) {
   if (BonusText) BonusText->text = std::to_string(slot().getSlotPrize() + slot().getBonusPrize());
   co_await platform::wait(1);
   gm->StopBonusSound();
-  gameover = true;
+  setOver();
 }
 
 }  // namespace bonus

@@ -5,20 +5,18 @@
 #include <array>
 #include <string_view>
 
-#include "bonus/bonus_screen.h"
+#include "bonus/chance_screen.h"
 #include "platform/scene_object.h"
 #include "platform/sprite.h"
 
 namespace bonus {
 
-class Bonus6Script : public BonusScreen {
+class Bonus6Script : public ChanceScreen {
  public:
   // Entry f - 1 shows face f.
   std::array<platform::SpriteRef, 6> faces;
   // The dice control: its click calls OnDiceClick; child 1 rolls and shows the face.
   platform::ObjectHandle Dice;
-  bool gameover = false;
-  int flag = 0;
   bool chosed = false;
 
   static constexpr float kFall = 5.0f;       // world units
@@ -30,13 +28,11 @@ class Bonus6Script : public BonusScreen {
 
  protected:
   void start() override;
-  void tick(float dt) override;
 
  private:
   // BonusText = the spin's line prize.
   void UpdateText();
   platform::Routine EndBonuss(platform::ObjectHandle p);
-  bool ready_ = false;
 };
 
 }  // namespace bonus

@@ -4,6 +4,7 @@
 
 #include "machine/g_manager.h"
 #include "machine/manager.h"
+#include "platform/button.h"
 #include "platform/canvas.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
@@ -38,5 +39,15 @@ void BonusScreen::UpdateText() {
 void BonusScreen::shareValues() { gmm->bonusValues = &slot().getBonusValues(); }
 
 bool BonusScreen::pressedThisFrame() const { return runtime().pointer().pressed; }
+
+bool BonusScreen::handBackPressed(std::uint64_t overFrame) const {
+  if (runtime().frameCount() <= overFrame) return false;
+  return pressedThisFrame() || runtime().keyPressed(platform::Key::Enter) || runtime().keyPressed(platform::Key::Space);
+}
+
+void BonusScreen::lockControls(platform::SceneObject& controls) {
+  if (auto* button = controls.get<platform::Button>()) button->interactable = false;
+  for (std::size_t i = 0; i < controls.childCount(); ++i) lockControls(*controls.child(i));
+}
 
 }  // namespace bonus

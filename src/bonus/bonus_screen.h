@@ -3,12 +3,14 @@
 // the controller when it starts, its music, its prize and credit labels, and the
 // engine it plays on. Each screen's own component derives from it.
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/slot.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/label.h"
+#include "platform/scene_object.h"
 
 namespace machine {
 class Manager;
@@ -45,6 +47,13 @@ class BonusScreen : public platform::Component {
   void shareValues();
   // A pointer press went down this frame.
   bool pressedThisFrame() const;
+  // What hands a finished round back: a pointer press, Enter or Space that went down this
+  // frame, in a frame after `overFrame`, the one in which the round ended; so the press or key
+  // that ended the round never hands it back as well.
+  bool handBackPressed(std::uint64_t overFrame) const;
+  // Once a round is over nothing on it can be picked: every control below `controls` stops
+  // taking presses, so Enter and Space reach the hand-back instead of a focused control.
+  static void lockControls(platform::SceneObject& controls);
 };
 
 }  // namespace bonus

@@ -2,22 +2,15 @@
 // counts down while the machine's own credit label, left in sight, counts up.
 
 #include "bonus/sena_script.h"
-#include "layout/bonus_frame.h"
+#include "layout/award_frame.h"
 #include "layout/bonus_templates.h"
 
 namespace layout {
 
 platform::Template senaAwardTemplate(const Assets& assets) {
   return platform::Template{"senaBonus", [&assets](platform::SceneObject& root) {
-                              auto& fit = addAwardScreen(root, assets, "SenaBackground", "SenaAward");
                               auto& script = root.add<bonus::SenaScript>();
-                              addBonusPlates(fit, assets,
-                                             {.title = "SENA!",
-                                              .titleAt = {120, 130},
-                                              .prizeAt = {120, 20},
-                                              .prizeCaption = "SENA PRIZE",
-                                              .ownCredit = false},
-                                             script);
+                              addAwardFrame(root, assets, "SenaBackground", "SenaAward", "SENA!", "SENA PRIZE", script);
                             }};
 }
 

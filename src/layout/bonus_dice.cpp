@@ -3,6 +3,7 @@
 #include <span>
 
 #include "bonus/bonus6_script.h"
+#include "layout/arrangement.h"
 #include "layout/bonus_frame.h"
 #include "layout/bonus_templates.h"
 #include "layout/kit.h"
@@ -16,24 +17,33 @@ namespace {
 
 constexpr float kDiceScale = 1.3f;
 constexpr float kRollSeconds = 0.32f;
-// The dice falls 5 world units: it starts high on the left, clear of the plates on the right.
-constexpr platform::Vec2 kDiceStart{-170, 118};
+// The dice falls 5 world units: it starts high, aside from the plates it must not land on.
+constexpr platform::Vec2 kDiceStart{-270, 118};
+constexpr platform::Vec2 kDiceStartUpright{0, 235};
 
 }  // namespace
 
 platform::Template diceBonusTemplate(const Assets& assets) {
   return platform::Template{
       "Bonus6", [&assets](platform::SceneObject& root) {
-        auto& fit = addBonusScreen(root, assets, "Bonus6Background");
+        BonusFrame frame =
+            addBonusFrame(root, assets, "Bonus6Background", "DICE", "TAP THE DICE: IT MULTIPLIES THE LINE PRIZE");
         auto& script = root.add<bonus::Bonus6Script>();
+        script.BonusText = frame.prize;
+        script.PrizeText = frame.prizeCaption;
+        script.CreditPlate = frame.credit;
+        script.Hint = frame.hint;
+        script.OverCue = frame.overCue;
+        frame.prizeCaption.text = "LINE PRIZE x DICE";
         const std::span<const platform::SpriteRef> faces = assets.sprites.array("faces");
         for (std::size_t f = 0; f < script.faces.size() && f < faces.size(); ++f) script.faces[f] = faces[f];
         const std::span<const platform::SpriteRef> roll = assets.sprites.array("DiceRoll");
 
-        auto& dice = fit.createChild("Dice");
+        auto& dice = frame.fit.createChild("Dice");
         dice.position = kDiceStart;
         dice.scale = {kDiceScale, kDiceScale};
         dice.size = {80, 80};
+        frame.arrangement.place(dice, kDiceStartUpright);
         dice.add<platform::Button>().addClickHandler([&script] { script.OnDiceClick(); });
         // Child 0: its shadow; child 1: the cube that rolls and shows the face.
         auto& shadow = addImage(dice, "Shadow", faces.empty() ? nullptr : faces.front(), {5, -6});
@@ -49,9 +59,6 @@ platform::Template diceBonusTemplate(const Assets& assets) {
         cube.add<platform::Animator>().addState(
             {"Roll", kRollSeconds, true, {platform::AnimationTrack::sprites("", frames)}});
         script.Dice = dice;
-
-        addBonusPlates(fit, assets, {.title = "DICE", .prizeAt = {170, 20}, .prizeCaption = "LINE PRIZE x DICE"},
-                       script);
       }};
 }
 

@@ -2,68 +2,67 @@
 
 #include "layout/kit.h"
 #include "layout/names.h"
+#include "platform/animator.h"
 #include "platform/canvas.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "shell/fit_to_window.h"
 
 namespace layout {
 namespace {
 
-constexpr platform::Color kGoldText{1.0f, 0.886f, 0.478f, 1};  // palette kGoldLight
-constexpr platform::Color kInk{0.078f, 0.125f, 0.102f, 1};     // palette kInk
-// The award banner spans the work area's top down to just above the machine's bottom strip.
-constexpr float kBannerTop = 225;
-constexpr float kBannerBottom = -118;
+constexpr platform::Color kGoldText{1.0f, 0.89f, 0.48f, 1};
+constexpr platform::Color kInk{0.08f, 0.13f, 0.10f, 1};
 
-platform::SceneObject& addFit(platform::SceneObject& root) {
-  auto& fit = root.createChild(std::string(names::kFit));
-  fit.add<shell::FitToWindow>();
-  return fit;
-}
-
-platform::Label& outlined(platform::Label& label, platform::Color color, float outline) {
+platform::Label& outlined(platform::Label& label, platform::Color colour, float outline) {
+  label.color = colour;
   label.bold = true;
-  label.color = color;
   label.outline = outline;
   label.outlineColor = kInk;
   return label;
 }
 
+// A slow pulse, so the cue catches the eye without a word of explanation.
+void pulse(platform::SceneObject& object) {
+  auto& animator = object.add<platform::Animator>();
+  animator.addState({"Pulse",
+                     1.2f,
+                     true,
+                     {platform::AnimationTrack::scale("", {{0, {1, 1}}, {0.6f, {1.08f, 1.08f}}, {1.2f, {1, 1}}})}});
+}
+
 }  // namespace
 
-platform::SceneObject& addBonusScreen(platform::SceneObject& root, const Assets& assets, std::string_view background) {
+BonusFrame addBonusFrame(platform::SceneObject& root, const Assets& assets, std::string_view background,
+                         std::string title, std::string hint) {
   root.add<platform::Canvas>().order = kBonusCanvasOrder;
-  // On the root itself, so the fitted group stays its first child and the art fills the height.
-  platform::SpriteRef art = assets.sprites.sprite(background);
-  root.size = art ? platform::Vec2{art->width, art->height} : platform::Vec2{1000, 450};
-  root.add<platform::Image>().sprite = std::move(art);
-  return addFit(root);
-}
+  // The backgrounds are 1000 wide and the canvas always 450 high, so at natural size one
+  // covers every window from portrait to 21:9, hiding the machine screen underneath.
+  auto& back = addImage(root, "Background", assets.sprites.sprite(background), {0, 0});
 
-void addBonusPlates(platform::SceneObject& fit, const Assets& assets, const BonusPlates& plates,
-                    bonus::BonusScreen& screen) {
-  auto& title = addImage(fit, "TitlePlate", assets.sprites.sprite("BonusTitlePlate"), plates.titleAt);
-  outlined(addLabel(title.object(), "Title", {0, 2}, {290, 44}, plates.title, 32), platform::kWhite, 3);
+  auto& fit = root.createChild(std::string(names::kFit));
+  auto& arrangement = fit.add<Arrangement>();
 
-  auto& prize = addImage(fit, "PrizePlate", assets.sprites.sprite("BonusPrizePlate"), plates.prizeAt);
-  screen.BonusText = outlined(addLabel(prize.object(), "BonusText", {0, 0}, {210, 44}, "0", 36), kGoldText, 2);
-  screen.PrizeText =
-      outlined(addLabel(prize.object(), "PrizeText", {0, 42}, {200, 28}, plates.prizeCaption, 22), platform::kWhite, 2);
+  auto& titlePlate = addImage(fit, "TitlePlate", assets.sprites.sprite("BonusTitlePlate"), {0, 188});
+  outlined(addLabel(titlePlate.object(), "Title", {0, 2}, {280, 44}, std::move(title), 32), platform::kWhite, 3);
+  arrangement.place(titlePlate.object(), {0, kPortraitTitleY});
 
-  if (!plates.ownCredit) return;
-  auto& credit = addImage(fit, "CreditPlate", assets.sprites.sprite("CreditPlate"), plates.creditAt);
-  screen.CreditPlate = outlined(addLabel(credit.object(), "Credit", {15, 0}, {100, 28}, "", 20), platform::kWhite, 1);
-}
+  auto& caption = outlined(addLabel(fit, "PrizeText", {0, -122}, {240, 26}, "BONUS PRIZE", 22), platform::kWhite, 2.5f);
+  arrangement.place(caption.object(), {0, -235});
+  auto& prizePlate = addImage(fit, "PrizePlate", assets.sprites.sprite("BonusPrizePlate"), {0, -158});
+  auto& prize = outlined(addLabel(prizePlate.object(), "BonusText", {0, 0}, {210, 44}, "0", 38), kGoldText, 3);
+  arrangement.place(prizePlate.object(), {0, -272});
 
-platform::SceneObject& addAwardScreen(platform::SceneObject& root, const Assets& assets, std::string_view background,
-                                      std::string_view medal) {
-  root.add<platform::Canvas>().order = kBonusCanvasOrder;
-  auto& fit = addFit(root);
-  auto& banner = addImage(fit, "Banner", assets.sprites.sprite(background), {0, (kBannerTop + kBannerBottom) / 2});
-  banner.object().size = {1000, kBannerTop - kBannerBottom};
-  addImage(fit, "Medal", assets.sprites.sprite(medal), {-200, 50});
-  return fit;
+  auto& creditPlate = addImage(fit, "CreditPlate", assets.sprites.sprite("CreditPlate"), {310, -200});
+  auto& credit = outlined(addLabel(creditPlate.object(), "Credit", {15, 0}, {100, 28}, "", 22), platform::kWhite, 2);
+  arrangement.place(creditPlate.object(), {0, -376});
+
+  auto& hintLabel = outlined(addLabel(fit, "Hint", {0, -206}, {420, 34}, std::move(hint), 26), platform::kWhite, 3);
+  arrangement.place(hintLabel.object(), {0, -326});
+
+  auto& cue = outlined(addLabel(fit, "OverCue", {0, -206}, {420, 34}, "PRESS TO CONTINUE", 28), kGoldText, 3);
+  pulse(cue.object());
+  cue.object().hide();
+  arrangement.place(cue.object(), {0, -326});
+
+  return {back, fit, arrangement, caption, prize, credit, hintLabel.object(), cue.object()};
 }
 
 }  // namespace layout

@@ -1,39 +1,36 @@
 #pragma once
-// The parts the chance rounds' and the awards' templates share: the screen over the
-// machine, its fitted group, the title plate, the prize plate and the credit plate,
-// bound to the screen's common fields.
+// What the sun and frog screens' templates share: a canvas over the machine screen, the
+// background filling the window, and a group arranged in it (landscape or upright) with the
+// title, the prize and credit plates and the cue that the round is over.
 
 #include <string>
+#include <string_view>
 
-#include "bonus/bonus_screen.h"
+#include "layout/arrangement.h"
 #include "layout/assets.h"
+#include "platform/image.h"
+#include "platform/label.h"
 #include "platform/scene_object.h"
-#include "platform/vec2.h"
 
 namespace layout {
 
-// Canvas order of every bonus and award screen: above the machine screen.
+// Above the machine screen's canvas, so the overlay covers it and takes its presses.
 inline constexpr int kBonusCanvasOrder = 10;
+// The upright area's top edge, where the title sits.
+inline constexpr float kPortraitTitleY = 350;
 
-// A bonus round's screen: `background` over the whole window height, taking every press
-// the round does not use, and the group fitted to the window as the root's first child.
-platform::SceneObject& addBonusScreen(platform::SceneObject& root, const Assets& assets, std::string_view background);
-
-struct BonusPlates {
-  std::string title;
-  platform::Vec2 titleAt{0, 188};
-  platform::Vec2 prizeAt{0, -168};
-  platform::Vec2 creditAt{300, -200};  // none for the award screens, which count on the machine's
-  std::string prizeCaption = "WIN";
-  bool ownCredit = true;
+struct BonusFrame {
+  platform::Image& background;  // the full window, outside the fitted group
+  platform::SceneObject& fit;   // laid out on the 800 x 450 work area, or on 450 x 800 upright
+  Arrangement& arrangement;     // the pieces' upright places
+  platform::Label& prizeCaption;
+  platform::Label& prize;
+  platform::Label& credit;
+  platform::SceneObject& hint;     // shown while the round runs
+  platform::SceneObject& overCue;  // hidden until the round is over, in the hint's place
 };
 
-// The title, the prize plate (BonusText, with PrizeText as its caption) and the credit plate.
-void addBonusPlates(platform::SceneObject& fit, const Assets& assets, const BonusPlates& plates,
-                    bonus::BonusScreen& screen);
-
-// An award's banner over the machine's reels, leaving its credit plate below in sight.
-platform::SceneObject& addAwardScreen(platform::SceneObject& root, const Assets& assets, std::string_view background,
-                                      std::string_view medal);
+BonusFrame addBonusFrame(platform::SceneObject& root, const Assets& assets, std::string_view background,
+                         std::string title, std::string hint);
 
 }  // namespace layout

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "bonus/bonus5_script.h"
+#include "layout/arrangement.h"
 #include "layout/bonus_frame.h"
 #include "layout/bonus_templates.h"
 #include "platform/animator.h"
@@ -11,7 +12,7 @@
 namespace layout {
 namespace {
 
-constexpr float kWheelScale = 1.25f;
+constexpr float kWheelScale = 1.12f;
 constexpr float kTurnSeconds = 0.3f;  // one pass through the spin frames
 
 }  // namespace
@@ -19,16 +20,22 @@ constexpr float kTurnSeconds = 0.3f;  // one pass through the spin frames
 platform::Template rouletteBonusTemplate(const Assets& assets) {
   return platform::Template{
       "Bonus5", [&assets](platform::SceneObject& root) {
-        auto& fit = addBonusScreen(root, assets, "Bonus5Background");
+        BonusFrame frame =
+            addBonusFrame(root, assets, "Bonus5Background", "ROULETTE", "THE WHEEL PICKS YOUR MULTIPLIER");
         auto& script = root.add<bonus::Bonus5Script>();
+        script.BonusText = frame.prize;
+        script.PrizeText = frame.prizeCaption;
+        script.CreditPlate = frame.credit;
+        script.Hint = frame.hint;
+        script.OverCue = frame.overCue;
         const std::span<const platform::SpriteRef> faces = assets.sprites.array("RouletteFaces");
         for (std::size_t m = 0; m < script.RouletteFaces.size() && m < faces.size(); ++m)
           script.RouletteFaces[m] = faces[m];
 
-        // The wheel is the first child of the screen's first child: the script finds it there.
-        auto& wheel = fit.createChild("Wheel");
-        wheel.position = {0, 12};
+        auto& wheel = frame.fit.createChild("Wheel");
+        wheel.position = {0, 22};
         wheel.scale = {kWheelScale, kWheelScale};
+        frame.arrangement.place(wheel, {0, 75});
         auto& display = wheel.add<platform::SpriteDisplay>();
         display.pixelsPerUnit = 1;
         const std::span<const platform::SpriteRef> spin = assets.sprites.array("RouletteSpin");
@@ -38,8 +45,7 @@ platform::Template rouletteBonusTemplate(const Assets& assets) {
           frames.push_back({kTurnSeconds * static_cast<float>(i) / static_cast<float>(spin.size()), spin[i]});
         wheel.add<platform::Animator>().addState(
             {"Spin", kTurnSeconds, true, {platform::AnimationTrack::sprites("", frames)}});
-
-        addBonusPlates(fit, assets, {.title = "ROULETTE", .prizeAt = {0, -182}}, script);
+        script.Wheel = wheel;
       }};
 }
 

@@ -214,10 +214,13 @@ void addConsole(platform::SceneObject& fit, machine::gManager& g, const Assets& 
   g.BetAmountText = addPlate(fit, "StakePlate", "StakePlate", fromTopLeft(565, kPlateRow), assets);
   g.CreditPlate = addPlate(fit, "CreditPlate", "CreditPlate", fromTopLeft(715, kPlateRow), assets);
   g.paidText = addPlate(fit, "PaidPlate", "PaidPlate", fromTopLeft(715, kButtonRow), assets);
-  g.prizePlate = addPlate(fit, "PrizePlate", "Plate", fromTopLeft(400, 432), assets);
+  // Under the spin control, a little smaller, so the focus ring round the spin clears it.
+  g.prizePlate = addPlate(fit, "PrizePlate", "Plate", fromTopLeft(400, 433), assets);
+  fit.find("PrizePlate")->scale = {0.9f, 0.9f};
 
   auto& controls = fit.createChild("BetObjects");
-  auto& spin = addButton(controls, "Spin", assets.sprites.sprite("SpinButton"), fromTopLeft(400, 382));
+  auto& spin = addButton(controls, "Spin", assets.sprites.sprite("SpinButton"), fromTopLeft(400, 377));
+  spin.object().scale = {0.92f, 0.92f};
   spin.addClickHandler([&g] { g.OnBetClick(); });
   g.SpinButton = spin;
   auto& lines = addButton(controls, "Lines", assets.sprites.sprite("LinesButton"), fromTopLeft(85, kButtonRow));
@@ -235,9 +238,9 @@ void addConsole(platform::SceneObject& fit, machine::gManager& g, const Assets& 
   g.BetMultiplier = multiplier;
   addButton(controls, "MaxBet", assets.sprites.sprite("MaxBetButton"), fromTopLeft(565, kButtonRow))
       .addClickHandler([&g] { g.OnMaxBetClick(); });
-  addButton(controls, "Back", assets.sprites.sprite("BackButton"), fromTopLeft(72, 36)).addClickHandler([&g] {
-    g.OnBackClick();
-  });
+  auto& back = addButton(controls, "Back", assets.sprites.sprite("BackButton"), fromTopLeft(72, 36));
+  back.addClickHandler([&g] { g.OnBackClick(); });
+  fit.runtime().focus().setBackControl(&back);
   addButton(controls, "PrizeList", assets.sprites.sprite("PrizeListButton"), fromTopLeft(728, 36))
       .addClickHandler([&g] { g.OnPrizeSceneClick(); });
 }

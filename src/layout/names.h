@@ -71,4 +71,13 @@ inline constexpr std::string_view kBadLuckPrizes[3] = {
 inline constexpr std::string_view kBlackCatWin = "Canvas/Fit/BlackCatWin";
 }  // namespace gameplay
 
+// The pick bonus screens: their roots, and in their fitted group (kFit) the parents of
+// what a player picks.
+namespace pick {
+inline constexpr std::string_view kSunScreen = "Bonus1";
+inline constexpr std::string_view kSuns = "Suns";  // "1".."12"
+inline constexpr std::string_view kFrogScreen = "Bonus2";
+inline constexpr std::string_view kFrogs = "Panel";  // "1".."5"
+}  // namespace pick
+
 }  // namespace layout::names

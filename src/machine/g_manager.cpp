@@ -38,6 +38,8 @@ void gManager::start() {
     runtime().log().line(describe(*this) + ": no controller or bridge; the machine screen does nothing");
     return;
   }
+  // Enter and Space press the focused control: the spin first, so the fast stop is a key away.
+  runtime().focus().set(SpinButton.get());
   startRoutine(Begin());
   gm->HideBanner();
   UpdateSenaText(false);
@@ -49,13 +51,6 @@ void gManager::start() {
     fastForward = 1;
     startRoutine(hi(Presentation::kStrandedBonus));
   }
-}
-
-void gManager::tick(float) {
-  if (runtime().ads().overlayShowing() || !SpinButton) return;
-  // The same handler as a press, so the keys give the fast stop too; a hidden control (a bonus
-  // round is up) takes no click.
-  if (runtime().keyPressed(platform::Key::Space) || runtime().keyPressed(platform::Key::Enter)) SpinButton->click();
 }
 
 platform::Routine gManager::Begin() {

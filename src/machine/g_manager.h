@@ -83,12 +83,10 @@ class gManager : public platform::Component {
   void UpdateTexts();
 
   std::string_view typeName() const override { return "gManager"; }
-  // Ticks only to read the keys, in frames that run anyway: an idle window may sleep.
   bool needsTick() const override { return false; }
 
  protected:
   void start() override;
-  void tick(float dt) override;
 
  private:
   static constexpr std::array<std::int32_t, 12> kNoBonusValues{};

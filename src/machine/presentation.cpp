@@ -186,7 +186,10 @@ platform::Routine gManager::PlayFlashing() {
   };
   while (listed(0)) {
     for (std::size_t k = 0; listed(k); ++k) {
-      if (WinSpr[k]) showSprite(*WinSpr[k], spLarge[k]);
+      if (WinSpr[k]) {
+        showSprite(*WinSpr[k], spLarge[k]);
+        bringToFront(WinSpr[k]->object());
+      }
       co_await platform::wait(0.5);
       if (!listed(k)) co_return;
       if (WinSpr[k]) showSprite(*WinSpr[k], spNormal[k]);

@@ -29,4 +29,12 @@ inline void showSprite(platform::Image& image, platform::SpriteRef sprite) {
   image.sprite = std::move(sprite);
 }
 
+// Draws the object after its siblings (tree order is draw order), so an enlarged cell
+// overlaps its neighbours instead of hiding under them.
+inline void bringToFront(platform::SceneObject& object) {
+  platform::SceneObject* parent = object.parent();
+  object.setParent(nullptr);
+  object.setParent(parent);
+}
+
 }  // namespace machine

@@ -4,6 +4,7 @@
 
 #include "bonus/bonus4_script.h"
 #include "chance_rig.h"
+#include "layout/arrangement.h"
 #include "layout/bonus_templates.h"
 #include "platform/animator.h"
 #include "platform/sprite_display.h"
@@ -106,6 +107,8 @@ TEST(JaguarBonus, The307RoundShowsItsDigitsRightToLeftThenRunsOutAndHandsBackOnA
 
 TEST(JaguarBonus, AJaguarAtOrLeftOfTheSlotsShowsEveryDigitAtOnce) {
   JaguarRound round(400, false);
+  // The layout as built: no arranging for the window shape, which would put the jaguar back.
+  round.screen->find("Fit")->get<layout::Arrangement>()->setEnabled(false);
   const float leftmost = round.script->Spriteshows[2]->worldPosition().x;
   round.script->Jaguar->setWorldPosition({leftmost - 1, round.script->Jaguar->worldPosition().y});
   round.rig.backend().step();

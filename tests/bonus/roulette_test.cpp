@@ -32,7 +32,7 @@ TEST(RouletteBonus, SpinsTwoSecondsStopsOnTheDrawnFaceAndHandsBackOnTheNextPress
     ASSERT_EQ(rig.slot().getState(), SlotState::BET) << "the draw is made at once";
     EXPECT_EQ(script->BonusText->text, "0");
 
-    platform::SceneObject* wheel = screen.child(0)->child(0);
+    platform::SceneObject* wheel = script->Wheel.get();
     ASSERT_NE(wheel, nullptr);
     auto* spin = wheel->get<platform::Animator>();
     while (rig.runtime().time() - startedAt < 1.95) {
@@ -47,8 +47,14 @@ TEST(RouletteBonus, SpinsTwoSecondsStopsOnTheDrawnFaceAndHandsBackOnTheNextPress
     const std::uint32_t prize = 50u * rig.slot().getBonusMultiplier() * rig.slot().getBet() * c.multiplier;
     EXPECT_EQ(script->BonusText->text, std::to_string(prize));
     EXPECT_FALSE(rig.gm().BonusSounds->isPlaying());
+    EXPECT_FALSE(script->Hint->activeSelf());
+    EXPECT_TRUE(script->OverCue->activeSelf()) << "the cue to press on";
 
-    rig.pressAnywhere();
+    // A press, or Enter on a keyboard, hands back.
+    if (c.multiplier == 7)
+      rig.backend().pressKey(platform::Key::Enter);
+    else
+      rig.pressAnywhere();
     EXPECT_TRUE(rig.handedBack());
     EXPECT_EQ(rig.runtime().find("Bonus5"), nullptr);
     EXPECT_TRUE(rig.presentationDone());

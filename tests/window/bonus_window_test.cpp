@@ -13,12 +13,22 @@
 namespace window_test {
 namespace {
 
-// Canvas points of the controls the test clicks: the main menu's play, the machine's spin,
-// the dice, and a spot on every bonus screen that is no control (its title).
+// Canvas points of the controls the test clicks on a 16:9 window: the main menu's play, the
+// machine's spin, the suns, a frog, the dice, and a spot on every bonus screen that is no control.
 constexpr platform::Vec2 kPlay{0, -2};
 constexpr platform::Vec2 kSpin{0, -157};
-constexpr platform::Vec2 kDice{-170, 118};
+constexpr platform::Vec2 kDice{-270, 118};
+constexpr platform::Vec2 kFrog{0, -30};
 constexpr platform::Vec2 kNoControl{0, 205};
+
+// The twelve suns, six by two, then the title: every press after the round hands back.
+std::vector<platform::Vec2> sunClicks() {
+  std::vector<platform::Vec2> clicks;
+  for (int n = 0; n < 12; ++n)
+    clicks.push_back({112.0f * (static_cast<float>(n % 6) - 2.5f), 86.0f - 112.0f * static_cast<float>(n / 6)});
+  clicks.push_back(kNoControl);
+  return clicks;
+}
 
 // Lines of the game's log that begin with `start`.
 int linesIn(const std::filesystem::path& log, const std::string& start) {
@@ -95,9 +105,13 @@ class BonusWindowTest : public WindowTest {
 TEST_F(BonusWindowTest, PlaysOneOfEachBonusRoundByRealClicks) {
   struct Round {
     const char* state;
-    bool dice;
+    std::vector<platform::Vec2> clicks;  // in turn, over and over, until the round has handed back
   };
-  const Round rounds[] = {{"BONUS1", false}, {"BONUS2", false}, {"BONUS4", false}, {"BONUS5", false}, {"BONUS6", true}};
+  const Round rounds[] = {{"BONUS1", sunClicks()},
+                          {"BONUS2", {kFrog}},
+                          {"BONUS4", {kNoControl}},
+                          {"BONUS5", {kNoControl}},
+                          {"BONUS6", {kDice}}};
   ASSERT_TRUE(launch({"--data-dir", data_.string(), "--test-bonuses", "1,2,4,5,6"})) << readFile(log_);
   click(kPlay);
   std::this_thread::sleep_for(1500ms);  // the machine screen's labels are written 0.2 s after it starts
@@ -116,11 +130,12 @@ TEST_F(BonusWindowTest, PlaysOneOfEachBonusRoundByRealClicks) {
     const Box box = window();
     EXPECT_GT(differingPixels(*machine, *shown, box), (box.x1 - box.x0) * (box.y1 - box.y0) / 3)
         << "the round's screen covers the machine";
-    if (round.dice) click(kDice);
-    // Presses while the round plays do nothing; the first one after it is over hands back.
+    // Picks where the round has them; presses while it plays itself do nothing; the first
+    // press after it is over hands back.
+    std::size_t next = 0;
     ASSERT_TRUE(waitFor(
         [&] {
-          click(kNoControl);
+          click(round.clicks[next++ % round.clicks.size()]);
           std::this_thread::sleep_for(500ms);
           return linesIn(log_, "Paying Bonus Amount") > presented;
         },
