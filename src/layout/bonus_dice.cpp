@@ -46,8 +46,10 @@ platform::Template diceBonusTemplate(const Assets& assets) {
         frame.arrangement.place(dice, kDiceStartUpright);
         dice.add<platform::Button>().addClickHandler([&script] { script.OnDiceClick(); });
         // Child 0: its shadow; child 1: the cube that rolls and shows the face.
-        auto& shadow = addImage(dice, "Shadow", faces.empty() ? nullptr : faces.front(), {5, -6});
-        shadow.color = {0.04f, 0.07f, 0.05f, 0.45f};
+        auto& shadow = addImage(dice, "Shadow", faces.empty() ? nullptr : faces.front(), {0, -44});
+        // Flattened under the dice: its shadow on the ground, whichever way it rolls.
+        shadow.object().scale = {0.8f, 0.16f};
+        shadow.color = {0.02f, 0.05f, 0.04f, 0.35f};
         shadow.blocksPresses = false;
         auto& cube = dice.createChild("Cube");
         auto& display = cube.add<platform::SpriteDisplay>();
