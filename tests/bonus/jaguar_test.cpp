@@ -121,16 +121,15 @@ TEST(JaguarBonus, PressesInEveryFrameHandBackOnceAndNothingRunsAfterIt) {
   JaguarRound round(123, true);
   ChanceRig& rig = round.rig;
   ASSERT_NE(round.script, nullptr);
-  int handBacks = 0;
-  bool wasOpen = true;
-  for (int frame = 0; frame < 60 * 15 && handBacks == 0; ++frame) {
+  const platform::Handle<bonus::Bonus4Script> script = round.script;  // null once the screen is gone
+  bool overBefore = false;
+  for (int frame = 0; frame < 60 * 15 && !rig.handedBack(); ++frame) {
+    overBefore = script->gameover;
     rig.pressAnywhere();  // a press every other frame, through the whole round
-    if (wasOpen && rig.handedBack()) ++handBacks;
-    if (!round.script->gameover) {
-      EXPECT_FALSE(rig.handedBack()) << "frame " << frame;
-    }
   }
-  ASSERT_EQ(handBacks, 1);
+  ASSERT_TRUE(rig.handedBack());
+  EXPECT_TRUE(overBefore) << "handed back only once the round was over";
+  EXPECT_FALSE(script) << "the screen is gone at the end of the hand-back's frame";
   // The next screen is not handed back by presses the old one would have seen.
   auto& next = rig.runtime().createObject("Next");
   rig.manager().currentBonus = next;
