@@ -145,6 +145,7 @@ TEST_F(BonusWindowTest, PlaysOneOfEachBonusRoundByRealClicks) {
     ASSERT_TRUE(waitFor([&] { return linesIn(log_, "Presentation paid") >= presented; }, 60s)) << readFile(log_);
   }
   quit();
+  EXPECT_TRUE(savedGame(data_).empty()) << "a run with forced rounds plays on a game in memory";
 }
 
 TEST_F(BonusWindowTest, TheSimulatorNeverOpensOrChangesTheSavedGame) {
