@@ -94,11 +94,22 @@ class Player {
         backend.pressAt({static_cast<float>(below(800) - 400), static_cast<float>(below(450) - 225)});
       } else if (choice == 2) {
         backend.wallClock().advance(std::chrono::hours{4});  // the daily credit comes round now and then
+      } else if (choice == 3) {
+        forceLuck();
       } else {
         pressAControl();
       }
     }
     backend.advance(0.05 * below(24));
+  }
+
+  // Jackpots and a full sena card are too rare for a run of this length: now and then the next
+  // spin is told to bring one (the engine pays it as ever, so the ledger still holds).
+  void forceLuck() {
+    engine::Slot& slot = game_.slot();
+    if (slot.getBet() < 2) slot.setBet(2);  // the jackpots pay from a bet of 2
+    slot.setDebugState(engine::SlotState::BET, true);
+    slot.setDebugSena(true);
   }
 
   void pressAControl() {
