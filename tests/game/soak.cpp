@@ -165,7 +165,7 @@ class Player {
       if (presentingSince_ < 0) presentingSince_ = now();
       const double presenting = now() - presentingSince_;
       figures_.longestPresentation = std::max(figures_.longestPresentation, presenting);
-      if (presenting > options_.stuckSeconds)
+      if (presenting > options_.presentationSeconds)
         figures_.failure = fmt::format("press {}: the machine has not given its controls back for {:.1f} s",
                                        figures_.presses, presenting);
     } else {

@@ -37,6 +37,8 @@ struct Options {
   int presses = 3000;
   std::uint64_t seed = 1;
   double stuckSeconds = 60;
+  // A presentation with a slow player in a sun round can take a minute; one that never ends is stuck.
+  double presentationSeconds = 180;
 };
 
 Figures play(const Options& options);
