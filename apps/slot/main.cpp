@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <random>
 #include <system_error>
 
@@ -121,9 +122,15 @@ int main(int argc, char** argv) {
   platform::SeededRandom random(freshSeed());
   platform::SystemClock clock;
   // Built once and kept for the whole run: every screen draws and plays from them.
-  const layout::GameAssets assets = assetsBuilt.get();
+  std::optional<layout::GameAssets> assets;
+  try {
+    assets.emplace(assetsBuilt.get());
+  } catch (const std::exception& e) {
+    fmt::print(stderr, "slot: cannot load the game's pictures: {}\n", e.what());
+    return 1;
+  }
   platform::Runtime runtime(*backend, {*store, random, clock, log});
-  const layout::Assets view = assets.view();
+  const layout::Assets view = assets->view();
   layout::registerScreens(runtime, view, options.machine);
   if (!options.testBonuses.empty() && !slot_app::forceBonuses(runtime, options.testBonuses)) {
     fmt::print(stderr, "slot: --test-bonuses takes bonus states 0 to 6 separated by commas\n");

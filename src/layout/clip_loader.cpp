@@ -8,10 +8,11 @@
 
 namespace layout {
 
-ClipLoader::ClipLoader()
-    : clips_(std::async(std::launch::async, [] {
+ClipLoader::ClipLoader(Build build)
+    : clips_(std::async(std::launch::async, [build = std::move(build)] {
+               // The frames come first: the synthesis, and the threads it starts, get what the game leaves.
                setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
-               return art::buildClipCatalogue();
+               return build();
              }).share()) {}
 
 ClipLoader::~ClipLoader() {

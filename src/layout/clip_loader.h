@@ -13,8 +13,9 @@ namespace layout {
 
 class ClipLoader {
  public:
-  // Starts the synthesis.
-  ClipLoader();
+  using Build = std::function<art::ClipCatalogue()>;
+  // Starts `build` (the whole sound catalogue unless a test says otherwise) on a worker thread.
+  explicit ClipLoader(Build build = art::buildClipCatalogue);
   // Waits for a synthesis still running.
   ~ClipLoader();
   ClipLoader(ClipLoader&&) noexcept = default;

@@ -5,6 +5,7 @@
 #include "layout/menu_parts.h"
 #include "layout/names.h"
 #include "layout/screens.h"
+#include "shell/portrait_layout.h"
 
 namespace layout {
 
@@ -13,7 +14,7 @@ void registerMainMenu(platform::Runtime& runtime, const Assets& assets) {
     const art::SpriteCatalogue& sprites = assets.sprites;
     // Nothing on this background lines up with the controls: it covers the window on its own.
     platform::SceneObject& fit = addScreenCanvas(rt, sprites.sprite("MainMenuBackground"));
-    addImage(fit, "Logo", sprites.sprite("Logo"), {0, 124});
+    platform::Image& logo = addImage(fit, "Logo", sprites.sprite("Logo"), {0, 124});
 
     auto& menu = fit.add<shell::MainMenu>();
     menu.CreditPlate = addCreditPlate(fit, sprites, {305, 193});
@@ -29,17 +30,30 @@ void registerMainMenu(platform::Runtime& runtime, const Assets& assets) {
         addMenuButton(fit, std::string(names::kPlayButton), sprites, "PlayButton", {0, -2}, "PLAY|JOGAR|JUGAR");
     play.addClickHandler([&menu] { menu.OnPlayButtonClick(); });
     menu.PlayButton = play;
-    addMenuButton(fit, std::string(names::kAboutButton), sprites, "AboutButton", {-118, -72},
-                  "HOW TO PLAY|COMO JOGAR|CÓMO JUGAR")
-        .addClickHandler([&menu] { menu.OnAboutButtonClick(); });
-    addMenuButton(fit, std::string(names::kStoreButton), sprites, "StoreButton", {118, -72}, "STORE|LOJA|TIENDA")
-        .addClickHandler([&menu] { menu.OnStoreButtonClick(); });
-    addMenuButton(fit, std::string(names::kMoreGamesButton), sprites, "MoreGamesButton", {-118, -140},
-                  "MORE GAMES|MAIS JOGOS|MÁS JUEGOS")
-        .addClickHandler([&menu] { menu.OnMoreGamesClick(); });
-    addMenuButton(fit, std::string(names::kFollowUsButton), sprites, "FollowUsButton", {118, -140},
-                  "FOLLOW US|SIGA-NOS|SÍGUENOS")
-        .addClickHandler([&menu] { menu.OnFollowUsClick(); });
+    platform::Button& about = addMenuButton(fit, std::string(names::kAboutButton), sprites, "AboutButton", {-118, -72},
+                                            "HOW TO PLAY|COMO JOGAR|CÓMO JUGAR");
+    about.addClickHandler([&menu] { menu.OnAboutButtonClick(); });
+    platform::Button& store =
+        addMenuButton(fit, std::string(names::kStoreButton), sprites, "StoreButton", {118, -72}, "STORE|LOJA|TIENDA");
+    store.addClickHandler([&menu] { menu.OnStoreButtonClick(); });
+    platform::Button& more = addMenuButton(fit, std::string(names::kMoreGamesButton), sprites, "MoreGamesButton",
+                                           {-118, -140}, "MORE GAMES|MAIS JOGOS|MÁS JUEGOS");
+    more.addClickHandler([&menu] { menu.OnMoreGamesClick(); });
+    platform::Button& follow = addMenuButton(fit, std::string(names::kFollowUsButton), sprites, "FollowUsButton",
+                                             {118, -140}, "FOLLOW US|SIGA-NOS|SÍGUENOS");
+    follow.addClickHandler([&menu] { menu.OnFollowUsClick(); });
+
+    // Upright phones: the same controls stacked taller, so they are drawn half as small again.
+    auto& upright = fit.add<shell::PortraitLayout>();
+    upright.workWidth = 480;
+    upright.place(sound.object(), {-150, 300});
+    upright.place(*menu.CreditPlate->object().parent(), {150, 300});  // the plate, not its value
+    upright.place(logo.object(), {0, 170});
+    upright.place(play.object(), {0, -10});
+    upright.place(about.object(), {-115, -100});
+    upright.place(store.object(), {115, -100});
+    upright.place(more.object(), {-115, -190});
+    upright.place(follow.object(), {115, -190});
   });
 }
 

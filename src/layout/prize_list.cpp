@@ -170,7 +170,7 @@ void addJackpotPage(platform::SceneObject& pages, const Sprites& sprites) {
 void registerPrizeList(platform::Runtime& runtime, const Assets& assets) {
   runtime.registerScreen(std::string(names::kPrizeList), [&assets](platform::Runtime& rt) {
     const Sprites& sprites = assets.sprites;
-    platform::SceneObject& fit = addScreenCanvas(rt, sprites.sprite("GameplayBackground"), 0.55f);
+    platform::SceneObject& fit = addScreenCanvas(rt, sprites.sprite("MainMenuBackground"), 0.55f);
     addImage(fit, "Background", sprites.sprite("PrizeListBackground"), {0, 0});
     auto& scene = fit.add<shell::PrizeListScene>();
 

@@ -14,8 +14,6 @@ namespace machine {
 namespace {
 
 constexpr float kLineDisplaySeconds = 2.0f;
-constexpr int kLines = 25;
-constexpr int kCells = 15;
 constexpr float kDimmedLeaf = 0.2f;
 constexpr float kDimmedJackpot = 0.4f;
 
@@ -33,8 +31,8 @@ void setText(const platform::Handle<platform::Label>& label, std::string text) {
 void gManager::start() {
   gm = runtime().findComponent<shell::GameManager>(shell::kControllerObject);
   m = object().get<Manager>();
-  slot_ = gm ? gm->slot.get() : nullptr;
-  if (!slot_ || !m) {
+  slot_ = gm && m ? gm->slot.get() : nullptr;
+  if (!slot_) {
     runtime().log().line(describe(*this) + ": no controller or bridge; the machine screen does nothing");
     return;
   }

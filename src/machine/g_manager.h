@@ -90,6 +90,9 @@ class gManager : public platform::Component {
 
  private:
   static constexpr std::array<std::int32_t, 12> kNoBonusValues{};
+  static constexpr int kReels = 5;
+  static constexpr int kCells = 15;  // 5 reels of 3 rows, numbered row by row
+  static constexpr int kLines = 25;  // 20 pay lines, then the column lines of reels 0..4
 
   // Where a presentation begins: a fresh spin, or a bonus round that a left screen stranded.
   enum class Presentation { kSpin, kStrandedBonus };

@@ -16,10 +16,6 @@
 namespace machine {
 namespace {
 
-constexpr int kReels = 5;
-constexpr int kLines = 25;
-constexpr int kCells = 15;
-
 // The jackpot payout of levels 1 and 2; a level-3 payout shows with the credit at once.
 std::uint32_t jackpot12(const engine::Slot& slot) {
   const std::uint32_t level = slot.getPayJackpot();

@@ -125,22 +125,20 @@ void KeyboardFocus::moveToward(float dx, float dy) {
 bool KeyboardFocus::handleKey(Key key) {
   switch (key) {
     case Key::Tab:
-      move(1);
-      return true;
     case Key::ShiftTab:
-      move(-1);
-      return true;
     case Key::Left:
-      moveToward(-1, 0);
-      return true;
     case Key::Right:
-      moveToward(1, 0);
-      return true;
     case Key::Up:
-      moveToward(0, -1);
-      return true;
     case Key::Down:
-      moveToward(0, 1);
+      // A screen without controls (the prize list) gets these keys for itself.
+      if (candidates().empty()) return false;
+      if (key == Key::Tab || key == Key::ShiftTab) {
+        move(key == Key::Tab ? 1 : -1);
+      } else {
+        const float dx = key == Key::Left ? -1.0f : key == Key::Right ? 1.0f : 0.0f;
+        const float dy = key == Key::Up ? -1.0f : key == Key::Down ? 1.0f : 0.0f;
+        moveToward(dx, dy);
+      }
       return true;
     case Key::Enter:
     case Key::Space:

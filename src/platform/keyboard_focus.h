@@ -36,7 +36,8 @@ class KeyboardFocus {
   Button* current() const;
   Button* backControl() const;
 
-  // Acts on a key that went down; true when the key was used up here.
+  // Acts on a key that went down; true when the key was used up here. With no control
+  // to focus, every key reaches the game.
   bool handleKey(Key key);
 
   // The ring around the focused control, in window pixels: four edges.

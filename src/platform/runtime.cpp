@@ -65,6 +65,12 @@ void Runtime::registerScreen(std::string name, ScreenBuilder build) { screens_[s
 
 bool Runtime::hasScreen(std::string_view name) const { return screens_.find(name) != screens_.end(); }
 
+std::vector<std::string> Runtime::screenNames() const {
+  std::vector<std::string> names;
+  for (const auto& entry : screens_) names.push_back(entry.first);
+  return names;
+}
+
 void Runtime::loadScreen(std::string_view name) {
   if (!hasScreen(name)) {
     log().line(fmt::format("Screen '{}' is not registered; staying on '{}'", name, currentScreen_));

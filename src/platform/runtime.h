@@ -67,6 +67,7 @@ class Runtime {
   // Screens.
   void registerScreen(std::string name, ScreenBuilder build);
   bool hasScreen(std::string_view name) const;
+  std::vector<std::string> screenNames() const;
   // Takes effect at the end of this frame; an unknown name is logged and ignored.
   void loadScreen(std::string_view name);
   const std::string& currentScreen() const { return currentScreen_; }

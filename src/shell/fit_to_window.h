@@ -24,15 +24,15 @@ class FitToWindow : public platform::Component {
   // The group's uniform scale for a window of `screen` pixels; 1 for an empty window.
   static float scaleFor(platform::ScreenSize screen, float workWidth = 800, Mode mode = Mode::Contain);
 
+  // Fits again now, for a change of workWidth.
+  void fit();
+
   std::string_view typeName() const override { return "FitToWindow"; }
   bool needsTick() const override { return false; }
 
  protected:
   void start() override { fit(); }
   void onScreenResized() override { fit(); }
-
- private:
-  void fit();
 };
 
 }  // namespace shell

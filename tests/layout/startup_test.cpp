@@ -4,6 +4,7 @@
 
 #include "layout/headless_game.h"
 #include "layout/names.h"
+#include "platform/label.h"
 #include "test_assets.h"
 
 namespace {
@@ -26,6 +27,10 @@ TEST(Startup, ReachesTheMainMenuAfterATenthOfASecondWithTheSavedCreditLoaded) {
   EXPECT_EQ(game.runtime().currentScreen(), names::kMainMenu);
   ASSERT_NE(game.controller(), nullptr) << "the controller outlives the start-up screen";
   EXPECT_EQ(game.slot().getCredit(), 12345u);
+  game.backend().step();
+  const auto* plate = game.runtime().find("Canvas/Fit/CreditPlate/Value");
+  ASSERT_NE(plate, nullptr);
+  EXPECT_EQ(plate->get<platform::Label>()->text, "12345") << "the menu shows the saved credit";
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ class MachineRig {
   platform::headless::HeadlessBackend backend{platform::Services{settings, random, clock, log}};
 };
 
-// A middle row that pays on line 1 only when one line is played; the other rows never pay alone.
+// Pays nothing on any line or column.
 inline constexpr Rows kLosing = engine::testing::kLosing;
 
 }  // namespace machine_test

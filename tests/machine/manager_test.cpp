@@ -109,6 +109,38 @@ TEST(BonusSwitching, ARoundHidesTheBetControlsUntilItsScreenHandsBack) {
   EXPECT_EQ(rig.text(gp::kCredit), std::to_string(rig.slot().getCredit()));
 }
 
+TEST(BonusSwitching, AFullSenaCardWithAJackpotShowsOnlyTheSenaAward) {
+  MachineRig rig({.useSena = true});
+  rig.settings.setInt("PFLAGS", 1);
+  rig.settings.setInt("SENAMASK", 0b011111);  // one number to go
+  rig.start();
+  rig.setBet(2);
+  rig.manager().senaBonus = testBonusTemplate("TestSena");
+  rig.manager().JackpotBonus = testBonusTemplate("TestJackpot");
+  rig.controller().senaCovered = {7};
+  rig.slot().setDebugSena(true);
+  rig.slot().setDebugState(engine::SlotState::BET, true);
+  ASSERT_TRUE(rig.backend.press(gp::kSpin));
+  ASSERT_GT(rig.slot().getSenaPrize(), 0u);
+  ASSERT_NE(rig.slot().getPayJackpot(), 0u);
+  ASSERT_TRUE(rig.backend.runUntil([&] { return rig.g().awardingSena; }, 5));
+  rig.backend.step();
+  EXPECT_EQ(rig.manager().currentBonus->name(), "TestSena");
+  EXPECT_FALSE(rig.g().awardingJackpot);
+  EXPECT_TRUE(rig.object(gp::kBetObjects).activeSelf()) << "an award leaves the controls shown";
+  EXPECT_TRUE(rig.controller().senaCovered.empty());
+  rig.manager().currentBonus->get<TestBonus>()->handBack();
+  bool jackpotScreen = false;
+  ASSERT_TRUE(rig.backend.runUntil(
+      [&] {
+        jackpotScreen = jackpotScreen || rig.g().awardingJackpot;
+        return rig.g().fastForward == 0;
+      },
+      10));
+  EXPECT_FALSE(jackpotScreen) << "the jackpot is credited, and shown on the credit label at the end";
+  EXPECT_EQ(rig.text(gp::kCredit), std::to_string(rig.slot().getCredit()));
+}
+
 TEST(BonusSwitching, AStrandedRoundIsPlayedWhenTheScreenStartsAgain) {
   MachineRig rig;
   rig.start();

@@ -11,13 +11,14 @@ namespace {
 
 using ::testing::HasSubstr;
 
-// Where the main menu draws its title and its play control, in canvas pixels.
-constexpr platform::Vec2 kTitleCentre{0, 150};
-constexpr platform::Vec2 kPlayCentre{0, -2};
+// Where the main menu draws its logo and its store control, in canvas pixels.
+constexpr platform::Vec2 kLogoCentre{0, 124};
+constexpr platform::Vec2 kLogoSize{380, 180};
+constexpr platform::Vec2 kStoreCentre{118, -72};
 
-TEST_F(WindowTest, StartsDrawsTakesAClickAndQuitsCleanly) {
+TEST_F(WindowTest, WalksTheMenusByKeysAndClicksAndQuitsCleanly) {
   const auto log = dir_ / "slot.log";
-  ChildProcess slot({SLOT_BINARY, "--data-dir", (dir_ / "data").string()}, env_, log.string());
+  ChildProcess slot({SLOT_BINARY, "--data-dir", (dir_ / "data").string(), "--lang", "en"}, env_, log.string());
 
   std::optional<Geometry> geometry;
   ASSERT_TRUE(waitFor(
@@ -35,20 +36,49 @@ TEST_F(WindowTest, StartsDrawsTakesAClickAndQuitsCleanly) {
                               << readFile(dir_ / "xvfb.log");
 
   const Box windowBox{geometry->x, geometry->y, geometry->x + geometry->width, geometry->y + geometry->height};
-  const Box titleBox = geometry->canvasBox(kTitleCentre, {600, 60});
-  // The window maps before its first frame is drawn: wait until the main menu is on it.
-  const auto before = settledScreenshot(
-      "before", [&](const Screenshot& shot) { return coloursIn(shot, titleBox) > 4; }, kStartDeadline);
-  ASSERT_TRUE(before) << readFile(log);
-  EXPECT_GT(coloursIn(*before, windowBox), 50u) << "a menu with gradients and text has many colours";
+  const Box logoBox = geometry->canvasBox(kLogoCentre, kLogoSize);
+  const int logoPixels = (logoBox.x1 - logoBox.x0) * (logoBox.y1 - logoBox.y0);
+  // The window maps before its first frame is drawn, and the start-up screen comes first:
+  // the game logs when the main menu is on screen.
+  ASSERT_TRUE(waitFor([&] { return readFile(log).find("Main menu on screen") != std::string::npos; }, kStartDeadline))
+      << readFile(log);
+  const auto menu = settledScreenshot(
+      "menu", [&](const Screenshot& shot) { return coloursIn(shot, logoBox) > 50; }, kStartDeadline);
+  ASSERT_TRUE(menu) << readFile(log);
+  EXPECT_GT(coloursIn(*menu, windowBox), 50u) << "a menu with gradients and text has many colours";
+  const auto leftMenu = [&](const Screenshot& shot) { return differingPixels(*menu, shot, logoBox) > logoPixels / 4; };
+  const auto backOnMenu = [&](const Screenshot& shot) {
+    return differingPixels(*menu, shot, logoBox) < logoPixels / 100;
+  };
+  const auto keys = [&](std::vector<std::string> names) {
+    std::vector<std::string> argv{"xdotool", "key", "--delay", "60"};
+    argv.insert(argv.end(), names.begin(), names.end());
+    return run(argv, env_).exitCode == 0;
+  };
+  const auto [centreX, centreY] = geometry->toScreen({0, 0});
+  // With no window manager the keyboard follows the pointer.
+  ASSERT_EQ(run({"xdotool", "mousemove", "--sync", std::to_string(centreX), std::to_string(centreY)}, env_).exitCode,
+            0);
 
-  const auto [clickX, clickY] = geometry->toScreen(kPlayCentre);
-  ASSERT_EQ(run({"xdotool", "mousemove", "--sync", std::to_string(clickX), std::to_string(clickY), "click", "1"}, env_)
+  // Down from Play to the about control, Enter; Esc comes back.
+  ASSERT_TRUE(keys({"Down", "Return"}));
+  ASSERT_TRUE(settledScreenshot("about", leftMenu, 30s)) << "Down and Enter did not open the about screen\n"
+                                                         << readFile(log);
+  ASSERT_TRUE(keys({"Escape"}));
+  ASSERT_TRUE(settledScreenshot("menu-again", backOnMenu, 30s)) << "Esc did not come back\n" << readFile(log);
+
+  // A click on the store control; Esc comes back.
+  const auto [storeX, storeY] = geometry->toScreen(kStoreCentre);
+  ASSERT_EQ(run({"xdotool", "mousemove", "--sync", std::to_string(storeX), std::to_string(storeY), "click", "1"}, env_)
                 .exitCode,
             0);
-  const auto after = settledScreenshot(
-      "after", [&](const Screenshot& shot) { return differingPixels(*before, shot, titleBox) > 100; }, 30s);
-  ASSERT_TRUE(after) << "the play control did not change the screen\n" << readFile(log);
+  ASSERT_TRUE(settledScreenshot("store", leftMenu, 30s)) << "the click did not open the store\n" << readFile(log);
+  ASSERT_TRUE(keys({"Escape"}));
+  ASSERT_TRUE(settledScreenshot("menu-third", backOnMenu, 30s)) << readFile(log);
+
+  // Space on the focused play control opens the machine screen.
+  ASSERT_TRUE(keys({"space"}));
+  ASSERT_TRUE(settledScreenshot("machine", leftMenu, 30s)) << "Space did not press Play\n" << readFile(log);
 
   ASSERT_TRUE(slot.signal(SIGTERM));  // SDL turns it into a quit event
   EXPECT_EQ(slot.waitExit(30s), 0) << readFile(log);
@@ -87,6 +117,7 @@ TEST(SlotWithoutDisplay, SaysWhyAndExits) {
       {{"--help"}, 0, "--data-dir DIR"},
       {{"--data-dir", data}, 1, "slot: no display available: "},
       {{"--data-dir", "/dev/null/slot"}, 1, "slot: cannot use /dev/null/slot as the data folder"},
+      {{"--lang", "fr"}, 2, "slot: unknown language 'fr' for --lang: use en, pt or es"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> argv{SLOT_BINARY};

@@ -1,0 +1,41 @@
+#pragma once
+// The whole game on the headless backend, started on the main menu, with the
+// shortcuts the menu tests share.
+
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+#include "layout/headless_game.h"
+#include "layout/names.h"
+#include "platform/label.h"
+#include "test_assets.h"
+
+namespace menu_test {
+
+namespace names = layout::names;
+
+inline std::string inFit(std::string_view control) {
+  return fmt::format("{}/{}/{}", names::kCanvas, names::kFit, control);
+}
+
+struct MenuGame {
+  explicit MenuGame(layout::HeadlessGameOptions options = {}) : game(test_support::testAssets(), options) {}
+
+  // Starts on the main menu, with the clips the controller plays bound.
+  bool start() { return game.start(); }
+  bool press(std::string_view control) { return game.backend().press(inFit(control)); }
+  const std::string& screen() { return game.runtime().currentScreen(); }
+  // One-shots on the controller's effects channel, oldest first.
+  std::vector<std::string> effects() { return game.backend().recordedAudio().played(game.controller()->aud->id()); }
+  std::string text(std::string_view label) {
+    const auto* object = game.runtime().find(inFit(label));
+    const auto* found = object ? object->get<platform::Label>() : nullptr;
+    return found ? found->text : "<no label>";
+  }
+
+  layout::HeadlessGame game;
+};
+
+}  // namespace menu_test

@@ -1,0 +1,168 @@
+// Menus and navigation: every control of the menus leads where it should with its sound,
+// the banner per screen, the external links, the sound switch, keys instead of a pointer.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "menu_game.h"
+#include "platform/button.h"
+#include "shell/main_menu.h"
+
+namespace menu_test {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+TEST(Navigation, EveryMenuControlLeadsWhereItShouldWithItsSound) {
+  struct Row {
+    std::string_view from;
+    std::string control;  // below Canvas/Fit
+    std::string_view to;
+    std::vector<std::string> sounds;  // the main menu plays its jingle whenever it is entered
+  };
+  const std::vector<Row> rows = {
+      {names::kMainMenu, std::string(names::kPlayButton), names::kGameplay, {"enterClick"}},
+      {names::kMainMenu, std::string(names::kAboutButton), names::kAbout, {"buttonClick"}},
+      {names::kMainMenu, std::string(names::kStoreButton), names::kStore, {"buttonClick"}},
+      {names::kAbout, std::string(names::kBackButton), names::kMainMenu, {"buttonClick", "introGame"}},
+      {names::kStore, std::string(names::kBackButton), names::kMainMenu, {"buttonClick", "introGame"}},
+      {names::kPrizeList, std::string(names::kPrizePages), names::kGameplay, {}},  // any press, no sound
+  };
+  for (const Row& row : rows) {
+    MenuGame g;
+    ASSERT_TRUE(g.start());
+    if (g.screen() != row.from) g.game.runtime().loadScreen(row.from);
+    ASSERT_TRUE(g.game.runUntilScreen(row.from));
+    const std::size_t before = g.effects().size();
+    ASSERT_TRUE(g.press(row.control)) << row.control;
+    EXPECT_TRUE(g.game.runUntilScreen(row.to, 0.1)) << row.from << " / " << row.control << " is on " << g.screen();
+    const std::vector<std::string> after = g.effects();
+    const std::vector<std::string> added(after.begin() + static_cast<std::ptrdiff_t>(before), after.end());
+    EXPECT_EQ(added, row.sounds) << row.from << " / " << row.control;
+  }
+}
+
+TEST(Navigation, APressHeldOnThePrizeListLoadsTheMachineOnce) {
+  MenuGame g;
+  ASSERT_TRUE(g.start());
+  g.game.runtime().loadScreen(names::kPrizeList);
+  ASSERT_TRUE(g.game.runUntilScreen(names::kPrizeList));
+  auto& backend = g.game.backend();
+  backend.queue(platform::PointerEvent{platform::PointerAction::Down, 100, 100, 0});
+  backend.step();
+  EXPECT_EQ(g.screen(), names::kGameplay);
+  g.game.runtime().loadScreen(names::kPrizeList);  // back, with the press still held
+  backend.step(3);
+  EXPECT_EQ(g.screen(), names::kPrizeList);
+}
+
+TEST(Navigation, ThePrizeListTurnsItsPagesByItselfAndByTheArrowKeys) {
+  MenuGame g;
+  ASSERT_TRUE(g.start());
+  g.game.runtime().loadScreen(names::kPrizeList);
+  ASSERT_TRUE(g.game.runUntilScreen(names::kPrizeList));
+  EXPECT_EQ(g.text(names::kPageNumber), "1 / 4");
+  g.game.backend().pressKey(platform::Key::Right);
+  EXPECT_EQ(g.text(names::kPageNumber), "2 / 4");
+  g.game.backend().pressKey(platform::Key::Left);
+  g.game.backend().pressKey(platform::Key::Left);
+  EXPECT_EQ(g.text(names::kPageNumber), "4 / 4");
+  g.game.backend().advance(8.1);
+  EXPECT_EQ(g.text(names::kPageNumber), "1 / 4");
+  const auto* pages = g.game.runtime().find(inFit(names::kPrizePages));
+  ASSERT_NE(pages, nullptr);
+  EXPECT_TRUE(pages->child(0)->activeSelf());
+  EXPECT_FALSE(pages->child(3)->activeSelf());
+  g.game.backend().pressKey(platform::Key::Enter);
+  EXPECT_TRUE(g.game.runUntilScreen(names::kGameplay, 0.1)) << "Enter goes to the machine as a press does";
+}
+
+TEST(Navigation, TheBannerShowsOnTheMenuAndAboutAndHidesInTheStore) {
+  MenuGame g;
+  ASSERT_TRUE(g.start());
+  g.game.backend().advance(1.5);  // loaded
+  const auto& banner = g.game.controller()->bannerView;
+  ASSERT_TRUE(banner && banner->isLoaded());
+  EXPECT_TRUE(banner->visible());
+  g.press(names::kAboutButton);
+  g.game.runUntilScreen(names::kAbout);
+  EXPECT_TRUE(banner->visible()) << "the about screen leaves it as it was";
+  g.press(names::kBackButton);
+  g.game.runUntilScreen(names::kMainMenu);
+  g.press(names::kStoreButton);
+  g.game.runUntilScreen(names::kStore);
+  EXPECT_FALSE(banner->visible());
+  g.press(names::kBackButton);
+  g.game.runUntilScreen(names::kMainMenu);
+  EXPECT_TRUE(banner->visible()) << "the menu shows it again";
+}
+
+TEST(Navigation, TheMenuShowsTheCreditAndTheLinksOpenWithoutAClick) {
+  MenuGame g;
+  ASSERT_TRUE(g.start());
+  EXPECT_EQ(g.text(std::string(names::kCreditPlate) + "/Value"), "10000");
+  const std::size_t sounds = g.effects().size();
+  g.press(names::kMoreGamesButton);
+  g.press(names::kFollowUsButton);
+  g.game.backend().step();
+  EXPECT_EQ(g.screen(), names::kMainMenu);
+  EXPECT_EQ(g.game.backend().openedLinks(),
+            (std::vector<std::string>{std::string(shell::kMoreGamesLink), std::string(shell::kFollowUsLink)}));
+  EXPECT_EQ(g.effects().size(), sounds) << "the link controls play no sound";
+}
+
+TEST(Navigation, ALinkSettingThatIsNotAPlainWebAddressIsRefusedAndLogged) {
+  MenuGame g;
+  ASSERT_TRUE(g.start());
+  auto* menu = g.game.runtime().findComponent<shell::MainMenu>(fmt::format("{}/{}", names::kCanvas, names::kFit));
+  ASSERT_NE(menu, nullptr);
+  for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "https://", "http://a b", ""}) {
+    menu->moreGamesLink = bad;
+    menu->OnMoreGamesClick();
+    EXPECT_THAT(g.game.backend().log().lines(),
+                Contains(fmt::format("moreGamesLink is not a plain http or https address; not opened: {}", bad)));
+  }
+  EXPECT_TRUE(g.game.backend().openedLinks().empty());
+}
+
+TEST(Navigation, TheSoundSwitchWritesTheSoundKeyAndSilencesTheGuardedSounds) {
+  MenuGame g;
+  ASSERT_TRUE(g.start());
+  auto& settings = g.game.backend().settings();
+  const std::string face = g.text(std::string(names::kSoundButton) + "/" + std::string(names::kCaption));
+  g.press(names::kSoundButton);
+  EXPECT_EQ(settings.getInt("sound", 0), 1);
+  EXPECT_NE(g.text(std::string(names::kSoundButton) + "/" + std::string(names::kCaption)), face);
+  const std::size_t sounds = g.effects().size();
+  g.press(names::kAboutButton);
+  g.game.runUntilScreen(names::kAbout);
+  EXPECT_EQ(g.effects().size(), sounds) << "the click is guarded";
+  g.press(names::kBackButton);
+  g.game.runUntilScreen(names::kMainMenu);
+  g.press(names::kSoundButton);
+  EXPECT_EQ(settings.getInt("sound", 0), 0);
+}
+
+TEST(Navigation, KeysAloneWalkTheMenus) {
+  MenuGame g;
+  ASSERT_TRUE(g.start());
+  auto& backend = g.game.backend();
+  auto& rt = g.game.runtime();
+  ASSERT_NE(rt.focus().current(), nullptr);
+  EXPECT_EQ(rt.focus().current()->object().name(), names::kPlayButton) << "Play has the focus at start";
+  backend.pressKey(platform::Key::Down);  // to the row below Play
+  backend.pressKey(platform::Key::Enter);
+  ASSERT_TRUE(g.game.runUntilScreen(names::kAbout, 0.1)) << rt.focus().current()->object().name();
+  backend.pressKey(platform::Key::Back);
+  ASSERT_TRUE(g.game.runUntilScreen(names::kMainMenu, 0.1));
+  backend.pressKey(platform::Key::Down);
+  backend.pressKey(platform::Key::Right);
+  backend.pressKey(platform::Key::Space);
+  ASSERT_TRUE(g.game.runUntilScreen(names::kStore, 0.1));
+  backend.pressKey(platform::Key::Back);
+  EXPECT_TRUE(g.game.runUntilScreen(names::kMainMenu, 0.1));
+}
+
+}  // namespace
+}  // namespace menu_test

@@ -1,0 +1,186 @@
+// Every registered screen, and every template the machine screen holds, at each window
+// shape: its controls lie inside the window and clear of the banner, no two overlap,
+// every picture has its art, every control does something, and the fields our
+// components need are bound.
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "machine/manager.h"
+#include "menu_game.h"
+#include "platform/button.h"
+#include "platform/canvas.h"
+#include "platform/image.h"
+#include "platform/sprite_display.h"
+#include "shell/about_scree.h"
+#include "shell/main_menu.h"
+#include "shell/prize_list_scene.h"
+#include "shell/store_screen.h"
+
+namespace menu_test {
+namespace {
+
+using platform::PixelRect;
+using platform::ScreenSize;
+
+constexpr std::array<ScreenSize, 4> kShapes{{{1024, 768}, {1280, 720}, {2520, 1080}, {1080, 1920}}};
+constexpr float kSlack = 0.5f;  // window pixels of rounding
+
+std::string shapeName(ScreenSize s) { return fmt::format("{}x{}", s.width, s.height); }
+
+PixelRect windowRect(const platform::Runtime& rt, const platform::SceneObject& object) {
+  const platform::Affine world = object.worldTransform();
+  const platform::Vec2 half = object.size * 0.5f;
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (const platform::Vec2 corner :
+       {platform::Vec2{-half.x, -half.y}, platform::Vec2{half.x, -half.y}, platform::Vec2{-half.x, half.y}, half}) {
+    const platform::Vec2 at = rt.worldToScreen(world.apply(corner));
+    x0 = std::min(x0, at.x), y0 = std::min(y0, at.y), x1 = std::max(x1, at.x), y1 = std::max(y1, at.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+float overlap(const PixelRect& a, const PixelRect& b) {
+  const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+  const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+  return w > 0 && h > 0 ? w * h : 0;
+}
+
+// A control is seen by its own image or by a picture of its own subtree (a dice that rolls on a child).
+bool pictured(const platform::SceneObject& at) {
+  const auto& parts = at.parts();
+  if (parts.image && parts.image->enabled() && parts.image->sprite) return true;
+  if (parts.sprite && parts.sprite->enabled() && parts.sprite->sprite) return true;
+  for (std::size_t i = 0; i < at.childCount(); ++i)
+    if (at.child(i)->activeSelf() && pictured(*at.child(i))) return true;
+  return false;
+}
+
+void walk(const platform::SceneObject& at, const std::function<void(const platform::SceneObject&)>& visit) {
+  if (!at.activeSelf()) return;
+  visit(at);
+  for (std::size_t i = 0; i < at.childCount(); ++i) walk(*at.child(i), visit);
+}
+
+// What a player could see wrong on `root` (every root when null).
+std::vector<std::string> problems(layout::HeadlessGame& game, const platform::SceneObject* root) {
+  platform::Runtime& rt = game.runtime();
+  const ScreenSize screen = rt.screenSize();
+  float bottom = static_cast<float>(screen.height);
+  if (const shell::GameManager* gm = game.controller();
+      gm && gm->bannerView && gm->bannerView->isLoaded() && gm->bannerView->visible()) {
+    bottom -=
+        static_cast<float>(gm->bannerView->size().height) * static_cast<float>(screen.height) / platform::kCanvasHeight;
+  }
+  std::vector<std::string> found;
+  std::vector<const platform::SceneObject*> controls;
+  const auto visit = [&](const platform::SceneObject& object) {
+    const auto& parts = object.parts();
+    if (parts.image && parts.image->enabled() && !parts.image->sprite && parts.image->color.a > 0 && !parts.button)
+      found.push_back(object.path() + " has no picture");
+    if (!parts.button || !parts.button->enabled()) return;
+    if (!pictured(object)) found.push_back(object.path() + " is a control with no picture");
+    if (parts.button->clickHandlerCount() == 0) found.push_back(object.path() + " does nothing");
+    const PixelRect r = windowRect(rt, object);
+    if (r.x < -kSlack || r.y < -kSlack || r.x + r.w > static_cast<float>(screen.width) + kSlack ||
+        r.y + r.h > bottom + kSlack)
+      found.push_back(fmt::format("{} at ({:.0f}, {:.0f}) {:.0f} x {:.0f} is outside the visible {} x {:.0f}",
+                                  object.path(), r.x, r.y, r.w, r.h, screen.width, bottom));
+    for (const platform::SceneObject* other : controls)
+      if (overlap(r, windowRect(rt, *other)) > 1) found.push_back(object.path() + " overlaps " + other->path());
+    controls.push_back(&object);
+  };
+  if (root) {
+    walk(*root, visit);
+  } else {
+    for (std::size_t i = 0; i < rt.rootCount(); ++i) walk(*rt.root(i), visit);
+  }
+  return found;
+}
+
+// The fields of our own components that the layout must bind.
+std::vector<std::string> unbound(platform::Runtime& rt) {
+  std::vector<std::string> missing;
+  const auto need = [&missing](bool bound, std::string_view what) {
+    if (!bound) missing.emplace_back(what);
+  };
+  const std::string fit = fmt::format("{}/{}", names::kCanvas, names::kFit);
+  if (auto* c = rt.findComponent<shell::MainMenu>(fit)) {
+    need(bool(c->CreditPlate), "MainMenu.CreditPlate");
+    need(bool(c->SoundLabel), "MainMenu.SoundLabel");
+    need(bool(c->PlayButton), "MainMenu.PlayButton");
+  }
+  if (auto* c = rt.findComponent<shell::AboutScree>(fit)) need(bool(c->BackButton), "AboutScree.BackButton");
+  if (auto* c = rt.findComponent<shell::StoreScreen>(fit)) {
+    need(bool(c->dailyRewardPlate), "StoreScreen.dailyRewardPlate");
+    need(bool(c->CreditPlate), "StoreScreen.CreditPlate");
+    need(bool(c->btnVideoReward), "StoreScreen.btnVideoReward");
+    need(bool(c->BackButton), "StoreScreen.BackButton");
+  }
+  if (auto* c = rt.findComponent<shell::PrizeListScene>(fit)) {
+    need(c->Pages && c->Pages->childCount() > 0, "PrizeListScene.Pages");
+    need(bool(c->PageNumber), "PrizeListScene.PageNumber");
+  }
+  if (auto* gm = rt.findComponent<shell::GameManager>(names::kController)) {
+    need(gm->aud && gm->spinPlayer && gm->collectCoins && gm->BonusSounds, "GameManager channels");
+    need(gm->buttonClick && gm->introGame && gm->bonus6BG && gm->spinPlayer->clip && gm->collectCoins->clip,
+         "GameManager clips");
+  }
+  return missing;
+}
+
+TEST(Sweep, EveryScreenAtEveryShape) {
+  for (const ScreenSize shape : kShapes) {
+    layout::HeadlessGameOptions options;
+    options.screen = shape;
+    MenuGame probe(options);
+    for (const std::string& screen : probe.game.runtime().screenNames()) {
+      MenuGame g(options);
+      if (screen == names::kStartup) {
+        g.game.runtime().loadScreen(screen);  // its one frame before the menu
+        g.game.backend().step();
+      } else {
+        ASSERT_TRUE(g.start());
+        if (screen != g.screen()) g.game.runtime().loadScreen(screen);
+        g.game.backend().advance(1.2);  // the banner has loaded where it shows
+      }
+      ASSERT_EQ(g.screen(), screen);
+      const std::string where = screen + " at " + shapeName(shape);
+      for (const std::string& p : problems(g.game, nullptr)) {
+        ADD_FAILURE() << where << ": " << p;
+      }
+      for (const std::string& p : unbound(g.game.runtime())) {
+        ADD_FAILURE() << where << ": " << p << " is not bound";
+      }
+    }
+  }
+}
+
+TEST(Sweep, EveryTemplateOfTheMachineScreenAtEveryShape) {
+  for (const ScreenSize shape : kShapes) {
+    layout::HeadlessGameOptions options;
+    options.screen = shape;
+    MenuGame g(options);
+    ASSERT_TRUE(g.start());
+    g.game.runtime().loadScreen(names::kGameplay);
+    ASSERT_TRUE(g.game.runUntilScreen(names::kGameplay));
+    g.game.backend().step();
+    auto* manager = g.game.runtime().findComponent<machine::Manager>(names::kManager);
+    if (!manager) continue;  // the machine screen has not landed yet
+    for (const platform::Template* t : {&manager->Bonus1, &manager->Bonus2, &manager->Bonus4, &manager->Bonus5,
+                                        &manager->Bonus6, &manager->JackpotBonus, &manager->senaBonus}) {
+      if (!t->build) continue;
+      platform::SceneObject& overlay = g.game.runtime().instantiate(*t, {0, 0});
+      g.game.backend().step(2);
+      for (const std::string& p : problems(g.game, &overlay)) {
+        ADD_FAILURE() << t->name << " at " << shapeName(shape) << ": " << p;
+      }
+      overlay.destroy();
+      g.game.backend().step();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace menu_test

@@ -1,0 +1,82 @@
+// The machine screen at every window shape: each control inside the window and clear of
+// the others, the reels on the background's reel glass, and a re-fit when the window changes.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "machine_rig.h"
+#include "platform/button.h"
+
+namespace machine_test {
+namespace {
+
+struct Rect {
+  float x0, y0, x1, y1;
+  bool inside(const Rect& outer) const {
+    return x0 >= outer.x0 - 0.5f && y0 >= outer.y0 - 0.5f && x1 <= outer.x1 + 0.5f && y1 <= outer.y1 + 0.5f;
+  }
+  bool overlaps(const Rect& other) const { return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1; }
+};
+
+Rect onScreen(platform::Runtime& runtime, const platform::SceneObject& object) {
+  const platform::Affine world = object.worldTransform();
+  const platform::Vec2 half = object.size * 0.5f;
+  Rect r{1e9f, 1e9f, -1e9f, -1e9f};
+  for (const platform::Vec2 corner :
+       {platform::Vec2{-half.x, -half.y}, platform::Vec2{half.x, -half.y}, platform::Vec2{-half.x, half.y}, half}) {
+    const platform::Vec2 at = runtime.worldToScreen(world.apply(corner));
+    r = {std::min(r.x0, at.x), std::min(r.y0, at.y), std::max(r.x1, at.x), std::max(r.y1, at.y)};
+  }
+  return r;
+}
+
+void expectFitted(MachineRig& rig, platform::ScreenSize shape) {
+  const Rect window{0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
+  const std::string_view controls[] = {gp::kSpin,   gp::kLineButton, gp::kBetButton,
+                                       gp::kMaxBet, gp::kBack,       gp::kPrizeListButton};
+  std::vector<Rect> rects;
+  for (std::string_view control : controls) {
+    rects.push_back(onScreen(rig.runtime(), rig.object(control)));
+    EXPECT_TRUE(rects.back().inside(window)) << control << " at " << shape.width << "x" << shape.height;
+  }
+  for (std::size_t a = 0; a < rects.size(); ++a)
+    for (std::size_t b = a + 1; b < rects.size(); ++b)
+      EXPECT_FALSE(rects[a].overlaps(rects[b])) << controls[a] << " and " << controls[b];
+  // Labels a player reads lie inside the window too.
+  for (std::string_view label : {gp::kCredit, gp::kPaid, gp::kPrize, gp::kLinesText, gp::kBetText, gp::kStakeText,
+                                 gp::kJackpots[0], gp::kJackpots[1], gp::kJackpots[2], gp::kSenaPrize})
+    EXPECT_TRUE(onScreen(rig.runtime(), rig.object(label)).inside(window)) << label;
+
+  // Cell 0 sits at the reel glass's top left cell of the background (its drawing is 1000 wide).
+  const platform::SceneObject& background = *rig.runtime().find("Canvas/Fit/Background");
+  const Rect glass = onScreen(rig.runtime(), background);
+  const float unit = (glass.x1 - glass.x0) / 1000;
+  const Rect cell = onScreen(rig.runtime(), rig.object(gp::kCells).find("0")->get<platform::Image>()->object());
+  EXPECT_NEAR(cell.x0, glass.x0 + 270 * unit, 0.5f);
+  EXPECT_NEAR(cell.y0, glass.y0 + 96 * unit, 0.5f);
+}
+
+TEST(Fitting, EveryShapeShowsEveryControlClearOfTheOthers) {
+  const platform::ScreenSize shapes[] = {{1024, 768}, {1280, 720}, {2340, 1080}, {2560, 1080}, {1080, 1920}};
+  for (const platform::ScreenSize shape : shapes) {
+    MachineRig rig;
+    rig.backend.setScreenSize(shape);
+    rig.start();
+    expectFitted(rig, shape);
+  }
+}
+
+TEST(Fitting, RefitsWhenTheWindowChanges) {
+  MachineRig rig;
+  rig.start();
+  for (const platform::ScreenSize shape :
+       {platform::ScreenSize{1080, 1920}, platform::ScreenSize{1024, 768}, platform::ScreenSize{1600, 900}}) {
+    rig.backend.setScreenSize(shape);
+    rig.backend.step();
+    expectFitted(rig, shape);
+  }
+}
+
+}  // namespace
+}  // namespace machine_test

@@ -1,0 +1,144 @@
+// The real `slot` under Xvfb, played by keys only: from the main menu to the machine,
+// ten spins with Space, quit; the saved credit must be what the log says was staked and paid.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <regex>
+#include <string>
+
+#include "platform/capture_log.h"
+#include "platform/sqlite/sqlite_settings_store.h"
+#include "window_fixture.h"
+
+namespace window_test {
+namespace {
+
+constexpr int kSpins = 10;
+constexpr std::uint32_t kNewGameCredit = 10000;
+constexpr std::uint32_t kStake = 25;  // a new game plays 25 lines at bet 1
+
+// What the log says so far: spins played, presentations finished and what they paid.
+struct Played {
+  int spins = 0;
+  int presented = 0;
+  std::int64_t paid = 0;  // presentations' payments plus the jackpots and sena prizes they hand to award screens
+  bool inBonus = false;   // the last spin entered a bonus round
+};
+
+Played readLog(const std::string& log) {
+  static const std::regex prize(R"(^PRIZE: -?\d+ BONUS \d+ JACK (\d+) SENA (\d+) SENAVALUE)");
+  static const std::regex presented(R"(^Presentation paid (-?\d+)$)");
+  Played played;
+  std::stringstream lines(log);
+  std::string previous;
+  std::smatch match;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("HANDS ", 0) == 0) ++played.spins;
+    // The trace names the state the spin left the engine in just above this line.
+    if (line == "=================================================") played.inBonus = previous != "BET";
+    if (std::regex_search(line, match, prize)) played.paid += std::stoll(match[1]) + std::stoll(match[2]);
+    if (std::regex_search(line, match, presented)) {
+      ++played.presented;
+      played.paid += std::stoll(match[1]);
+    }
+    previous = line;
+  }
+  return played;
+}
+
+// The reel glass: cream drums across the middle of the work area.
+bool showsTheMachine(const Screenshot& shot, const Geometry& window) {
+  const Box glass = window.canvasBox({0, 9}, {440, 220});
+  int cream = 0, all = 0;
+  for (int y = glass.y0; y < glass.y1; y += 4)
+    for (int x = glass.x0; x < glass.x1; x += 4) {
+      const std::uint32_t p = shot.at(x, y);
+      cream += (p >> 16) > 0xd8 && ((p >> 8) & 0xff) > 0xc8 && (p & 0xff) > 0xa0;
+      ++all;
+    }
+  return cream * 5 > all;
+}
+
+class MachineWindowTest : public WindowTest {
+ protected:
+  // The window can lose the X focus (there is no window manager); give it back before each key.
+  void key(const std::string& name) {
+    run({"xdotool", "windowfocus", "--sync", window_}, env_);
+    run({"xdotool", "key", name}, env_);
+  }
+  void click(std::pair<int, int> at) {
+    run({"xdotool", "mousemove", "--sync", std::to_string(at.first), std::to_string(at.second), "click", "1"}, env_);
+  }
+  std::string window_;
+};
+
+TEST_F(MachineWindowTest, TenSpinsBySpaceSaveTheCreditTheLogAccountsFor) {
+  const auto data = dir_ / "data";
+  std::filesystem::remove_all(data);  // a new game, and a log of this run alone
+  ChildProcess slot({SLOT_BINARY, "--data-dir", data.string()}, env_, (dir_ / "slot.out").string());
+  const auto log = [&] { return readFile(data / "slot.log"); };
+
+  std::optional<Geometry> geometry;
+  ASSERT_TRUE(waitFor(
+      [&] {
+        const std::string found = run({"xdotool", "search", "--onlyvisible", "--name", "^Samba Selva$"}, env_).output;
+        if (!found.empty()) {
+          window_ = found.substr(0, found.find('\n'));
+          geometry = parseGeometry(run({"xdotool", "getwindowgeometry", "--shell", window_}, env_).output);
+        }
+        return geometry || !slot.running();
+      },
+      kStartDeadline));
+  ASSERT_TRUE(slot.running()) << readFile(dir_ / "slot.out");
+  const Box windowBox{geometry->x, geometry->y, geometry->x + geometry->width, geometry->y + geometry->height};
+  ASSERT_TRUE(settledScreenshot(
+      "menu", [&](const Screenshot& shot) { return coloursIn(shot, windowBox) > 50; }, kStartDeadline))
+      << log();
+
+  // Enter presses the menu's focused control (its play control); where the menu gives no first
+  // focus, Tab moves it on, one control further at each try, until Enter reaches the machine.
+  bool onMachine = false;
+  for (int attempt = 0; attempt < 6 && !onMachine; ++attempt) {
+    for (int tab = 0; tab < attempt; ++tab) key("Tab");
+    key("Return");
+    onMachine = waitFor(
+        [&] {
+          const auto shot = screenshot("machine");
+          return shot && showsTheMachine(*shot, *geometry);
+        },
+        5s);
+    if (!onMachine) key("Escape");
+  }
+  ASSERT_TRUE(onMachine) << "the keys never reached the machine screen\n" << log();
+
+  // The centre of the reel window: no control of the machine there; a press hands a round back.
+  const auto reels = geometry->toScreen({0, 9});
+  for (int spin = 1; spin <= kSpins; ++spin) {
+    key("space");
+    ASSERT_TRUE(waitFor([&] { return readLog(log()).spins == spin; }, 10s)) << "spin " << spin << "\n" << log();
+    ASSERT_TRUE(waitFor(
+        [&] {
+          const Played played = readLog(log());
+          if (played.presented == spin) return true;
+          if (played.inBonus) click(reels);
+          return false;
+        },
+        120s))
+        << "presentation " << spin << " never ended\n"
+        << log();
+  }
+  const Played played = readLog(log());
+  EXPECT_EQ(played.spins, kSpins);
+
+  ASSERT_TRUE(slot.signal(SIGTERM));
+  ASSERT_EQ(slot.waitExit(30s), 0) << readFile(dir_ / "slot.out");
+  platform::CaptureLog storeLog;
+  const platform::SqliteSettingsStore saved(data / "slot.db", storeLog);
+  ASSERT_TRUE(saved.persistent());
+  const auto credit = static_cast<std::uint32_t>(saved.getInt("PCREDIT", -1));
+  EXPECT_EQ(std::int64_t{credit}, std::int64_t{kNewGameCredit} - kSpins * kStake + played.paid) << log();
+}
+
+}  // namespace
+}  // namespace window_test
