@@ -15,6 +15,7 @@
 #include "layout/game_assets.h"
 #include "layout/names.h"
 #include "layout/screens.h"
+#include "platform/memory_settings_store.h"
 #include "platform/runtime.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_system.h"
@@ -23,6 +24,7 @@
 #include "platform/system_clock.h"
 #include "saved_game.h"
 #include "screen_tour.h"
+#include "test_bonuses.h"
 
 namespace {
 
@@ -95,7 +97,10 @@ int main(int argc, char** argv) {
   if (!lock.held())
     log.line(fmt::format("Cannot lock {}slot.lock ({}); not checking for another copy", folder, lock.error()));
 
-  const auto store = slot_app::openSavedGame(folder, log);
+  // The simulator's spins and a test's forced rounds must never reach the player's saved game.
+  const bool inMemory = options.simulator || !options.testBonuses.empty();
+  const std::unique_ptr<platform::SettingsStore> store =
+      inMemory ? std::make_unique<platform::MemorySettingsStore>() : slot_app::openSavedGame(folder, log);
   platform::SeededRandom random(freshSeed());
   platform::SystemClock clock;
   // Built once and kept for the whole run: every screen draws and plays from them.
@@ -113,6 +118,10 @@ int main(int argc, char** argv) {
   machine.useSena = options.sena;
   machine.simulator = options.simulator;
   layout::registerScreens(runtime, view, machine);
+  if (!options.testBonuses.empty() && !slot_app::forceBonuses(runtime, options.testBonuses)) {
+    fmt::print(stderr, "slot: --test-bonuses takes bonus states 0 to 6 separated by commas\n");
+    return 2;
+  }
   runtime.createObject("LaunchTimer").add<slot_app::LaunchTimer>(launch);
   runtime.loadScreen(layout::names::kStartup);
   backend->run(runtime);

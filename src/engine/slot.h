@@ -123,6 +123,8 @@ class Slot {
   std::int64_t creditOutBonus4 = 0;
   std::int64_t creditOutBonus5 = 0;
   std::int64_t creditOutBonus6 = 0;
+  // Credits added outside play (daily credit, rewarded video, packs), so a ledger can be checked.
+  std::int64_t creditTopUp = 0;
   std::int32_t countJackpot1 = 0;
   std::int32_t countJackpot2 = 0;
   std::int32_t countJackpot3 = 0;
@@ -154,6 +156,8 @@ class Slot {
   void playSena();
   void playBadLuck();
   bool isSenaOn() const { return data.lines >= 25; }
+  // Adds a top-up to the credit and to its total.
+  void topUp(std::uint32_t value);
   // Adds a bonus prize to the credit and to the totals.
   void payBonus(std::uint32_t amount, std::int64_t& bonusTotal);
 

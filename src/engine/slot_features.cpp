@@ -81,7 +81,7 @@ std::uint32_t Slot::nextDailyCredit() {
 
 std::int32_t Slot::addDailyCredit(std::uint32_t value) {
   if (nextDailyCredit() != 0) return -1;
-  data.credit = addSaturating(data.credit, value);
+  topUp(value);
   data.lastDailyCredit = now();
   save();
   return 0;
@@ -89,13 +89,19 @@ std::int32_t Slot::addDailyCredit(std::uint32_t value) {
 
 // Top-ups save at once: a reward or pack taken just before the game closes must not be lost.
 void Slot::AddRewardCredit() {
-  data.credit = addSaturating(data.credit, kRewardCredit);
+  topUp(kRewardCredit);
   save();
 }
 
 void Slot::addCredit(std::uint32_t value) {
-  data.credit = addSaturating(data.credit, value);
+  topUp(value);
   save();
+}
+
+void Slot::topUp(std::uint32_t value) {
+  const std::uint32_t before = data.credit;
+  data.credit = addSaturating(data.credit, value);
+  creditTopUp += data.credit - before;
 }
 
 void Slot::debugCredit(std::uint32_t value) { data.credit = value; }

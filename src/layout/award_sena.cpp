@@ -1,10 +1,17 @@
-// The senaBonus screen's template: a stand-in until its own screen is built.
+// The senaBonus screen: the full sena card's banner and trophy over the reels; the prize
+// counts down while the machine's own credit label, left in sight, counts up.
 
-#include "layout/bonus_placeholder.h"
+#include "bonus/sena_script.h"
+#include "layout/award_frame.h"
 #include "layout/bonus_templates.h"
 
 namespace layout {
 
-platform::Template senaAwardTemplate(const Assets& assets) { return placeholderBonusTemplate("senaBonus", assets); }
+platform::Template senaAwardTemplate(const Assets& assets) {
+  return platform::Template{"senaBonus", [&assets](platform::SceneObject& root) {
+                              auto& script = root.add<bonus::SenaScript>();
+                              addAwardFrame(root, assets, "SenaBackground", "SenaAward", "SENA!", "SENA PRIZE", script);
+                            }};
+}
 
 }  // namespace layout

@@ -1,10 +1,67 @@
-// The Bonus6 screen's template: a stand-in until its own screen is built.
+// The Bonus6 screen: the dice over the night market's table, and the line prize it multiplies.
 
-#include "layout/bonus_placeholder.h"
+#include <span>
+
+#include "bonus/bonus6_script.h"
+#include "layout/arrangement.h"
+#include "layout/bonus_frame.h"
 #include "layout/bonus_templates.h"
+#include "layout/kit.h"
+#include "platform/animator.h"
+#include "platform/button.h"
+#include "platform/image.h"
+#include "platform/sprite_display.h"
 
 namespace layout {
+namespace {
 
-platform::Template diceBonusTemplate(const Assets& assets) { return placeholderBonusTemplate("Bonus6", assets); }
+constexpr float kDiceScale = 1.3f;
+constexpr float kRollSeconds = 0.32f;
+// The dice falls 5 world units: it starts high, aside from the plates it must not land on.
+constexpr platform::Vec2 kDiceStart{-270, 118};
+constexpr platform::Vec2 kDiceStartUpright{0, 235};
+
+}  // namespace
+
+platform::Template diceBonusTemplate(const Assets& assets) {
+  return platform::Template{
+      "Bonus6", [&assets](platform::SceneObject& root) {
+        BonusFrame frame =
+            addBonusFrame(root, assets, "Bonus6Background", "DICE", "TAP THE DICE: IT MULTIPLIES THE LINE PRIZE");
+        auto& script = root.add<bonus::Bonus6Script>();
+        script.BonusText = frame.prize;
+        script.PrizeText = frame.prizeCaption;
+        script.CreditPlate = frame.credit;
+        script.Hint = frame.hint;
+        script.OverCue = frame.overCue;
+        frame.prizeCaption.text = "LINE PRIZE x DICE";
+        const std::span<const platform::SpriteRef> faces = assets.sprites.array("faces");
+        for (std::size_t f = 0; f < script.faces.size() && f < faces.size(); ++f) script.faces[f] = faces[f];
+        const std::span<const platform::SpriteRef> roll = assets.sprites.array("DiceRoll");
+
+        auto& dice = frame.fit.createChild("Dice");
+        dice.position = kDiceStart;
+        dice.scale = {kDiceScale, kDiceScale};
+        dice.size = {80, 80};
+        frame.arrangement.place(dice, kDiceStartUpright);
+        dice.add<platform::Button>().addClickHandler([&script] { script.OnDiceClick(); });
+        // Child 0: its shadow; child 1: the cube that rolls and shows the face.
+        auto& shadow = addImage(dice, "Shadow", faces.empty() ? nullptr : faces.front(), {0, -44});
+        // Flattened under the dice: its shadow on the ground, whichever way it rolls.
+        shadow.object().scale = {0.8f, 0.16f};
+        shadow.color = {0.02f, 0.05f, 0.04f, 0.35f};
+        shadow.blocksPresses = false;
+        auto& cube = dice.createChild("Cube");
+        auto& display = cube.add<platform::SpriteDisplay>();
+        display.pixelsPerUnit = 1;
+        if (!roll.empty()) display.sprite = roll.front();
+        std::vector<platform::AnimationTrack::SpriteFrame> frames;
+        for (std::size_t i = 0; i < roll.size(); ++i)
+          frames.push_back({kRollSeconds * static_cast<float>(i) / static_cast<float>(roll.size()), roll[i]});
+        cube.add<platform::Animator>().addState(
+            {"Roll", kRollSeconds, true, {platform::AnimationTrack::sprites("", frames)}});
+        script.Dice = dice;
+      }};
+}
 
 }  // namespace layout

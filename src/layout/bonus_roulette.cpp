@@ -1,10 +1,52 @@
-// The Bonus5 screen's template: a stand-in until its own screen is built.
+// The Bonus5 screen: the spinning wheel on the carnival stage.
 
-#include "layout/bonus_placeholder.h"
+#include <span>
+
+#include "bonus/bonus5_script.h"
+#include "layout/arrangement.h"
+#include "layout/bonus_frame.h"
 #include "layout/bonus_templates.h"
+#include "platform/animator.h"
+#include "platform/sprite_display.h"
 
 namespace layout {
+namespace {
 
-platform::Template rouletteBonusTemplate(const Assets& assets) { return placeholderBonusTemplate("Bonus5", assets); }
+constexpr float kWheelScale = 1.12f;
+constexpr float kTurnSeconds = 0.3f;  // one pass through the spin frames
+
+}  // namespace
+
+platform::Template rouletteBonusTemplate(const Assets& assets) {
+  return platform::Template{
+      "Bonus5", [&assets](platform::SceneObject& root) {
+        BonusFrame frame =
+            addBonusFrame(root, assets, "Bonus5Background", "ROULETTE", "THE WHEEL PICKS YOUR MULTIPLIER");
+        auto& script = root.add<bonus::Bonus5Script>();
+        script.BonusText = frame.prize;
+        script.PrizeText = frame.prizeCaption;
+        script.CreditPlate = frame.credit;
+        script.Hint = frame.hint;
+        script.OverCue = frame.overCue;
+        const std::span<const platform::SpriteRef> faces = assets.sprites.array("RouletteFaces");
+        for (std::size_t m = 0; m < script.RouletteFaces.size() && m < faces.size(); ++m)
+          script.RouletteFaces[m] = faces[m];
+
+        auto& wheel = frame.fit.createChild("Wheel");
+        wheel.position = {0, 22};
+        wheel.scale = {kWheelScale, kWheelScale};
+        frame.arrangement.place(wheel, {0, 75});
+        auto& display = wheel.add<platform::SpriteDisplay>();
+        display.pixelsPerUnit = 1;
+        const std::span<const platform::SpriteRef> spin = assets.sprites.array("RouletteSpin");
+        if (!spin.empty()) display.sprite = spin.front();
+        std::vector<platform::AnimationTrack::SpriteFrame> frames;
+        for (std::size_t i = 0; i < spin.size(); ++i)
+          frames.push_back({kTurnSeconds * static_cast<float>(i) / static_cast<float>(spin.size()), spin[i]});
+        wheel.add<platform::Animator>().addState(
+            {"Spin", kTurnSeconds, true, {platform::AnimationTrack::sprites("", frames)}});
+        script.Wheel = wheel;
+      }};
+}
 
 }  // namespace layout

@@ -212,6 +212,20 @@ TEST(TopUps, RewardAndPacksAreSavedAtOnce) {
   EXPECT_EQ(rig.store.batches().size(), 3u);
 }
 
+TEST(TopUps, AreCountedAsAddedAndAFullCreditCountsOnlyWhatFitted) {
+  Rig rig;
+  rig.init();
+  rig.slot.AddRewardCredit();
+  rig.slot.addCredit(500);
+  rig.clock.advance(std::chrono::hours{12});
+  ASSERT_EQ(rig.slot.addDailyCredit(2000), 0);
+  EXPECT_EQ(rig.slot.addDailyCredit(2000), -1);
+  EXPECT_EQ(rig.slot.creditTopUp, 4000 + 500 + 2000);
+  rig.slot.debugCredit(std::numeric_limits<std::uint32_t>::max() - 10);
+  rig.slot.addCredit(100);
+  EXPECT_EQ(rig.slot.creditTopUp, 6500 + 10);
+}
+
 TEST(TopUps, EveryCreditAdditionStopsAtTheTopOf32Bits) {
   constexpr std::uint32_t kMax = std::numeric_limits<std::uint32_t>::max();
   struct Case {

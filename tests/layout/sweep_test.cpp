@@ -47,6 +47,16 @@ float overlap(const PixelRect& a, const PixelRect& b) {
   return w > 0 && h > 0 ? w * h : 0;
 }
 
+// A control is seen by its own image or by a picture of its own subtree (a dice that rolls on a child).
+bool pictured(const platform::SceneObject& at) {
+  const auto& parts = at.parts();
+  if (parts.image && parts.image->enabled() && parts.image->sprite) return true;
+  if (parts.sprite && parts.sprite->enabled() && parts.sprite->sprite) return true;
+  for (std::size_t i = 0; i < at.childCount(); ++i)
+    if (at.child(i)->activeSelf() && pictured(*at.child(i))) return true;
+  return false;
+}
+
 void walk(const platform::SceneObject& at, const std::function<void(const platform::SceneObject&)>& visit) {
   if (!at.activeSelf()) return;
   visit(at);
@@ -70,8 +80,7 @@ std::vector<std::string> problems(layout::HeadlessGame& game, const platform::Sc
     if (parts.image && parts.image->enabled() && !parts.image->sprite && parts.image->color.a > 0 && !parts.button)
       found.push_back(object.path() + " has no picture");
     if (!parts.button || !parts.button->enabled()) return;
-    const bool pictured = (parts.image && parts.image->sprite) || (parts.sprite && parts.sprite->sprite);
-    if (!pictured) found.push_back(object.path() + " is a control with no picture");
+    if (!pictured(object)) found.push_back(object.path() + " is a control with no picture");
     if (parts.button->clickHandlerCount() == 0) found.push_back(object.path() + " does nothing");
     const PixelRect r = windowRect(rt, object);
     if (r.x < -kSlack || r.y < -kSlack || r.x + r.w > static_cast<float>(screen.width) + kSlack ||

@@ -1,0 +1,39 @@
+#include "bonus/bonus5_script.h"
+
+#include <string>
+
+#include "machine/g_manager.h"
+#include "machine/manager.h"
+#include "platform/animator.h"
+#include "platform/scene_object.h"
+#include "platform/sprite_display.h"
+#include "shell/game_manager.h"
+
+namespace bonus {
+
+void Bonus5Script::start() {
+  if (!startRound(&shell::GameManager::PlayBonus5BG)) return;
+  UpdateText();
+  startRoutine(EndBonuss());
+}
+
+void Bonus5Script::stopWheel(int m) {
+  if (!Wheel) return;
+  if (auto* spin = Wheel->get<platform::Animator>()) spin->setEnabled(false);
+  auto* face = Wheel->get<platform::SpriteDisplay>();
+  if (face && m >= 1 && m <= static_cast<int>(RouletteFaces.size()))
+    face->sprite = RouletteFaces[static_cast<std::size_t>(m - 1)];
+}
+
+platform::Routine Bonus5Script::EndBonuss() {
+  slot().bonus5Pick();
+  co_await platform::wait(kSpinSeconds);
+  shareValues();
+  stopWheel((*gmm->bonusValues)[1]);
+  gm->StopBonusSound();
+  UpdateText();
+  setOver();
+  co_await platform::wait(1);
+}
+
+}  // namespace bonus

@@ -1,0 +1,57 @@
+#include "bonus/bonus6_script.h"
+
+#include <string>
+
+#include "machine/g_manager.h"
+#include "machine/manager.h"
+#include "platform/animator.h"
+#include "platform/label.h"
+#include "platform/sprite_display.h"
+#include "shell/game_manager.h"
+
+namespace bonus {
+
+void Bonus6Script::start() {
+  if (!startRound(&shell::GameManager::PlayBonus6BG)) return;
+  UpdateText();
+}
+
+void Bonus6Script::UpdateText() {
+  if (BonusText) BonusText->text = std::to_string(slot().getSlotPrize());
+}
+
+void Bonus6Script::OnDiceClick() {
+  if (!ready() || gameover || chosed) return;
+  // Set even when there is nothing to throw, so one fall plays and the screen can end.
+  chosed = true;
+  if (slot().getState() == engine::SlotState::BONUS6) {
+    slot().bonus6Pick();
+    shareValues();
+  }
+  startRoutine(EndBonuss(Dice));
+}
+
+platform::Routine Bonus6Script::EndBonuss(platform::ObjectHandle p) {
+  if (p) {
+    const float target = p->worldPosition().y - kFall;
+    while (p && p->worldPosition().y > target) {
+      const platform::Vec2 at = p->worldPosition();
+      p->setWorldPosition({at.x, at.y - kFallStep});
+      co_await platform::wait(0.01);
+    }
+  }
+  if (platform::SceneObject* cube = p ? p->child(1) : nullptr) {
+    if (auto* roll = cube->get<platform::Animator>()) roll->setEnabled(false);
+    const int face = (*gmm->bonusValues)[0];
+    auto* display = cube->get<platform::SpriteDisplay>();
+    if (display && face >= 1 && face <= static_cast<int>(faces.size()))
+      display->sprite = faces[static_cast<std::size_t>(face - 1)];
+  }
+  UpdateText();
+  if (BonusText) BonusText->text = std::to_string(slot().getSlotPrize() + slot().getBonusPrize());
+  co_await platform::wait(1);
+  gm->StopBonusSound();
+  setOver();
+}
+
+}  // namespace bonus

@@ -1,0 +1,110 @@
+// The dice round from a forced spin to its hand-back.
+
+#include <gtest/gtest.h>
+
+#include "bonus/bonus6_script.h"
+#include "chance_rig.h"
+#include "layout/bonus_templates.h"
+#include "platform/animator.h"
+#include "platform/button.h"
+#include "platform/sprite_display.h"
+
+namespace chance_test {
+namespace {
+
+using engine::SlotState;
+
+struct DiceRound {
+  ChanceRig rig;
+  platform::SceneObject* screen = nullptr;
+  bonus::Bonus6Script* script = nullptr;
+
+  void open() {
+    screen = &rig.open(layout::diceBonusTemplate(test_support::testAssets()));
+    script = screen->get<bonus::Bonus6Script>();
+    rig.backend().step();
+  }
+  void await() {
+    screen = rig.awaitScreen("Bonus6");
+    script = screen ? screen->get<bonus::Bonus6Script>() : nullptr;
+  }
+  platform::SceneObject& dice() const { return *script->Dice; }
+  platform::SceneObject& cube() const { return *dice().child(1); }
+};
+
+TEST(DiceBonus, TheTapThrowsOnceTheDiceFallsFiveUnitsRollingAndLandsOnItsFace) {
+  for (const std::int32_t face : {6, 1}) {
+    SCOPED_TRACE(face);
+    DiceRound round;
+    ChanceRig& rig = round.rig;
+    rig.start();
+    rig.playSpin(SlotState::BONUS6);
+    round.await();
+    ASSERT_NE(round.script, nullptr);
+    const std::uint32_t linePrize = rig.slot().getSlotPrize();
+    EXPECT_EQ(round.script->BonusText->text, std::to_string(linePrize));
+
+    // Presses before the throw do not hand back.
+    rig.pressAnywhere();
+    rig.backend().advance(1);
+    EXPECT_FALSE(rig.handedBack());
+    EXPECT_EQ(rig.slot().getState(), SlotState::BONUS6);
+
+    rig.random().force({50, face});
+    const float startY = round.dice().worldPosition().y;
+    ASSERT_TRUE(rig.backend().press("Bonus6/Fit/Dice"));
+    EXPECT_TRUE(round.script->chosed);
+    EXPECT_EQ(rig.slot().getState(), SlotState::BET);
+    ASSERT_TRUE(rig.backend().press("Bonus6/Fit/Dice")) << "a second tap";
+    EXPECT_EQ(rig.slot().countBonus6, 1) << "the second tap throws nothing";
+
+    auto* roll = round.cube().get<platform::Animator>();
+    int fallFrames = 0;
+    ASSERT_TRUE(rig.runUntil(
+        [&] {
+          if (roll->enabled()) ++fallFrames;
+          return !roll->enabled();
+        },
+        3));
+    EXPECT_NEAR(round.dice().worldPosition().y, startY - 5.0f, 0.081f);
+    EXPECT_GE(fallFrames, 55) << "about 63 steps of at most 0.08 units a frame, two of them in the taps";
+    EXPECT_EQ(round.cube().get<platform::SpriteDisplay>()->sprite, round.script->faces[face - 1]);
+    EXPECT_EQ(round.script->BonusText->text, std::to_string(linePrize * face));
+    EXPECT_EQ(rig.slot().getBonusPrize(), linePrize * (face - 1));
+
+    // Over 1 s after the face shows; not before.
+    const double landedAt = rig.runtime().time();
+    rig.pressAnywhere();
+    EXPECT_FALSE(rig.handedBack());
+    ASSERT_TRUE(rig.runUntil([&] { return round.script->gameover; }, 2));
+    EXPECT_GE(rig.runtime().time() - landedAt, 1.0 - 1e-6);
+    EXPECT_FALSE(rig.gm().BonusSounds->isPlaying());
+    rig.pressAnywhere();
+    EXPECT_TRUE(rig.handedBack());
+    ASSERT_TRUE(rig.presentationDone());
+    EXPECT_EQ(rig.machineCredit().text, std::to_string(rig.slot().getCredit()));
+  }
+}
+
+TEST(DiceBonus, ALinePrizeOf40ThrownOnSixReads240) {
+  DiceRound round;
+  ChanceRig& rig = round.rig;
+  rig.start();
+  // Dice rounds until one comes on a line prize of 40; the others are played out in the engine.
+  for (int spin = 0; spin < 400; ++spin) {
+    rig.spinInto(SlotState::BONUS6);
+    if (rig.slot().getSlotPrize() == 40) break;
+    rig.slot().bonus6Pick();
+    rig.slot().addCredit(rig.slot().getBetPrice());
+  }
+  ASSERT_EQ(rig.slot().getSlotPrize(), 40u);
+  round.open();
+  EXPECT_EQ(round.script->BonusText->text, "40");
+  rig.random().force({50, 6});
+  ASSERT_TRUE(rig.backend().press("Bonus6/Fit/Dice"));
+  ASSERT_TRUE(rig.runUntil([&] { return round.script->BonusText->text != "40"; }, 3));
+  EXPECT_EQ(round.script->BonusText->text, "240");
+}
+
+}  // namespace
+}  // namespace chance_test

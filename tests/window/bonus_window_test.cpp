@@ -1,0 +1,175 @@
+// The real `slot` under Xvfb: one of each bonus round reached by real clicks (the
+// test-only flag forces each spin's bonus state), and --simulator beside a saved game
+// that it must leave as it was.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+
+#include "child_process.h"
+#include "window_fixture.h"
+
+namespace window_test {
+namespace {
+
+// Canvas points of the controls the test clicks on a 16:9 window: the main menu's play, the
+// machine's spin, the suns, a frog, the dice, and a spot on every bonus screen that is no control.
+constexpr platform::Vec2 kPlay{0, -2};
+constexpr platform::Vec2 kSpin{0, -157};
+constexpr platform::Vec2 kDice{-270, 118};
+constexpr platform::Vec2 kFrog{0, -30};
+constexpr platform::Vec2 kNoControl{0, 205};
+
+// The twelve suns, six by two, then the title: every press after the round hands back.
+std::vector<platform::Vec2> sunClicks() {
+  std::vector<platform::Vec2> clicks;
+  for (int n = 0; n < 12; ++n)
+    clicks.push_back({112.0f * (static_cast<float>(n % 6) - 2.5f), 86.0f - 112.0f * static_cast<float>(n / 6)});
+  clicks.push_back(kNoControl);
+  return clicks;
+}
+
+// Lines of the game's log that begin with `start`.
+int linesIn(const std::filesystem::path& log, const std::string& start) {
+  std::ifstream in(log);
+  int count = 0;
+  for (std::string text; std::getline(in, text);) count += text.starts_with(start);
+  return count;
+}
+
+// Every file of the saved game (the database and its journal files), by name.
+std::map<std::string, std::string> savedGame(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().filename().string().starts_with("slot.db"))
+      files[entry.path().filename()] = readFile(entry.path());
+  return files;
+}
+
+class BonusWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    std::filesystem::remove_all(data_);  // the log and the saved game of an earlier run would count
+  }
+
+  // Starts slot with `args` and waits for its main menu; false (with the reason logged) when it never came.
+  bool launch(std::vector<std::string> args) {
+    args.insert(args.begin(), SLOT_BINARY);
+    std::filesystem::create_directories(data_);
+    slot_ = std::make_unique<ChildProcess>(args, env_, (dir_ / "output.txt").string());
+    const bool mapped = waitFor(
+        [&] {
+          const std::string found = run({"xdotool", "search", "--onlyvisible", "--name", "^Samba Selva$"}, env_).output;
+          if (!found.empty())
+            geometry_ = parseGeometry(
+                run({"xdotool", "getwindowgeometry", "--shell", found.substr(0, found.find('\n'))}, env_).output);
+          return geometry_ || !slot_->running();
+        },
+        kStartDeadline);
+    if (!mapped || !slot_->running()) return false;
+    const Box title = geometry_->canvasBox({0, 150}, {600, 60});
+    return settledScreenshot(
+               "menu", [&](const Screenshot& shot) { return coloursIn(shot, title) > 4; }, kStartDeadline)
+        .has_value();
+  }
+
+  void click(platform::Vec2 canvas) {
+    const auto [x, y] = geometry_->toScreen(canvas);
+    ASSERT_EQ(
+        run({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "1"}, env_).exitCode, 0);
+  }
+
+  bool waitForLines(const std::string& line, int count, std::chrono::seconds deadline) {
+    return waitFor([&] { return linesIn(log_, line) >= count; }, deadline);
+  }
+
+  // Asks slot to quit as a window close does, and waits for a clean exit.
+  void quit() {
+    ASSERT_TRUE(slot_->signal(SIGTERM));
+    EXPECT_EQ(slot_->waitExit(30s), 0) << readFile(log_);
+    slot_.reset();
+  }
+
+  Box window() const {
+    return {geometry_->x, geometry_->y, geometry_->x + geometry_->width, geometry_->y + geometry_->height};
+  }
+
+  std::filesystem::path data_ = dir_ / "data";
+  std::filesystem::path log_ = data_ / "slot.log";
+  std::unique_ptr<ChildProcess> slot_;
+  std::optional<Geometry> geometry_;
+};
+
+TEST_F(BonusWindowTest, PlaysOneOfEachBonusRoundByRealClicks) {
+  struct Round {
+    const char* state;
+    std::vector<platform::Vec2> clicks;  // in turn, over and over, until the round has handed back
+  };
+  const Round rounds[] = {{"BONUS1", sunClicks()},
+                          {"BONUS2", {kFrog}},
+                          {"BONUS4", {kNoControl}},
+                          {"BONUS5", {kNoControl}},
+                          {"BONUS6", {kDice}}};
+  ASSERT_TRUE(launch({"--data-dir", data_.string(), "--test-bonuses", "1,2,4,5,6"})) << readFile(log_);
+  click(kPlay);
+  std::this_thread::sleep_for(1500ms);  // the machine screen's labels are written 0.2 s after it starts
+
+  int presented = 0;
+  for (const Round& round : rounds) {
+    SCOPED_TRACE(round.state);
+    const auto machine = screenshot(std::string("machine-") + round.state);
+    ASSERT_TRUE(machine);
+    click(kSpin);
+    ASSERT_TRUE(waitForLines(round.state, 1, 30s)) << "the forced spin did not come\n" << readFile(log_);
+    ASSERT_TRUE(waitForLines("Playing Bonuses", presented + 1, 30s)) << readFile(log_);
+    std::this_thread::sleep_for(1s);
+    const auto shown = screenshot(round.state);
+    ASSERT_TRUE(shown);
+    const Box box = window();
+    EXPECT_GT(differingPixels(*machine, *shown, box), (box.x1 - box.x0) * (box.y1 - box.y0) / 3)
+        << "the round's screen covers the machine";
+    // Picks where the round has them; presses while it plays itself do nothing; the first
+    // press after it is over hands back.
+    std::size_t next = 0;
+    ASSERT_TRUE(waitFor(
+        [&] {
+          click(round.clicks[next++ % round.clicks.size()]);
+          std::this_thread::sleep_for(500ms);
+          return linesIn(log_, "Paying Bonus Amount") > presented;
+        },
+        60s))
+        << readFile(log_);
+    ++presented;
+    ASSERT_TRUE(waitFor([&] { return linesIn(log_, "Presentation paid") >= presented; }, 60s)) << readFile(log_);
+  }
+  quit();
+  EXPECT_TRUE(savedGame(data_).empty()) << "a run with forced rounds plays on a game in memory";
+}
+
+TEST_F(BonusWindowTest, TheSimulatorNeverOpensOrChangesTheSavedGame) {
+  // A saved game of one played spin.
+  ASSERT_TRUE(launch({"--data-dir", data_.string()})) << readFile(log_);
+  click(kPlay);
+  std::this_thread::sleep_for(1s);
+  click(kSpin);
+  ASSERT_TRUE(waitFor([&] { return linesIn(log_, "using prize") >= 1; }, 30s)) << readFile(log_);
+  std::this_thread::sleep_for(3s);
+  quit();
+  const auto before = savedGame(data_);
+  ASSERT_FALSE(before.empty()) << "the normal run saved its spin";
+
+  ASSERT_TRUE(launch({"--data-dir", data_.string(), "--simulator"})) << readFile(log_);
+  click(kPlay);
+  std::this_thread::sleep_for(1s);
+  click(kSpin);
+  ASSERT_TRUE(waitForLines("SIMULATING START. PLEASE WAIT!", 1, 30s)) << readFile(log_);
+  ASSERT_TRUE(waitForLines("SIMULATING END", 1, 240s)) << readFile(log_);
+  EXPECT_EQ(linesIn(log_, "HANDS 100000"), 1) << "the statistics of the whole run";
+  quit();
+  EXPECT_EQ(savedGame(data_), before) << "the simulator's 100000 spins never reach the saved game";
+}
+
+}  // namespace
+}  // namespace window_test
