@@ -23,7 +23,7 @@ double secondsNow() {
 }  // namespace
 
 SdlBackend::SdlBackend(const WindowOptions& options, Log& log)
-    : log_(log), libraries_(SDL_INIT_VIDEO | SDL_INIT_EVENTS), fonts_(fontFilesBesideBinary()), audio_(log) {
+    : log_(log), libraries_(SDL_INIT_VIDEO | SDL_INIT_EVENTS, &log), fonts_(fontFilesBesideBinary()), audio_(log) {
   int width = options.width;
   int height = options.height;
   SDL_Rect usable;
