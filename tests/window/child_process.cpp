@@ -94,10 +94,7 @@ RunResult run(const std::vector<std::string>& argv, const Environment& env, std:
     ChildProcess child(argv, env, output.string());
     result.exitCode = child.waitExit(deadline).value_or(-1);
   }
-  std::ifstream in(output);
-  std::stringstream text;
-  text << in.rdbuf();
-  result.output = text.str();
+  result.output = readFile(output);
   std::filesystem::remove(output);
   return result;
 }
@@ -110,6 +107,13 @@ std::string findOnPath(const std::string& program) {
     if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
   }
   return "";
+}
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 }  // namespace window_test

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -44,6 +45,9 @@ RunResult run(const std::vector<std::string>& argv, const Environment& env = {},
 
 // Where `program` is on PATH, or "".
 std::string findOnPath(const std::string& program);
+
+// The whole of a text file, "" when it cannot be read.
+std::string readFile(const std::filesystem::path& path);
 
 // Polls `condition` every 50 ms until it holds or `deadline` passes.
 template <class Condition>

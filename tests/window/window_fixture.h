@@ -4,9 +4,7 @@
 // starts the server and gives each test a folder of its own.
 
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -21,6 +19,7 @@
 
 #include "child_process.h"
 #include "platform/vec2.h"
+#include "virtual_display.h"
 
 namespace window_test {
 
@@ -111,42 +110,6 @@ inline std::optional<Geometry> parseGeometry(const std::string& shell) {
   return g;
 }
 
-// An X server of our own on a display number it picks itself.
-class VirtualDisplay {
- public:
-  explicit VirtualDisplay(const std::filesystem::path& log) {
-    int fds[2];
-    if (::pipe(fds) != 0) return;
-    server_ =
-        std::make_unique<ChildProcess>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen",
-                                                                "0", "1600x900x24", "-nolisten", "tcp"},
-                                       Environment{}, log.string());
-    ::close(fds[1]);
-    std::string number;
-    pollfd wait{fds[0], POLLIN, 0};
-    char c = 0;
-    while (::poll(&wait, 1, static_cast<int>(std::chrono::milliseconds(kStartDeadline).count())) > 0 &&
-           ::read(fds[0], &c, 1) == 1 && c != '\n') {
-      number += c;
-    }
-    ::close(fds[0]);
-    if (number.empty()) return;
-    // The number comes when the server listens; a client is the proof that it answers.
-    const Environment env{{"DISPLAY", ":" + number}};
-    if (waitFor([&] { return run({"xdotool", "getdisplaygeometry"}, env).exitCode == 0; }, kStartDeadline)) {
-      name_ = ":" + number;
-    }
-  }
-  ~VirtualDisplay() {
-    if (server_ && server_->signal(SIGTERM)) server_->waitExit(30s);
-  }
-  const std::string& name() const { return name_; }  // "" when the server did not start
-
- private:
-  std::unique_ptr<ChildProcess> server_;
-  std::string name_;
-};
-
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -155,14 +118,9 @@ class WindowTest : public ::testing::Test {
       ASSERT_FALSE(findOnPath(tool).empty()) << tool << " is missing: run scripts/install-deps";
     }
     std::filesystem::create_directories(dir_);
-    display_ = std::make_unique<VirtualDisplay>(dir_ / "xvfb.log");
-    ASSERT_FALSE(display_->name().empty()) << "Xvfb did not start:\n" << readFile(dir_ / "xvfb.log");
-    // The system's D-Bus and GL driver keep start-up allocations until exit, which a
-    // sanitizer build would report as leaks; our own code's leaks are the unit tests' job.
-    env_ = {{"DISPLAY", display_->name()},
-            {"SDL_AUDIODRIVER", "dummy"},
-            {"WAYLAND_DISPLAY", ""},
-            {"ASAN_OPTIONS", "detect_leaks=0"}};
+    display_ = std::make_unique<VirtualDisplay>(dir_);
+    ASSERT_FALSE(display_->name().empty()) << "Xvfb did not start:\n" << display_->report();
+    env_ = display_->slotEnvironment();
   }
 
   std::optional<Screenshot> screenshot(const std::string& name) {

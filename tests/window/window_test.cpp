@@ -31,9 +31,8 @@ TEST_F(WindowTest, WalksTheMenusByKeysAndClicksAndQuitsCleanly) {
         return geometry || !slot.running();
       },
       kStartDeadline));
-  ASSERT_TRUE(slot.running()) << "slot ended early:\n"
-                              << readFile(log) << "Xvfb said:\n"
-                              << readFile(dir_ / "xvfb.log");
+  ASSERT_TRUE(slot.running()) << "slot (pid " << slot.pid() << ") ended early:\n"
+                              << readFile(log) << display_->report();
 
   const Box windowBox{geometry->x, geometry->y, geometry->x + geometry->width, geometry->y + geometry->height};
   const Box logoBox = geometry->canvasBox(kLogoCentre, kLogoSize);

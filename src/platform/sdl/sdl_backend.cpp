@@ -24,7 +24,7 @@ double secondsNow() {
 
 SdlBackend::SdlBackend(const WindowOptions& options, Log& log)
     : log_(log),
-      libraries_(SDL_INIT_VIDEO | SDL_INIT_EVENTS),
+      libraries_(SDL_INIT_VIDEO | SDL_INIT_EVENTS, &log),
       fonts_(fontFilesBesideBinary()),
       audio_(log),
       language_(options.language) {

@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+#include "platform/log.h"
+
 namespace platform::sdl {
 
 // SDL could not start video: there is no display to open a window on.
@@ -17,7 +19,8 @@ class NoDisplayError : public std::runtime_error {
 class SdlLibraries {
  public:
   // 0 for offscreen drawing, which needs no display. Throws NoDisplayError when video fails.
-  explicit SdlLibraries(Uint32 subsystems);
+  // A named display that refuses at first is tried again for a moment, said in `log`.
+  explicit SdlLibraries(Uint32 subsystems, Log* log = nullptr);
   ~SdlLibraries();
   SdlLibraries(const SdlLibraries&) = delete;
   SdlLibraries& operator=(const SdlLibraries&) = delete;
