@@ -271,7 +271,9 @@ void registerGameplay(platform::Runtime& runtime, const Assets& assets) {
     g.MidSpritesLarge = spritesOf(assets, "MidSpritesLarge");
     g.DownSpritesLarge = spritesOf(assets, "DownSpritesLarge");
 
-    auto& fit = addScreenCanvas(rt);
+    // The cabinet's bays line up with the plates, so the art itself stays in the fitted group;
+    // a dimmed copy behind fills the bars of a 4:3 or upright window.
+    auto& fit = addScreenCanvas(rt, assets.sprites.sprite("GameplayBackground"), 0.45f);
     addImage(fit, "Background", assets.sprites.sprite("GameplayBackground"), {0, 0});
     addReels(fit, g, assets);
     addLines(fit, g, assets);
