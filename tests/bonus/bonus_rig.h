@@ -5,44 +5,21 @@
 // sun or frog holds before it is picked.
 
 #include <cstdint>
-#include <deque>
-#include <initializer_list>
-#include <stdexcept>
 #include <string>
 
 #include "engine/slot.h"
+#include "forcing_random.h"
 #include "machine/g_manager.h"
 #include "machine/manager.h"
 #include "platform/capture_log.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/manual_clock.h"
 #include "platform/memory_settings_store.h"
-#include "platform/seeded_random.h"
 #include "shell/game_manager.h"
 
 namespace bonus_test {
 
-// Seeded draws, except integer draws forced ahead of time, which come first.
-class SteeredRandom final : public platform::Random {
- public:
-  explicit SteeredRandom(std::uint64_t seed) : seeded_(seed) {}
-
-  void force(std::initializer_list<std::int32_t> draws) { forced_.insert(forced_.end(), draws); }
-  bool forcedUsed() const { return forced_.empty(); }
-
-  std::int32_t range(std::int32_t min, std::int32_t max) override {
-    if (forced_.empty()) return seeded_.range(min, max);
-    const std::int32_t value = forced_.front();
-    forced_.pop_front();
-    if (value < min || value >= max) throw std::logic_error("forced draw outside its range");
-    return value;
-  }
-  float rangeReal(float min, float max) override { return seeded_.rangeReal(min, max); }
-
- private:
-  platform::SeededRandom seeded_;
-  std::deque<std::int32_t> forced_;
-};
+using test_support::ForcingRandom;
 
 inline constexpr std::string_view kRigScreen = "BonusRig";
 
@@ -63,7 +40,7 @@ class BonusRig {
   shell::GameManager& controller();
   machine::Manager& manager();
   machine::gManager& machine();
-  SteeredRandom& random() { return random_; }
+  ForcingRandom& random() { return random_; }
   platform::CaptureLog& log() { return log_; }
 
   // A spin forced into `state` (BONUS1 or BONUS2), then its screen created as the machine
@@ -81,7 +58,7 @@ class BonusRig {
 
  private:
   platform::MemorySettingsStore settings_;
-  SteeredRandom random_;
+  ForcingRandom random_;
   platform::ManualClock clock_;
   platform::CaptureLog log_;
   platform::headless::HeadlessBackend backend_;

@@ -6,10 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <stdexcept>
-
 #include "engine/slot.h"
+#include "forcing_random.h"
 #include "layout/names.h"
 #include "layout/screens.h"
 #include "machine/g_manager.h"
@@ -19,32 +17,12 @@
 #include "platform/label.h"
 #include "platform/manual_clock.h"
 #include "platform/memory_settings_store.h"
-#include "platform/seeded_random.h"
 #include "shell/game_manager.h"
 #include "test_assets.h"
 
 namespace chance_test {
 
-// Seeded draws, with the next few forced where a test needs an exact round.
-class ForcingRandom final : public platform::Random {
- public:
-  explicit ForcingRandom(std::uint64_t seed) : seeded_(seed) {}
-  void force(std::initializer_list<std::int32_t> draws) { forced_.insert(forced_.end(), draws); }
-  std::size_t forcedLeft() const { return forced_.size(); }
-
-  std::int32_t range(std::int32_t min, std::int32_t max) override {
-    if (forced_.empty()) return seeded_.range(min, max);
-    const std::int32_t value = forced_.front();
-    forced_.pop_front();
-    if (value < min || value >= max) throw std::logic_error("forced draw outside its range");
-    return value;
-  }
-  float rangeReal(float min, float max) override { return seeded_.rangeReal(min, max); }
-
- private:
-  platform::SeededRandom seeded_;
-  std::deque<std::int32_t> forced_;
-};
+using test_support::ForcingRandom;
 
 class ChanceRig {
  public:
