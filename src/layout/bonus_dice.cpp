@@ -3,7 +3,6 @@
 #include <span>
 
 #include "bonus/bonus6_script.h"
-#include "layout/arrangement.h"
 #include "layout/bonus_frame.h"
 #include "layout/bonus_templates.h"
 #include "layout/kit.h"
@@ -11,6 +10,7 @@
 #include "platform/button.h"
 #include "platform/image.h"
 #include "platform/sprite_display.h"
+#include "shell/portrait_layout.h"
 
 namespace layout {
 namespace {
@@ -43,7 +43,7 @@ platform::Template diceBonusTemplate(const Assets& assets) {
         dice.position = kDiceStart;
         dice.scale = {kDiceScale, kDiceScale};
         dice.size = {80, 80};
-        frame.arrangement.place(dice, kDiceStartUpright);
+        frame.upright.place(dice, kDiceStartUpright);
         dice.add<platform::Button>().addClickHandler([&script] { script.OnDiceClick(); });
         // Child 0: its shadow; child 1: the cube that rolls and shows the face.
         auto& shadow = addImage(dice, "Shadow", faces.empty() ? nullptr : faces.front(), {0, -44});

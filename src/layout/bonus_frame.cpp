@@ -4,6 +4,7 @@
 #include "layout/names.h"
 #include "platform/animator.h"
 #include "platform/canvas.h"
+#include "shell/fit_to_window.h"
 
 namespace layout {
 namespace {
@@ -38,31 +39,32 @@ BonusFrame addBonusFrame(platform::SceneObject& root, const Assets& assets, std:
   auto& back = addImage(root, "Background", assets.sprites.sprite(background), {0, 0});
 
   auto& fit = root.createChild(std::string(names::kFit));
-  auto& arrangement = fit.add<Arrangement>();
+  fit.add<shell::FitToWindow>();
+  auto& upright = fit.add<shell::PortraitLayout>();
 
   auto& titlePlate = addImage(fit, "TitlePlate", assets.sprites.sprite("BonusTitlePlate"), {0, 188});
   outlined(addLabel(titlePlate.object(), "Title", {0, 2}, {280, 44}, std::move(title), 32), platform::kWhite, 3);
-  arrangement.place(titlePlate.object(), {0, kPortraitTitleY});
+  upright.place(titlePlate.object(), {0, kPortraitTitleY});
 
   auto& caption = outlined(addLabel(fit, "PrizeText", {0, -122}, {240, 26}, "BONUS PRIZE", 22), platform::kWhite, 2.5f);
-  arrangement.place(caption.object(), {0, -235});
+  upright.place(caption.object(), {0, -235});
   auto& prizePlate = addImage(fit, "PrizePlate", assets.sprites.sprite("BonusPrizePlate"), {0, -158});
   auto& prize = outlined(addLabel(prizePlate.object(), "BonusText", {0, 0}, {210, 44}, "0", 38), kGoldText, 3);
-  arrangement.place(prizePlate.object(), {0, -272});
+  upright.place(prizePlate.object(), {0, -272});
 
   auto& creditPlate = addImage(fit, "CreditPlate", assets.sprites.sprite("CreditPlate"), {310, -200});
   auto& credit = outlined(addLabel(creditPlate.object(), "Credit", {15, 0}, {100, 28}, "", 22), platform::kWhite, 2);
-  arrangement.place(creditPlate.object(), {0, -376});
+  upright.place(creditPlate.object(), {0, -376});
 
   auto& hintLabel = outlined(addLabel(fit, "Hint", {0, -206}, {420, 34}, std::move(hint), 26), platform::kWhite, 3);
-  arrangement.place(hintLabel.object(), {0, -326});
+  upright.place(hintLabel.object(), {0, -326});
 
   auto& cue = outlined(addLabel(fit, "OverCue", {0, -206}, {420, 34}, "PRESS TO CONTINUE", 28), kGoldText, 3);
   pulse(cue.object());
   cue.object().hide();
-  arrangement.place(cue.object(), {0, -326});
+  upright.place(cue.object(), {0, -326});
 
-  return {back, fit, arrangement, caption, prize, credit, hintLabel.object(), cue.object()};
+  return {back, fit, upright, caption, prize, credit, hintLabel.object(), cue.object()};
 }
 
 }  // namespace layout

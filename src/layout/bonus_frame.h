@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "layout/arrangement.h"
 #include "layout/assets.h"
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/scene_object.h"
+#include "shell/portrait_layout.h"
 
 namespace layout {
 
@@ -20,9 +20,9 @@ inline constexpr int kBonusCanvasOrder = 10;
 inline constexpr float kPortraitTitleY = 350;
 
 struct BonusFrame {
-  platform::Image& background;  // the full window, outside the fitted group
-  platform::SceneObject& fit;   // laid out on the 800 x 450 work area, or on 450 x 800 upright
-  Arrangement& arrangement;     // the pieces' upright places
+  platform::Image& background;     // the full window, outside the fitted group
+  platform::SceneObject& fit;      // laid out on the 800 x 450 work area, or on 450 x 800 upright
+  shell::PortraitLayout& upright;  // the pieces' upright places
   platform::Label& prizeCaption;
   platform::Label& prize;
   platform::Label& credit;

@@ -99,11 +99,11 @@ platform::Template frogBonusTemplate(const Assets& assets) {
           auto& pad = addImage(pads, std::to_string(n), assets.sprites.sprite("LilyPad"), {at.x, at.y - kPadBelow});
           pad.object().scale = {kFrogScale, kFrogScale};
           pad.blocksPresses = false;
-          frame.arrangement.place(pad.object(), {upright.x, upright.y - kPadBelow});
+          frame.upright.place(pad.object(), {upright.x, upright.y - kPadBelow});
 
           auto& frog = panel.createChild(std::to_string(n));
           frog.position = at;
-          frame.arrangement.place(frog, upright);
+          frame.upright.place(frog, upright);
           frog.scale = {kFrogScale, kFrogScale};
           frog.size = {110, 110};
           auto& value = addImage(frog, "Value", nullptr, {0, 96});

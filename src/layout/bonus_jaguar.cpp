@@ -5,12 +5,12 @@
 #include <string>
 
 #include "bonus/bonus4_script.h"
-#include "layout/arrangement.h"
 #include "layout/bonus_frame.h"
 #include "layout/bonus_templates.h"
 #include "layout/kit.h"
 #include "platform/animator.h"
 #include "platform/sprite_display.h"
+#include "shell/portrait_layout.h"
 
 namespace layout {
 namespace {
@@ -30,7 +30,7 @@ void addJaguar(BonusFrame& frame, const Assets& assets, bonus::Bonus4Script& scr
   const std::span<const platform::SpriteRef> frames = assets.sprites.array("JaguarRun");
   auto& jaguar = frame.fit.createChild("Jaguar");
   jaguar.position = {kJaguarStartX, kStones.y + kJaguarAbove};
-  frame.arrangement.place(jaguar, {kJaguarStartUprightX, kStonesUpright.y + kJaguarAbove});
+  frame.upright.place(jaguar, {kJaguarStartUprightX, kStonesUpright.y + kJaguarAbove});
   auto& display = jaguar.add<platform::SpriteDisplay>();
   display.pixelsPerUnit = 1;
   if (!frames.empty()) display.sprite = frames.front();
@@ -64,11 +64,11 @@ platform::Template jaguarBonusTemplate(const Assets& assets) {
                                                         digits.size() > 8 ? digits[8] : nullptr, slotAt(kStones, k));
                                 socket.object().scale = {kStoneScale, kStoneScale};
                                 socket.color = {0.18f, 0.12f, 0.08f, 0.8f};  // an empty stone, its digit still to come
-                                frame.arrangement.place(socket.object(), slotAt(kStonesUpright, k));
+                                frame.upright.place(socket.object(), slotAt(kStonesUpright, k));
                                 auto& slot = frame.fit.createChild("Slot" + std::to_string(k));
                                 slot.position = slotAt(kStones, k);
                                 slot.scale = {kStoneScale, kStoneScale};
-                                frame.arrangement.place(slot, slotAt(kStonesUpright, k));
+                                frame.upright.place(slot, slotAt(kStonesUpright, k));
                                 auto& shown = slot.add<platform::SpriteDisplay>();
                                 shown.pixelsPerUnit = 1;
                                 shown.setEnabled(false);

@@ -3,11 +3,11 @@
 #include <span>
 
 #include "bonus/bonus5_script.h"
-#include "layout/arrangement.h"
 #include "layout/bonus_frame.h"
 #include "layout/bonus_templates.h"
 #include "platform/animator.h"
 #include "platform/sprite_display.h"
+#include "shell/portrait_layout.h"
 
 namespace layout {
 namespace {
@@ -35,7 +35,7 @@ platform::Template rouletteBonusTemplate(const Assets& assets) {
         auto& wheel = frame.fit.createChild("Wheel");
         wheel.position = {0, 22};
         wheel.scale = {kWheelScale, kWheelScale};
-        frame.arrangement.place(wheel, {0, 75});
+        frame.upright.place(wheel, {0, 75});
         auto& display = wheel.add<platform::SpriteDisplay>();
         display.pixelsPerUnit = 1;
         const std::span<const platform::SpriteRef> spin = assets.sprites.array("RouletteSpin");

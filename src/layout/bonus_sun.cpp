@@ -98,7 +98,7 @@ platform::Template sunBonusTemplate(const Assets& assets) {
           auto& button = addButton(suns, std::to_string(n), assets.sprites.sprite("SunClosed"), kLandscape.at(n));
           button.disabledTint = button.normalTint;  // a round that is over looks as it ended
           auto& sun = button.object();
-          frame.arrangement.place(sun, kPortrait.at(n));
+          frame.upright.place(sun, kPortrait.at(n));
           sun.scale = {kSunScale, kSunScale};
           auto& value = addLabel(sun, "Value", {0, -27}, {80, 30}, "", 28);
           value.bold = true;

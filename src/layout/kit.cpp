@@ -30,7 +30,7 @@ platform::SceneObject& addScreenCanvas(platform::Runtime& runtime, platform::Spr
   auto& cover = canvas.createChild(std::string(names::kBackdrop));  // before Fit: drawn behind it
   auto& fitting = cover.add<shell::FitToWindow>();
   fitting.mode = shell::FitToWindow::Mode::Cover;
-  if (backdrop) fitting.workWidth = backdrop->width;
+  if (backdrop) fitting.workArea = {backdrop->width, backdrop->height};
   platform::Image& image = addImage(cover, "Picture", std::move(backdrop), {0, 0});
   image.color = {dim, dim, dim, 1};
   return fittedGroup(canvas);

@@ -45,7 +45,7 @@ void registerMainMenu(platform::Runtime& runtime, const Assets& assets) {
 
     // Upright phones: the same controls stacked taller, so they are drawn half as small again.
     auto& upright = fit.add<shell::PortraitLayout>();
-    upright.workWidth = 480;
+    upright.workArea = {480, 800};
     upright.place(sound.object(), {-150, 300});
     upright.place(*menu.CreditPlate->object().parent(), {150, 300});  // the plate, not its value
     upright.place(logo.object(), {0, 170});

@@ -50,7 +50,7 @@ void registerStore(platform::Runtime& runtime, const Assets& assets) {
     auto& store = fit.add<shell::StoreScreen>();
     // Upright phones: one column over the jungle instead of the landscape board.
     auto& upright = fit.add<shell::PortraitLayout>();
-    upright.workWidth = 480;
+    upright.workArea = {480, 800};
     upright.landscapeOnly(board.object());
 
     platform::Label& title = addTitle(fit, {0, 156}, {300, 40}, "STORE|LOJA|TIENDA", 30);

@@ -8,17 +8,19 @@
 
 namespace shell {
 
-float FitToWindow::scaleFor(platform::ScreenSize screen, float workWidth, Mode mode) {
+float FitToWindow::scaleFor(platform::ScreenSize screen, platform::Vec2 workArea, Mode mode) {
   // A minimised window has no size: keep the layout's own scale rather than divide by zero.
-  if (screen.width <= 0 || screen.height <= 0 || workWidth <= 0) return 1;
+  if (screen.width <= 0 || screen.height <= 0 || workArea.x <= 0 || workArea.y <= 0) return 1;
   const float visible = platform::kCanvasHeight * static_cast<float>(screen.width) / static_cast<float>(screen.height);
-  return mode == Mode::Contain ? std::min(1.0f, visible / workWidth) : std::max(1.0f, visible / workWidth);
+  // The canvas always spans the window's height, so an area as tall as it fits the height at 1.
+  const float byWidth = visible / workArea.x, byHeight = platform::kCanvasHeight / workArea.y;
+  return mode == Mode::Contain ? std::min(byHeight, byWidth) : std::max(byHeight, byWidth);
 }
 
 void FitToWindow::fit() {
   const platform::ScreenSize screen = runtime().screenSize();
   if (screen.width <= 0 || screen.height <= 0) return;
-  const float s = scaleFor(screen, workWidth, mode);
+  const float s = scaleFor(screen, workArea, mode);
   object().scale = {s, s};
 }
 

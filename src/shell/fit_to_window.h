@@ -9,6 +9,7 @@
 
 #include "platform/backend.h"
 #include "platform/component.h"
+#include "platform/vec2.h"
 
 namespace shell {
 
@@ -19,12 +20,14 @@ class FitToWindow : public platform::Component {
     Cover,    // the group covers the window: a background grows on windows wider than it
   };
   Mode mode = Mode::Contain;
-  float workWidth = 800;  // the group's width: the work area, or a background's width for Cover
+  // The group's size: the work area (taller than the canvas for an upright layout), or a
+  // background's size for Cover.
+  platform::Vec2 workArea{800, 450};
 
   // The group's uniform scale for a window of `screen` pixels; 1 for an empty window.
-  static float scaleFor(platform::ScreenSize screen, float workWidth = 800, Mode mode = Mode::Contain);
+  static float scaleFor(platform::ScreenSize screen, platform::Vec2 workArea, Mode mode = Mode::Contain);
 
-  // Fits again now, for a change of workWidth.
+  // Fits again now, for a change of workArea.
   void fit();
 
   std::string_view typeName() const override { return "FitToWindow"; }

@@ -1,12 +1,15 @@
 #pragma once
-// A second arrangement of a fitted group for portrait windows (a phone held upright):
-// a narrower work width for the group's fit and other places for some of its children.
-// On a landscape window everything goes back where the layout put it. Runs when the
-// screen starts and whenever the window changes size. Sits beside the FitToWindow it adjusts.
+// A second arrangement of a fitted group for portrait windows (a phone held upright): a
+// taller work area for the group's fit, other places and sizes for some of its children
+// and landscape-only art hidden, so an upright phone shows big pieces rather than a
+// shrunken landscape strip. On a landscape window everything goes back where the layout
+// put it. Runs when the screen starts and whenever the window changes size. Sits beside
+// the FitToWindow it adjusts.
 
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/handle.h"
 #include "platform/scene_object.h"
 #include "platform/vec2.h"
 
@@ -14,13 +17,15 @@ namespace shell {
 
 class PortraitLayout : public platform::Component {
  public:
-  float workWidth = 460;  // the group's width in portrait, in its own units
+  // The group's work area upright, in its own units: the landscape one on its side, or
+  // wider where the pieces need it.
+  platform::Vec2 workArea{450, 800};
 
-  // `object`'s place in portrait; its current position is its landscape place.
+  // `object`'s place in portrait; its current position is its landscape place. Only a
+  // portrait scale other than 1 touches its scale (its current one is the landscape one).
   void place(platform::SceneObject& object, platform::Vec2 portrait, float portraitScale = 1);
   // Shown on landscape windows only (art drawn for a landscape screen).
-  void landscapeOnly(platform::SceneObject& object) { landscapeOnly_.emplace_back(&object); }
-  bool portrait() const { return portrait_; }
+  void landscapeOnly(platform::SceneObject& object) { landscapeOnly_.emplace_back(object); }
 
   std::string_view typeName() const override { return "PortraitLayout"; }
   bool needsTick() const override { return false; }
@@ -40,8 +45,7 @@ class PortraitLayout : public platform::Component {
 
   std::vector<Place> places_;
   std::vector<platform::ObjectHandle> landscapeOnly_;
-  float landscapeWidth_ = 0;  // the fit's own work width, taken when first arranged
-  bool portrait_ = false;
+  platform::Vec2 landscapeArea_;  // the fit's own work area, taken when first arranged
 };
 
 }  // namespace shell

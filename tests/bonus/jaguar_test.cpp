@@ -4,10 +4,10 @@
 
 #include "bonus/bonus4_script.h"
 #include "chance_rig.h"
-#include "layout/arrangement.h"
 #include "layout/bonus_templates.h"
 #include "platform/animator.h"
 #include "platform/sprite_display.h"
+#include "shell/portrait_layout.h"
 
 namespace chance_test {
 namespace {
@@ -108,7 +108,7 @@ TEST(JaguarBonus, The307RoundShowsItsDigitsRightToLeftThenRunsOutAndHandsBackOnA
 TEST(JaguarBonus, AJaguarAtOrLeftOfTheSlotsShowsEveryDigitAtOnce) {
   JaguarRound round(400, false);
   // The layout as built: no arranging for the window shape, which would put the jaguar back.
-  round.screen->find("Fit")->get<layout::Arrangement>()->setEnabled(false);
+  round.screen->find("Fit")->get<shell::PortraitLayout>()->setEnabled(false);
   const float leftmost = round.script->Spriteshows[2]->worldPosition().x;
   round.script->Jaguar->setWorldPosition({leftmost - 1, round.script->Jaguar->worldPosition().y});
   round.rig.backend().step();

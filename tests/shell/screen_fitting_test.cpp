@@ -113,7 +113,7 @@ TEST(Fitting, EveryFitRunsAgainWhenTheWindowChangesSize) {
   auto& backdrop = rt.createObject("Backdrop");
   auto& cover = backdrop.add<FitToWindow>();
   cover.mode = FitToWindow::Mode::Cover;
-  cover.workWidth = 1000;
+  cover.workArea = {1000, 450};
   backend.step();
   EXPECT_FLOAT_EQ(ratio.scale.x, 1);
   EXPECT_FLOAT_EQ(group.scale.x, 1);
@@ -134,13 +134,17 @@ TEST(Fitting, EveryFitRunsAgainWhenTheWindowChangesSize) {
   EXPECT_FLOAT_EQ(backdrop.scale.y, 1.05f);
 }
 
-TEST(PortraitLayout, RearrangesTheGroupWhenThePhoneTurnsUprightAndBackWhenItTurnsAgain) {
-  HeadlessBackend backend(platform::headless::HeadlessConfig::sized({1280, 720}));
-  platform::Runtime& rt = backend.runtime();
-  auto& group = rt.createObject("Group");
-  group.add<FitToWindow>();
-  auto& upright = group.add<PortraitLayout>();
-  upright.workWidth = 400;
+// A fitted group with its upright arrangement, on a landscape window.
+class PortraitLayoutTest : public ::testing::Test {
+ protected:
+  HeadlessBackend backend{platform::headless::HeadlessConfig::sized({1280, 720})};
+  platform::SceneObject& group = backend.runtime().createObject("Group");
+  FitToWindow& fit = group.add<FitToWindow>();
+  PortraitLayout& upright = group.add<PortraitLayout>();
+};
+
+TEST_F(PortraitLayoutTest, RearrangesTheGroupWhenThePhoneTurnsUprightAndBackWhenItTurnsAgain) {
+  upright.workArea = {400, 700};
   auto& child = group.createChild("Play");
   child.position = {100, -50};
   upright.place(child, {0, -150}, 0.5f);
@@ -159,6 +163,29 @@ TEST(PortraitLayout, RearrangesTheGroupWhenThePhoneTurnsUprightAndBackWhenItTurn
   EXPECT_EQ(child.position, (Vec2{100, -50}));
   EXPECT_EQ(child.scale, (Vec2{1, 1}));
   EXPECT_FLOAT_EQ(group.scale.x, 1);
+}
+
+TEST_F(PortraitLayoutTest, FitsTheUprightAreaByHeightOnAnUprightWindowNearlySquareAndHidesLandscapeArt) {
+  auto& board = group.createChild("Board");
+  upright.landscapeOnly(board);
+  auto& piece = group.createChild("Piece");
+  piece.scale = {2, 2};
+  upright.place(piece, {0, 300});
+  backend.step();
+  EXPECT_TRUE(board.activeSelf());
+
+  backend.setScreenSize({900, 1000});  // 405 canvas pixels across: the 800 high area governs
+  backend.step();
+  EXPECT_FLOAT_EQ(group.scale.x, 450.0f / 800);
+  EXPECT_FALSE(board.activeSelf());
+  EXPECT_EQ(piece.position, (Vec2{0, 300}));
+  EXPECT_EQ(piece.scale, (Vec2{2, 2})) << "no portrait scale: its own is left alone";
+
+  backend.setScreenSize({1280, 720});
+  backend.step();
+  EXPECT_EQ(fit.workArea, (Vec2{800, 450})) << "the fit's own area again";
+  EXPECT_FLOAT_EQ(group.scale.x, 1);
+  EXPECT_TRUE(board.activeSelf());
 }
 
 }  // namespace
