@@ -29,11 +29,7 @@ platform::Template diceBonusTemplate(const Assets& assets) {
         BonusFrame frame =
             addBonusFrame(root, assets, "Bonus6Background", "DICE", "TAP THE DICE: IT MULTIPLIES THE LINE PRIZE");
         auto& script = root.add<bonus::Bonus6Script>();
-        script.BonusText = frame.prize;
-        script.PrizeText = frame.prizeCaption;
-        script.CreditPlate = frame.credit;
-        script.Hint = frame.hint;
-        script.OverCue = frame.overCue;
+        bindFrame(script, frame);
         frame.prizeCaption.text = "LINE PRIZE x DICE";
         const std::span<const platform::SpriteRef> faces = assets.sprites.array("faces");
         for (std::size_t f = 0; f < script.faces.size() && f < faces.size(); ++f) script.faces[f] = faces[f];

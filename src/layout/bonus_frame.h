@@ -33,4 +33,14 @@ struct BonusFrame {
 BonusFrame addBonusFrame(platform::SceneObject& root, const Assets& assets, std::string_view background,
                          std::string title, std::string hint);
 
+// Hands the frame's labels and cues to the screen's component.
+template <class Script>
+void bindFrame(Script& script, const BonusFrame& frame) {
+  script.BonusText = frame.prize;
+  script.PrizeText = frame.prizeCaption;
+  script.CreditPlate = frame.credit;
+  script.Hint = frame.hint;
+  script.OverCue = frame.overCue;
+}
+
 }  // namespace layout

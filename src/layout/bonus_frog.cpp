@@ -79,11 +79,7 @@ platform::Template frogBonusTemplate(const Assets& assets) {
       std::string(names::pick::kFrogScreen), [&assets](platform::SceneObject& root) {
         BonusFrame frame = addBonusFrame(root, assets, "Bonus2Background", "FROG BONUS", "PICK A FROG");
         auto& script = root.add<bonus::Bonus2Script>();
-        script.BonusText = frame.prize;
-        script.PrizeText = frame.prizeCaption;
-        script.CreditPlate = frame.credit;
-        script.Hint = frame.hint;
-        script.OverCue = frame.overCue;
+        bindFrame(script, frame);
         script.BGImageFor3 = frame.background;
         script.Bonus3BGSprite = assets.sprites.sprite("Bonus3BGSprite");
         script.bonus2Imgages = fiveOf(assets.sprites.array("bonus2Imgages"));

@@ -49,11 +49,7 @@ platform::Template jaguarBonusTemplate(const Assets& assets) {
                               BonusFrame frame = addBonusFrame(root, assets, "Bonus4Background", "JAGUAR RUN",
                                                                "THE JAGUAR BRINGS YOUR NUMBER");
                               auto& script = root.add<bonus::Bonus4Script>();
-                              script.BonusText = frame.prize;
-                              script.PrizeText = frame.prizeCaption;
-                              script.CreditPlate = frame.credit;
-                              script.Hint = frame.hint;
-                              script.OverCue = frame.overCue;
+                              bindFrame(script, frame);
                               const std::span<const platform::SpriteRef> digits = assets.sprites.array("numbers");
                               for (std::size_t d = 0; d < script.numbers.size() && d < digits.size(); ++d)
                                 script.numbers[d] = digits[d];

@@ -23,11 +23,7 @@ platform::Template rouletteBonusTemplate(const Assets& assets) {
         BonusFrame frame =
             addBonusFrame(root, assets, "Bonus5Background", "ROULETTE", "THE WHEEL PICKS YOUR MULTIPLIER");
         auto& script = root.add<bonus::Bonus5Script>();
-        script.BonusText = frame.prize;
-        script.PrizeText = frame.prizeCaption;
-        script.CreditPlate = frame.credit;
-        script.Hint = frame.hint;
-        script.OverCue = frame.overCue;
+        bindFrame(script, frame);
         const std::span<const platform::SpriteRef> faces = assets.sprites.array("RouletteFaces");
         for (std::size_t m = 0; m < script.RouletteFaces.size() && m < faces.size(); ++m)
           script.RouletteFaces[m] = faces[m];

@@ -86,11 +86,7 @@ platform::Template sunBonusTemplate(const Assets& assets) {
       std::string(names::pick::kSunScreen), [&assets](platform::SceneObject& root) {
         BonusFrame frame = addBonusFrame(root, assets, "Bonus1Background", "SUN BONUS", "PICK THE SUNS");
         auto& script = root.add<bonus::Bonus1Script>();
-        script.BonusText = frame.prize;
-        script.PrizeText = frame.prizeCaption;
-        script.CreditPlate = frame.credit;
-        script.Hint = frame.hint;
-        script.OverCue = frame.overCue;
+        bindFrame(script, frame);
 
         auto& suns = frame.fit.createChild(std::string(names::pick::kSuns));
         script.Suns = suns;
