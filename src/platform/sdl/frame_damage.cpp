@@ -66,15 +66,39 @@ PixelBox spriteBounds(const SpriteItem& item) {
           static_cast<int>(std::ceil(maxX)) + kSmoothingMargin, static_cast<int>(std::ceil(maxY)) + kSmoothingMargin};
 }
 
-PixelBox damageBetween(const std::vector<DrawItem>& before, const std::vector<PixelBox>& beforeBounds,
-                       const std::vector<DrawItem>& after, const std::vector<PixelBox>& afterBounds) {
-  PixelBox damage;
+namespace {
+
+// Adds `box` to `boxes`, merged with every box it overlaps (and they with the ones the merge then overlaps).
+void addMerged(std::vector<PixelBox>& boxes, PixelBox box) {
+  if (box.empty()) return;
+  for (auto it = boxes.begin(); it != boxes.end();) {
+    if (it->overlaps(box)) {
+      box.add(*it);
+      boxes.erase(it);
+      it = boxes.begin();
+    } else {
+      ++it;
+    }
+  }
+  boxes.push_back(box);
+}
+
+}  // namespace
+
+std::vector<PixelBox> damageBetween(const std::vector<DrawItem>& before, const std::vector<PixelBox>& beforeBounds,
+                                    const std::vector<DrawItem>& after, const std::vector<PixelBox>& afterBounds) {
+  std::vector<PixelBox> damage;
   const std::size_t count = std::max(before.size(), after.size());
   for (std::size_t i = 0; i < count; ++i) {
     const bool inBefore = i < before.size(), inAfter = i < after.size();
     if (inBefore && inAfter && before[i] == after[i]) continue;
-    if (inBefore) damage.add(beforeBounds[i]);
-    if (inAfter) damage.add(afterBounds[i]);
+    if (inBefore) addMerged(damage, beforeBounds[i]);
+    if (inAfter) addMerged(damage, afterBounds[i]);
+  }
+  if (damage.size() > kMostDamageBoxes) {
+    PixelBox all;
+    for (const PixelBox& box : damage) all.add(box);
+    damage.assign(1, all);
   }
   return damage;
 }

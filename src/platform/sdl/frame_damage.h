@@ -25,8 +25,10 @@ PixelBox boxAround(const PixelRect& rect, int margin = 0);
 PixelBox spriteBounds(const SpriteItem& item);
 
 // Items are compared by their place in the list: one that differs, or is in one list only,
-// damages where it was and where it is now. Outside the result both lists draw the same pixels.
-PixelBox damageBetween(const std::vector<DrawItem>& before, const std::vector<PixelBox>& beforeBounds,
-                       const std::vector<DrawItem>& after, const std::vector<PixelBox>& afterBounds);
+// damages where it was and where it is now. Outside the boxes both lists draw the same pixels.
+// Overlapping boxes are merged, so none overlap; past `kMostDamageBoxes` they become one.
+constexpr std::size_t kMostDamageBoxes = 8;
+std::vector<PixelBox> damageBetween(const std::vector<DrawItem>& before, const std::vector<PixelBox>& beforeBounds,
+                                    const std::vector<DrawItem>& after, const std::vector<PixelBox>& afterBounds);
 
 }  // namespace platform::sdl

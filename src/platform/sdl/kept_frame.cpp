@@ -34,10 +34,12 @@ void KeptFrame::draw(const DrawList& list, bool whole) {
     return;
   }
   std::vector<PixelBox> bounds = drawer_.boundsOf(list.items);
-  const PixelBox all{0, 0, list.screenWidth, list.screenHeight};
-  const PixelBox area =
-      whole ? all : damageBetween(shown_, shownBounds_, list.items, bounds).clippedTo(all.right, all.bottom);
-  if (!area.empty()) drawer_.drawArea(list, bounds, area);
+  const std::vector<PixelBox> areas = whole ? std::vector<PixelBox>{PixelBox{0, 0, list.screenWidth, list.screenHeight}}
+                                            : damageBetween(shown_, shownBounds_, list.items, bounds);
+  for (const PixelBox& area : areas) {
+    const PixelBox inside = area.clippedTo(list.screenWidth, list.screenHeight);
+    if (!inside.empty()) drawer_.drawArea(list, bounds, inside);
+  }
   shown_ = list.items;
   shownBounds_ = std::move(bounds);
   SDL_SetRenderTarget(renderer_, nullptr);

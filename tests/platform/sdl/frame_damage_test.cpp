@@ -14,7 +14,7 @@ std::vector<PixelBox> boxes(const std::vector<DrawItem>& items) {
   return out;
 }
 
-PixelBox damage(const std::vector<DrawItem>& before, const std::vector<DrawItem>& after) {
+std::vector<PixelBox> damage(const std::vector<DrawItem>& before, const std::vector<DrawItem>& after) {
   return damageBetween(before, boxes(before), after, boxes(after));
 }
 
@@ -26,20 +26,36 @@ TEST(FrameDamageTest, SameListsDamageNothing) {
 TEST(FrameDamageTest, AChangedItemDamagesWhereItWasAndWhereItIs) {
   const std::vector<DrawItem> before{rect({0, 0, 100, 100}), rect({10, 10, 5, 5})};
   const std::vector<DrawItem> after{rect({0, 0, 100, 100}), rect({30.5f, 40, 5, 5})};
-  EXPECT_EQ(damage(before, after), (PixelBox{10, 10, 36, 45}));
+  EXPECT_EQ(damage(before, after), (std::vector<PixelBox>{{10, 10, 15, 15}, {30, 40, 36, 45}}));
 }
 
 TEST(FrameDamageTest, ATintChangeInPlaceDamagesOnlyThatItem) {
   const std::vector<DrawItem> before{rect({0, 0, 100, 100}), rect({10, 10, 5, 5})};
   const std::vector<DrawItem> after{rect({0, 0, 100, 100}), rect({10, 10, 5, 5}, kBlack)};
-  EXPECT_EQ(damage(before, after), (PixelBox{10, 10, 15, 15}));
+  EXPECT_EQ(damage(before, after), (std::vector<PixelBox>{{10, 10, 15, 15}}));
 }
 
 TEST(FrameDamageTest, ItemsOnlyInOneListDamageTheirPlace) {
   const std::vector<DrawItem> shorter{rect({0, 0, 100, 100})};
   const std::vector<DrawItem> longer{rect({0, 0, 100, 100}), rect({60, 70, 10, 10})};
-  EXPECT_EQ(damage(shorter, longer), (PixelBox{60, 70, 70, 80}));
-  EXPECT_EQ(damage(longer, shorter), (PixelBox{60, 70, 70, 80}));
+  EXPECT_EQ(damage(shorter, longer), (std::vector<PixelBox>{{60, 70, 70, 80}}));
+  EXPECT_EQ(damage(longer, shorter), (std::vector<PixelBox>{{60, 70, 70, 80}}));
+}
+
+TEST(FrameDamageTest, OverlappingDamageIsMergedIntoOneBox) {
+  const std::vector<DrawItem> before{rect({0, 0, 10, 10}), rect({50, 50, 10, 10}), rect({8, 8, 10, 10})};
+  const std::vector<DrawItem> after{rect({0, 0, 10, 10}, kBlack), rect({50, 50, 10, 10}, kBlack),
+                                    rect({8, 8, 10, 10}, kBlack)};
+  EXPECT_EQ(damage(before, after), (std::vector<PixelBox>{{50, 50, 60, 60}, {0, 0, 18, 18}}));
+}
+
+TEST(FrameDamageTest, TooManyBoxesBecomeOne) {
+  std::vector<DrawItem> before(kMostDamageBoxes + 1, rect({0, 0, 10, 10}));
+  std::vector<DrawItem> after(kMostDamageBoxes + 1, rect({0, 0, 10, 10}, kBlack));
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    std::get<RectItem>(before[i]).rect.x = std::get<RectItem>(after[i]).rect.x = 20.0f * static_cast<float>(i);
+  }
+  EXPECT_EQ(damage(before, after), (std::vector<PixelBox>{{0, 0, 20 * static_cast<int>(kMostDamageBoxes) + 10, 10}}));
 }
 
 TEST(FrameDamageTest, ATurnedSpriteBoundsItsTurnedCorners) {
