@@ -56,20 +56,77 @@ void DrawListRenderer::draw(const DrawList& list) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  sprites_.prepare(list.items);
-  for (const DrawItem& item : list.items) {
-    std::visit(
-        [this](const auto& it) {
-          using T = std::decay_t<decltype(it)>;
-          if constexpr (std::is_same_v<T, SpriteItem>) drawSprite(it);
-          if constexpr (std::is_same_v<T, TextItem>) drawText(it);
-          if constexpr (std::is_same_v<T, RectItem>) drawRect(it);
-        },
-        item);
+  beginFrame(list);
+  for (const DrawItem& item : list.items) drawItem(item);
+  endFrame();
+}
+
+std::vector<PixelBox> DrawListRenderer::boundsOf(const std::vector<DrawItem>& items) {
+  std::vector<PixelBox> bounds;
+  bounds.reserve(items.size());
+  for (const DrawItem& item : items) {
+    if (const auto* sprite = std::get_if<SpriteItem>(&item)) {
+      bounds.push_back(spriteBounds(*sprite));
+    } else if (const auto* rect = std::get_if<RectItem>(&item)) {
+      bounds.push_back(rect->color.a > 0 ? boxAround(rect->rect, 1) : PixelBox{});
+    } else {
+      const auto& textItem = std::get<TextItem>(item);
+      const TextTexture* text = textItem.color.a > 0 ? texts_.get(textItem) : nullptr;
+      if (text == nullptr) {
+        bounds.emplace_back();
+        continue;
+      }
+      const SDL_FRect at = textPlace(textItem, *text);
+      bounds.push_back(boxAround({at.x, at.y, at.w, at.h}, text->outline ? text->outlineWidth : 0));
+    }
   }
+  return bounds;
+}
+
+void DrawListRenderer::drawArea(const DrawList& list, const std::vector<PixelBox>& bounds, const PixelBox& area) {
+  const SDL_Rect clip{area.left, area.top, area.right - area.left, area.bottom - area.top};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderFillRect(renderer_, &clip);
+  beginFrame(list);
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    if (bounds[i].overlaps(area)) {
+      drawItem(list.items[i]);
+    } else {
+      touch(list.items[i]);
+    }
+  }
+  endFrame();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void DrawListRenderer::beginFrame(const DrawList& list) { sprites_.prepare(list.items); }
+
+void DrawListRenderer::endFrame() {
   sprites_.endFrame();
   texts_.endFrame();
   fonts_.trim(kFontSizesKept);
+}
+
+void DrawListRenderer::drawItem(const DrawItem& item) {
+  std::visit(
+      [this](const auto& it) {
+        using T = std::decay_t<decltype(it)>;
+        if constexpr (std::is_same_v<T, SpriteItem>) drawSprite(it);
+        if constexpr (std::is_same_v<T, TextItem>) drawText(it);
+        if constexpr (std::is_same_v<T, RectItem>) drawRect(it);
+      },
+      item);
+}
+
+void DrawListRenderer::touch(const DrawItem& item) {
+  if (const auto* sprite = std::get_if<SpriteItem>(&item)) {
+    if (sprite->dest.w > 0 && sprite->dest.h > 0 && sprite->tint.a > 0)
+      sprites_.get(sprite->sprite, sprite->dest.w, sprite->dest.h);
+  } else if (const auto* text = std::get_if<TextItem>(&item)) {
+    if (text->color.a > 0) texts_.get(*text);
+  }
 }
 
 void DrawListRenderer::drawSprite(const SpriteItem& item) {
@@ -93,20 +150,23 @@ void DrawListRenderer::drawText(const TextItem& item) {
   if (item.color.a <= 0) return;
   const TextTexture* text = texts_.get(item);
   if (text == nullptr) return;
-  const auto w = static_cast<float>(text->width);
-  const auto h = static_cast<float>(text->height);
-  // Whole pixels keep glyph edges sharp.
-  const float x = std::round(alignedStart(item.rect.x, item.rect.w, w, item.hAlign));
-  const float y = std::round(alignedStart(item.rect.y, item.rect.h, h, item.vAlign));
+  const SDL_FRect dest = textPlace(item, *text);
   if (text->outline) {
     const auto grow = static_cast<float>(text->outlineWidth);
     tint(text->outline.get(), item.outlineColor.withAlpha(item.outlineColor.a * item.color.a));
-    const SDL_FRect around{x - grow, y - grow, w + 2 * grow, h + 2 * grow};
+    const SDL_FRect around{dest.x - grow, dest.y - grow, dest.w + 2 * grow, dest.h + 2 * grow};
     SDL_RenderCopyF(renderer_, text->outline.get(), nullptr, &around);
   }
   tint(text->texture.get(), item.color);
-  const SDL_FRect dest{x, y, w, h};
   SDL_RenderCopyF(renderer_, text->texture.get(), nullptr, &dest);
+}
+
+SDL_FRect DrawListRenderer::textPlace(const TextItem& item, const TextTexture& text) const {
+  const auto w = static_cast<float>(text.width);
+  const auto h = static_cast<float>(text.height);
+  // Whole pixels keep glyph edges sharp.
+  return {std::round(alignedStart(item.rect.x, item.rect.w, w, item.hAlign)),
+          std::round(alignedStart(item.rect.y, item.rect.h, h, item.vAlign)), w, h};
 }
 
 void DrawListRenderer::drawRect(const RectItem& item) {

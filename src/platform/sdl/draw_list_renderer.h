@@ -5,6 +5,7 @@
 #include "platform/draw_list.h"
 #include "platform/log.h"
 #include "platform/sdl/font_set.h"
+#include "platform/sdl/frame_damage.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sprite_cache.h"
 #include "platform/sdl/text_cache.h"
@@ -18,6 +19,10 @@ class DrawListRenderer {
 
   // Clears to black and draws every item; the caller presents or reads back.
   void draw(const DrawList& list);
+  // Where each item draws, in the list's order (text needs its laid-out texture).
+  std::vector<PixelBox> boundsOf(const std::vector<DrawItem>& items);
+  // Clears `area` to black and draws into it, clipped, every item of `bounds` that touches it.
+  void drawArea(const DrawList& list, const std::vector<PixelBox>& bounds, const PixelBox& area);
   // The renderer lost its textures (device reset on some systems): make them again as needed.
   void forgetTextures();
 
@@ -25,8 +30,15 @@ class DrawListRenderer {
   std::size_t cachedTexts() const { return texts_.size(); }
 
  private:
+  void beginFrame(const DrawList& list);
+  void endFrame();
+  void drawItem(const DrawItem& item);
+  // Keeps an item's cached picture fresh on a frame that does not draw it.
+  void touch(const DrawItem& item);
   void drawSprite(const SpriteItem& item);
   void drawText(const TextItem& item);
+  // Where the text's texture goes, before any outline.
+  SDL_FRect textPlace(const TextItem& item, const TextTexture& text) const;
   void drawRect(const RectItem& item);
   void makePlaceholder();
 

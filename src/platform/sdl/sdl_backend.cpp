@@ -49,6 +49,7 @@ SdlBackend::SdlBackend(const WindowOptions& options, Log& log)
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) throw std::runtime_error(fmt::format("cannot draw in the window: {}", SDL_GetError()));
   drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), fonts_, log_);
+  frame_ = std::make_unique<KeptFrame>(renderer_.get(), *drawer_, clipsExactly(renderer_.get()));
   SDL_ShowWindow(window_.get());
 
   SDL_RendererInfo info;
@@ -138,8 +139,10 @@ void SdlBackend::run(Runtime& runtime) {
     if (event.type == SDL_RENDER_DEVICE_RESET) {
       drawer_->forgetTextures();
       redraw_ = true;
+      lostTextures_ = true;
     } else if (event.type == SDL_RENDER_TARGETS_RESET) {
       redraw_ = true;
+      lostTextures_ = true;
     } else if (event.type == SDL_WINDOWEVENT) {
       handleWindowEvent(event);
       if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) period = framePeriod();
@@ -168,10 +171,11 @@ void SdlBackend::run(Runtime& runtime) {
 
     const DrawList& list = runtime.drawList();
     if (visible_ && (redraw_ || list.revision != shownRevision)) {
-      drawer_->draw(list);
+      frame_->draw(list, lostTextures_);
       SDL_RenderPresent(renderer_.get());
       shownRevision = list.revision;
       redraw_ = false;
+      lostTextures_ = false;
     }
     plannedGap = std::max(period, std::min(runtime.secondsUntilDue(), kLongestSleep));
     nextFrame = last + plannedGap;

@@ -3,7 +3,7 @@
 //  - a resizable window (minimum size, F11 toggles fullscreen), high-DPI drawable size
 //  - the frame loop: vsync where there is one, a frame-rate cap where there is not, and no
 //    redraw while the draw list is unchanged (the loop then sleeps in the event wait)
-//  - drawing the runtime's draw list (DrawListRenderer), fonts from beside the binary
+//  - drawing the runtime's draw list (DrawListRenderer), only what changed (KeptFrame), fonts from beside the binary
 //  - sound on SDL2_mixer (SdlAudioOutput), mouse/touch/keys as input events
 //  - device language, web links, the per-user data folder (sdl_system.h)
 
@@ -16,6 +16,7 @@
 #include "platform/runtime.h"
 #include "platform/sdl/draw_list_renderer.h"
 #include "platform/sdl/font_set.h"
+#include "platform/sdl/kept_frame.h"
 #include "platform/sdl/sdl_audio_output.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_input.h"
@@ -58,10 +59,12 @@ class SdlBackend final : public Backend {
   WindowPtr window_;
   RendererPtr renderer_;
   std::unique_ptr<DrawListRenderer> drawer_;
+  std::unique_ptr<KeptFrame> frame_;
   SdlAudioOutput audio_;
   InputTranslator input_;
-  bool redraw_ = true;   // the window lost what it showed (exposed, resized)
-  bool visible_ = true;  // not minimised or hidden
+  bool redraw_ = true;        // the window lost what it showed (exposed, resized)
+  bool lostTextures_ = true;  // the kept picture is gone too (device or targets reset)
+  bool visible_ = true;       // not minimised or hidden
   std::string language_;
 };
 
