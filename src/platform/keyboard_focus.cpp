@@ -39,7 +39,17 @@ const SceneObject* rootOf(const SceneObject& object) {
 
 }  // namespace
 
-void KeyboardFocus::set(Button* button) { focused_ = button; }
+void KeyboardFocus::set(Button* button) { focusOn(button); }
+
+void KeyboardFocus::focusOn(Button* button) {
+  // A new focus in a scope replaces the one that scope kept.
+  std::erase_if(covered_, [button](const Handle<Button>& kept) {
+    return !kept || (button && rootOf(kept->object()) == rootOf(button->object()));
+  });
+  const Button* was = focused_.get();
+  if (was && button && rootOf(was->object()) != rootOf(button->object())) covered_.push_back(focused_);
+  focused_ = button;
+}
 void KeyboardFocus::setBackControl(Button* button) { back_ = button; }
 Button* KeyboardFocus::backControl() const { return back_.get(); }
 
@@ -67,8 +77,11 @@ std::vector<Button*> KeyboardFocus::candidates() const {
 }
 
 Button* KeyboardFocus::current() const {
-  Button* button = focused_.get();
-  return button && focusable(*button) && inScope(*button) ? button : nullptr;
+  const auto usable = [this](Button* button) { return button && focusable(*button) && inScope(*button); };
+  if (usable(focused_.get())) return focused_.get();
+  for (auto kept = covered_.rbegin(); kept != covered_.rend(); ++kept)
+    if (usable(kept->get())) return kept->get();
+  return nullptr;
 }
 
 PixelRect KeyboardFocus::windowRect(const Button& button) const {
@@ -91,12 +104,12 @@ void KeyboardFocus::move(int step) {
   if (all.empty()) return;
   const auto at = std::find(all.begin(), all.end(), current());
   if (at == all.end()) {
-    focused_ = step > 0 ? all.front() : all.back();
+    focusOn(step > 0 ? all.front() : all.back());
     return;
   }
   const auto n = static_cast<std::ptrdiff_t>(all.size());
   const std::ptrdiff_t index = ((at - all.begin()) + step + n) % n;
-  focused_ = all[static_cast<std::size_t>(index)];
+  focusOn(all[static_cast<std::size_t>(index)]);
 }
 
 // The nearest control in the direction (window pixels, y down); straight lines beat diagonals.
@@ -119,7 +132,7 @@ void KeyboardFocus::moveToward(float dx, float dy) {
       best = button;
     }
   }
-  if (best) focused_ = best;
+  if (best) focusOn(best);
 }
 
 bool KeyboardFocus::handleKey(Key key) {

@@ -9,6 +9,10 @@
 // own therefore takes every key press, and the screen below gets them back once
 // it is gone. A focus or back control outside the scope is ignored until the
 // scope returns to it.
+//
+// Each scope keeps its focus: when an overlay that took the focus goes, the
+// control focused below it before is focused again, so Enter still spins after
+// a bonus round.
 
 #include <optional>
 #include <vector>
@@ -51,10 +55,12 @@ class KeyboardFocus {
   const SceneObject* scopeRoot() const;
   void move(int step);
   void moveToward(float dx, float dy);
+  void focusOn(Button* button);
   PixelRect windowRect(const Button& button) const;
 
   Runtime& runtime_;
   Handle<Button> focused_;
+  std::vector<Handle<Button>> covered_;  // the focus of the scopes below, latest last
   Handle<Button> back_;
 };
 

@@ -1,5 +1,6 @@
 // Both pick rounds brought up by a forced spin on the game's own machine screen and played
-// with the keyboard alone, down to the machine counting the prize onto its credit label.
+// with the keyboard alone, down to the machine counting the prize onto its credit label
+// and Enter spinning again.
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,10 @@ class OnTheMachine : public ::testing::Test {
         << credit->text << " for " << rig.slot().getCredit();
     EXPECT_TRUE(rig.runtime().find(gp::kSpin)->activeInHierarchy());
     EXPECT_FALSE(rig.machine().awardingBonus);
+    EXPECT_EQ(focused(), rig.runtime().find(gp::kSpin)) << "the spin control gets its focus back";
+    const auto hands = rig.slot().hands;
+    rig.backend().pressKey(Key::Enter);
+    EXPECT_EQ(rig.slot().hands, hands + 1) << "Enter spins again after the round";
   }
 
   BonusRig rig{{1280, 720}, 7, Machine::kGameplay};

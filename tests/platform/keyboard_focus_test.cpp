@@ -124,8 +124,31 @@ TEST(KeyboardFocus, AnOverlayWithControlsTakesTheScopeUntilItGoes) {
 
   overlay.destroy();
   s.backend.step();
+  EXPECT_EQ(s.focused(), s.a) << "the screen gets the keys back, and its focus";
   s.backend.pressKey(Key::Tab);
-  EXPECT_EQ(s.focused(), s.a) << "the screen gets the keys back";
+  EXPECT_EQ(s.focused(), s.b);
+}
+
+// A bonus round gives its first pick the focus; once it hands back, Enter spins again.
+TEST(KeyboardFocus, AnOverlayThatSetsItsOwnFocusGivesTheScreensBackWhenItGoes) {
+  Screen s;
+  s.rt().focus().set(s.b);
+  SceneObject& overlay = s.rt().createObject("Overlay");
+  overlay.add<Canvas>();
+  Button& pick = s.add(overlay, "Pick", {0, 0});
+  s.rt().focus().set(&pick);
+  s.backend.step();
+  EXPECT_EQ(s.focused(), &pick);
+  pick.interactable = false;
+  EXPECT_EQ(s.focused(), nullptr) << "the screen below stays covered while the overlay is up";
+
+  overlay.destroy();
+  s.backend.step();
+  s.backend.pressKey(Key::Enter);
+  EXPECT_EQ(s.clicks, std::vector<std::string>{"B"});
+  s.rt().focus().set(s.d);
+  s.d->interactable = false;
+  EXPECT_EQ(s.focused(), nullptr) << "a new focus on the screen replaces the one it kept";
 }
 
 TEST(KeyboardFocus, TheRingIsDrawnAroundTheFocusedControlOnly) {
