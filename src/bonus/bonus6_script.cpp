@@ -5,7 +5,9 @@
 #include "machine/g_manager.h"
 #include "machine/manager.h"
 #include "platform/animator.h"
+#include "platform/button.h"
 #include "platform/label.h"
+#include "platform/runtime.h"
 #include "platform/sprite_display.h"
 #include "shell/game_manager.h"
 
@@ -14,6 +16,8 @@ namespace bonus {
 void Bonus6Script::start() {
   if (!startRound(&shell::GameManager::PlayBonus6BG)) return;
   UpdateText();
+  // Enter or Space throws: a keyboard player has nothing else to press here.
+  if (Dice) runtime().focus().set(Dice->get<platform::Button>());
 }
 
 void Bonus6Script::UpdateText() {
@@ -24,6 +28,8 @@ void Bonus6Script::OnDiceClick() {
   if (!ready() || gameover || chosed) return;
   // Set even when there is nothing to throw, so one fall plays and the screen can end.
   chosed = true;
+  // Thrown: from now on the keys are the hand-back's, not the dice's.
+  if (Dice) lockControls(*Dice);
   if (slot().getState() == engine::SlotState::BONUS6) {
     slot().bonus6Pick();
     shareValues();

@@ -86,6 +86,27 @@ TEST(DiceBonus, TheTapThrowsOnceTheDiceFallsFiveUnitsRollingAndLandsOnItsFace) {
   }
 }
 
+TEST(DiceBonus, EnterThrowsTheDiceAndAfterTheRoundHandsBack) {
+  DiceRound round;
+  ChanceRig& rig = round.rig;
+  rig.start();
+  rig.playSpin(SlotState::BONUS6);
+  round.await();
+  ASSERT_NE(round.script, nullptr);
+  const auto* focused = rig.runtime().focus().current();
+  EXPECT_EQ(focused ? &focused->object() : nullptr, &round.dice());
+
+  rig.random().force({50, 3});
+  rig.backend().pressKey(platform::Key::Enter);
+  EXPECT_TRUE(round.script->chosed);
+  EXPECT_EQ(rig.slot().getState(), SlotState::BET);
+  EXPECT_EQ(rig.runtime().focus().current(), nullptr) << "the thrown dice no longer takes the keys";
+  ASSERT_TRUE(rig.runUntil([&] { return round.script->gameover; }, 3));
+  rig.backend().pressKey(platform::Key::Space);
+  EXPECT_TRUE(rig.handedBack());
+  EXPECT_EQ(rig.slot().countBonus6, 1);
+}
+
 TEST(DiceBonus, ALinePrizeOf40ThrownOnSixReads240) {
   DiceRound round;
   ChanceRig& rig = round.rig;

@@ -7,28 +7,16 @@
 #include <fstream>
 #include <map>
 
+#include "bonus_spots.h"
 #include "child_process.h"
 #include "window_fixture.h"
 
 namespace window_test {
 namespace {
 
-// Canvas points of the controls the test clicks on a 16:9 window: the main menu's play, the
-// machine's spin, the suns, a frog, the dice, and a spot on every bonus screen that is no control.
+// Canvas points of the main menu's play and the machine's spin on a 16:9 window.
 constexpr platform::Vec2 kPlay{0, -2};
 constexpr platform::Vec2 kSpin{0, -157};
-constexpr platform::Vec2 kDice{-270, 118};
-constexpr platform::Vec2 kFrog{0, -30};
-constexpr platform::Vec2 kNoControl{0, 205};
-
-// The twelve suns, six by two, then the title: every press after the round hands back.
-std::vector<platform::Vec2> sunClicks() {
-  std::vector<platform::Vec2> clicks;
-  for (int n = 0; n < 12; ++n)
-    clicks.push_back({112.0f * (static_cast<float>(n % 6) - 2.5f), 86.0f - 112.0f * static_cast<float>(n / 6)});
-  clicks.push_back(kNoControl);
-  return clicks;
-}
 
 // Lines of the game's log that begin with `start`.
 int linesIn(const std::filesystem::path& log, const std::string& start) {
@@ -103,39 +91,32 @@ class BonusWindowTest : public WindowTest {
 };
 
 TEST_F(BonusWindowTest, PlaysOneOfEachBonusRoundByRealClicks) {
-  struct Round {
-    const char* state;
-    std::vector<platform::Vec2> clicks;  // in turn, over and over, until the round has handed back
-  };
-  const Round rounds[] = {{"BONUS1", sunClicks()},
-                          {"BONUS2", {kFrog}},
-                          {"BONUS4", {kNoControl}},
-                          {"BONUS5", {kNoControl}},
-                          {"BONUS6", {kDice}}};
+  const std::string rounds[] = {"BONUS1", "BONUS2", "BONUS4", "BONUS5", "BONUS6"};
   ASSERT_TRUE(launch({"--data-dir", data_.string(), "--test-bonuses", "1,2,4,5,6"})) << readFile(log_);
   click(kPlay);
   std::this_thread::sleep_for(1500ms);  // the machine screen's labels are written 0.2 s after it starts
 
   int presented = 0;
-  for (const Round& round : rounds) {
-    SCOPED_TRACE(round.state);
-    const auto machine = screenshot(std::string("machine-") + round.state);
+  for (const std::string& state : rounds) {
+    SCOPED_TRACE(state);
+    const auto machine = screenshot("machine-" + state);
     ASSERT_TRUE(machine);
     click(kSpin);
-    ASSERT_TRUE(waitForLines(round.state, 1, 30s)) << "the forced spin did not come\n" << readFile(log_);
+    ASSERT_TRUE(waitForLines(state, 1, 30s)) << "the forced spin did not come\n" << readFile(log_);
     ASSERT_TRUE(waitForLines("Playing Bonuses", presented + 1, 30s)) << readFile(log_);
     std::this_thread::sleep_for(1s);
-    const auto shown = screenshot(round.state);
+    const auto shown = screenshot(state);
     ASSERT_TRUE(shown);
     const Box box = window();
     EXPECT_GT(differingPixels(*machine, *shown, box), (box.x1 - box.x0) * (box.y1 - box.y0) / 3)
         << "the round's screen covers the machine";
     // Picks where the round has them; presses while it plays itself do nothing; the first
     // press after it is over hands back.
+    const std::vector<platform::Vec2> clicks = roundClicks(state);
     std::size_t next = 0;
     ASSERT_TRUE(waitFor(
         [&] {
-          click(round.clicks[next++ % round.clicks.size()]);
+          click(clicks[next++ % clicks.size()]);
           std::this_thread::sleep_for(500ms);
           return linesIn(log_, "Paying Bonus Amount") > presented;
         },

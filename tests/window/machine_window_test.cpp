@@ -6,7 +6,9 @@
 
 #include <regex>
 #include <string>
+#include <thread>
 
+#include "bonus_spots.h"
 #include "platform/capture_log.h"
 #include "platform/sqlite/sqlite_settings_store.h"
 #include "window_fixture.h"
@@ -23,7 +25,8 @@ struct Played {
   int spins = 0;
   int presented = 0;
   std::int64_t paid = 0;  // presentations' payments plus the jackpots and sena prizes they hand to award screens
-  bool inBonus = false;   // the last spin entered a bonus round
+  std::string state;      // the engine's state after the last spin: "BET", or the round it entered
+  bool handedBack = false;  // the last spin's round, if any, has handed back to the machine
 };
 
 Played readLog(const std::string& log) {
@@ -36,7 +39,11 @@ Played readLog(const std::string& log) {
   for (std::string line; std::getline(lines, line);) {
     if (line.rfind("HANDS ", 0) == 0) ++played.spins;
     // The trace names the state the spin left the engine in just above this line.
-    if (line == "=================================================") played.inBonus = previous != "BET";
+    if (line == "=================================================") {
+      played.state = previous;
+      played.handedBack = false;
+    }
+    if (line == "Paying Bonus Amount") played.handedBack = true;
     if (std::regex_search(line, match, prize)) played.paid += std::stoll(match[1]) + std::stoll(match[2]);
     if (std::regex_search(line, match, presented)) {
       ++played.presented;
@@ -112,16 +119,21 @@ TEST_F(MachineWindowTest, TenSpinsBySpaceSaveTheCreditTheLogAccountsFor) {
   }
   ASSERT_TRUE(onMachine) << "the keys never reached the machine screen\n" << log();
 
-  // The centre of the reel window: no control of the machine there; a press hands a round back.
-  const auto reels = geometry->toScreen({0, 9});
+  // A round is played by pointer at the spots where its screen takes presses, until it has handed
+  // back; no control of the machine lies under those spots, and the keys stay the machine's.
   for (int spin = 1; spin <= kSpins; ++spin) {
     key("space");
     ASSERT_TRUE(waitFor([&] { return readLog(log()).spins == spin; }, 10s)) << "spin " << spin << "\n" << log();
+    std::size_t next = 0;
     ASSERT_TRUE(waitFor(
         [&] {
           const Played played = readLog(log());
           if (played.presented == spin) return true;
-          if (played.inBonus) click(reels);
+          if (played.state != "BET" && !played.handedBack) {
+            const std::vector<platform::Vec2> spots = roundClicks(played.state);
+            click(geometry->toScreen(spots[next++ % spots.size()]));
+            std::this_thread::sleep_for(500ms);
+          }
           return false;
         },
         120s))
