@@ -24,8 +24,9 @@ PixelBox boxAround(const PixelRect& rect, int margin = 0);
 // Every pixel a sprite may touch: its corners turned about the pivot, plus a margin for edge smoothing.
 PixelBox spriteBounds(const SpriteItem& item);
 
-// Items are compared by their place in the list: one that differs, or is in one list only,
-// damages where it was and where it is now. Outside the boxes both lists draw the same pixels.
+// The lists are compared as sequences: an item that is not in the longest run of items both
+// share in the same order damages where it was, or where it is now. Outside the boxes both
+// lists draw the same pixels.
 // Overlapping boxes are merged, so none overlap; past `kMostDamageBoxes` they become one.
 constexpr std::size_t kMostDamageBoxes = 8;
 std::vector<PixelBox> damageBetween(const std::vector<DrawItem>& before, const std::vector<PixelBox>& beforeBounds,

@@ -23,8 +23,12 @@ void KeptFrame::draw(const DrawList& list, bool whole) {
   if (!fits(list)) {
     target_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, list.screenWidth,
                                     list.screenHeight));
-    // Copied over the whole output: no blending needed.
-    if (target_) SDL_SetTextureBlendMode(target_.get(), SDL_BLENDMODE_NONE);
+    // Copied pixel for pixel over the whole output: no blending, and no filtering, which
+    // gives the same pixels at this size and costs a software GL more than the copy.
+    if (target_) {
+      SDL_SetTextureBlendMode(target_.get(), SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(target_.get(), SDL_ScaleModeNearest);
+    }
     whole = true;
   }
   if (!target_ || SDL_SetRenderTarget(renderer_, target_.get()) != 0) {

@@ -42,6 +42,25 @@ TEST(FrameDamageTest, ItemsOnlyInOneListDamageTheirPlace) {
   EXPECT_EQ(damage(longer, shorter), (std::vector<PixelBox>{{60, 70, 70, 80}}));
 }
 
+// The flashing winning cell is raised over its neighbours: the items it passes stay in order.
+TEST(FrameDamageTest, AnItemBroughtToTheFrontDamagesOnlyItsPlace) {
+  const auto cell = [](int i) { return rect({80.0f * static_cast<float>(i), 10, 60, 60}); };
+  const DrawItem backdrop = rect({0, 0, 400, 100}), strip = rect({0, 90, 400, 10});
+  const std::vector<DrawItem> before{backdrop, cell(0), cell(1), cell(2), cell(3), cell(4), strip};
+  // Cell 1, enlarged, the last of the cells.
+  const std::vector<DrawItem> after{backdrop, cell(0), cell(2), cell(3), cell(4), rect({76, 6, 68, 68}), strip};
+  EXPECT_EQ(damage(before, after), (std::vector<PixelBox>{{76, 6, 144, 74}}));
+  EXPECT_EQ(damage(after, before), (std::vector<PixelBox>{{76, 6, 144, 74}}));
+}
+
+TEST(FrameDamageTest, InsertionsAndDeletionsAmongSharedItemsDamageOnlyThemselves) {
+  const DrawItem a = rect({0, 0, 10, 10}), b = rect({20, 0, 10, 10}), c = rect({40, 0, 10, 10}),
+                 d = rect({60, 0, 10, 10}), e = rect({80, 0, 10, 10});
+  EXPECT_EQ(damage({a, b, c, d}, {a, c, e, d}), (std::vector<PixelBox>{{20, 0, 30, 10}, {80, 0, 90, 10}}));
+  EXPECT_EQ(damage({}, {a, b}), (std::vector<PixelBox>{{0, 0, 10, 10}, {20, 0, 30, 10}}));
+  EXPECT_EQ(damage({a, b}, {}), (std::vector<PixelBox>{{0, 0, 10, 10}, {20, 0, 30, 10}}));
+}
+
 TEST(FrameDamageTest, OverlappingDamageIsMergedIntoOneBox) {
   const std::vector<DrawItem> before{rect({0, 0, 10, 10}), rect({50, 50, 10, 10}), rect({8, 8, 10, 10})};
   const std::vector<DrawItem> after{rect({0, 0, 10, 10}, kBlack), rect({50, 50, 10, 10}, kBlack),

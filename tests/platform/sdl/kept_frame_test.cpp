@@ -93,6 +93,19 @@ TEST_F(KeptFrameTest, ChangedItemsRedrawnInPlaceMatchAWholeRedraw) {
   EXPECT_EQ(differences(back1, back2), "");
 }
 
+TEST_F(KeptFrameTest, AnItemRaisedOverItsNeighboursRedrawsAsAWholeFrameDoes) {
+  const SpriteRef red = svg("red", "#d02020"), green = svg("green", "#20b040"), gold = svg("gold", "#e0c020");
+  const RectItem backdrop{{0, 0, kWidth, kHeight}, Color{0.1f, 0.3f, 0.6f, 1}};
+  const SpriteItem left{red, {100, 60, 40, 40}}, right{green, {130, 60, 40, 40}}, far{gold, {240, 100, 40, 40}};
+  SpriteItem raised{red, {96, 56, 48, 48}};
+  const DrawList first = listOf({backdrop, left, right, far});
+  const DrawList second = listOf({backdrop, right, raised, far});
+  const auto [changed, whole] = changedAndWhole(first, second);
+  EXPECT_EQ(differences(changed, whole), "");
+  const auto [back1, back2] = changedAndWhole(second, first);
+  EXPECT_EQ(differences(back1, back2), "");
+}
+
 TEST_F(KeptFrameTest, AnUnchangedListKeepsThePicture) {
   const DrawList list = listOf({RectItem{{10, 10, 50, 50}, Color{0, 1, 0, 1}}, text("idle", {80, 80, 100, 30})});
   const auto [changed, whole] = changedAndWhole(list, list);
