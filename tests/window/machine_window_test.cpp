@@ -24,8 +24,8 @@ constexpr std::uint32_t kStake = 25;  // a new game plays 25 lines at bet 1
 struct Played {
   int spins = 0;
   int presented = 0;
-  std::int64_t paid = 0;  // presentations' payments plus the jackpots and sena prizes they hand to award screens
-  std::string state;      // the engine's state after the last spin: "BET", or the round it entered
+  std::int64_t paid = 0;    // presentations' payments plus the jackpots and sena prizes they hand to award screens
+  std::string state;        // the engine's state after the last spin: "BET", or the round it entered
   bool handedBack = false;  // the last spin's round, if any, has handed back to the machine
 };
 

@@ -100,7 +100,9 @@ bool markEdits(std::span<const DrawItem> a, std::span<const DrawItem> b, int mos
   std::vector<int> reach(static_cast<std::size_t>(2 * limit + 3), 0);  // furthest x on each diagonal k = x - y
   std::vector<std::vector<int>> trace;
   const auto at = [offset](std::vector<int>& v, int k) -> int& { return v[static_cast<std::size_t>(k + offset)]; };
-  const auto cameDown = [&](std::vector<int>& v, int k, int d) { return k == -d || (k != d && at(v, k - 1) < at(v, k + 1)); };
+  const auto cameDown = [&](std::vector<int>& v, int k, int d) {
+    return k == -d || (k != d && at(v, k - 1) < at(v, k + 1));
+  };
   for (int d = 0; d <= limit; ++d) {
     trace.push_back(reach);
     for (int k = -d; k <= d; k += 2) {
