@@ -11,19 +11,9 @@
 namespace layout {
 namespace {
 
-constexpr platform::Color kGoldText{1.0f, 0.89f, 0.48f, 1};
-constexpr platform::Color kInk{0.08f, 0.13f, 0.10f, 1};
 // The banner spans the work area's top down to just above the machine's console.
 constexpr float kBannerTop = 225;
 constexpr float kBannerBottom = -118;
-
-platform::Label& outlined(platform::Label& label, platform::Color colour, float outline) {
-  label.bold = true;
-  label.color = colour;
-  label.outline = outline;
-  label.outlineColor = kInk;
-  return label;
-}
 
 }  // namespace
 
@@ -40,7 +30,7 @@ void addAwardFrame(platform::SceneObject& root, const Assets& assets, std::strin
   auto& titlePlate = addImage(fit, "TitlePlate", assets.sprites.sprite("BonusTitlePlate"), {120, 130});
   outlined(addLabel(titlePlate.object(), "Title", {0, 2}, {280, 44}, std::move(title), 32), platform::kWhite, 3);
   auto& prizePlate = addImage(fit, "PrizePlate", assets.sprites.sprite("BonusPrizePlate"), {120, 20});
-  screen.BonusText = outlined(addLabel(prizePlate.object(), "BonusText", {0, 0}, {210, 44}, "0", 38), kGoldText, 3);
+  screen.BonusText = outlined(addLabel(prizePlate.object(), "BonusText", {0, 0}, {210, 44}, "0", 38), kBonusGoldText, 3);
   screen.PrizeText = outlined(addLabel(prizePlate.object(), "PrizeText", {0, 42}, {240, 26}, std::move(caption), 22),
                               platform::kWhite, 2.5f);
 }
