@@ -124,6 +124,11 @@ int main(int argc, char** argv) {
   }
   runtime.createObject("LaunchTimer").add<slot_app::LaunchTimer>(launch);
   runtime.loadScreen(layout::names::kStartup);
-  backend->run(runtime);
+  try {
+    backend->run(runtime);
+  } catch (const std::exception& e) {
+    fmt::print(stderr, "slot: {}\n", e.what());
+    return 1;
+  }
   return 0;
 }

@@ -23,6 +23,8 @@ class DrawListRenderer {
   std::vector<PixelBox> boundsOf(const std::vector<DrawItem>& items);
   // Clears `area` to black and draws into it, clipped, every item of `bounds` that touches it.
   void drawArea(const DrawList& list, const std::vector<PixelBox>& bounds, const PixelBox& area);
+  // Takes pictures rasterised before this renderer existed.
+  void adopt(SpriteCache::Rasterising pictures) { sprites_.adopt(std::move(pictures)); }
   // The renderer lost its textures (device reset on some systems): make them again as needed.
   void forgetTextures();
 

@@ -20,6 +20,9 @@ class FrameCache {
     return &it->second.value;
   }
 
+  // Without marking the entry used.
+  bool contains(const Key& key) const { return entries_.contains(key); }
+
   Value& insert(Key key, Value value) {
     auto& entry = entries_.insert_or_assign(std::move(key), Entry{std::move(value), frame_}).first->second;
     return entry.value;

@@ -1,13 +1,6 @@
 #include "platform/sdl/kept_frame.h"
 
-#include <string_view>
-
 namespace platform::sdl {
-
-bool clipsExactly(SDL_Renderer* renderer) {
-  SDL_RendererInfo info;
-  return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) != "software";
-}
 
 bool KeptFrame::fits(const DrawList& list) const {
   int w = 0, h = 0;
@@ -16,10 +9,6 @@ bool KeptFrame::fits(const DrawList& list) const {
 }
 
 void KeptFrame::draw(const DrawList& list, bool whole) {
-  if (!partial_) {
-    drawer_.draw(list);
-    return;
-  }
   if (!fits(list)) {
     target_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, list.screenWidth,
                                     list.screenHeight));

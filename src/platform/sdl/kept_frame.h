@@ -12,15 +12,9 @@
 
 namespace platform::sdl {
 
-// Whether a clipped draw gives exactly the pixels of an unclipped one inside the clip. GPU
-// renderers clip per pixel; SDL's software renderer shifts a scaled picture cut by the clip.
-bool clipsExactly(SDL_Renderer* renderer);
-
 class KeptFrame {
  public:
-  // `partial`: redraw only what changed; only sound where the renderer clips exactly.
-  KeptFrame(SDL_Renderer* renderer, DrawListRenderer& drawer, bool partial)
-      : renderer_(renderer), drawer_(drawer), partial_(partial) {}
+  KeptFrame(SDL_Renderer* renderer, DrawListRenderer& drawer) : renderer_(renderer), drawer_(drawer) {}
 
   // Brings the kept picture up to `list` and copies it to the renderer's output; the caller
   // presents. `whole` redraws everything (the textures were lost). Without target textures
@@ -34,7 +28,6 @@ class KeptFrame {
 
   SDL_Renderer* renderer_;
   DrawListRenderer& drawer_;
-  bool partial_;
   TexturePtr target_;
   std::vector<DrawItem> shown_;
   std::vector<PixelBox> shownBounds_;

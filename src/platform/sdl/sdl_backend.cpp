@@ -44,14 +44,32 @@ SdlBackend::SdlBackend(const WindowOptions& options, Log& log)
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
   if (!window_) throw std::runtime_error(fmt::format("cannot open the window: {}", SDL_GetError()));
   SDL_SetWindowMinimumSize(window_.get(), kMinimumWidth, kMinimumHeight);
+}
 
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+void SdlBackend::openRenderer(const DrawList& firstFrame) {
+  // Without a GPU, GL is a software rasteriser that is slow to load and wakes a thread per core
+  // for every frame; SDL's software renderer drawing into the window's shared memory costs far
+  // less. SDL_RENDER_DRIVER, where set, is the player's own choice.
+  const bool software = SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && !hasGraphicsDevice();
+  SpriteCache::Rasterising pictures =
+      SpriteCache::rasterise(firstFrame.items, software ? RasterSizing::Exact : RasterSizing::Stepped);
+  if (software) {
+    // The window's own shared-memory surface, not a GL texture standing in for it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer_) SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  }
+  if (!renderer_)
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) throw std::runtime_error(fmt::format("cannot draw in the window: {}", SDL_GetError()));
   drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), fonts_, log_);
-  frame_ = std::make_unique<KeptFrame>(renderer_.get(), *drawer_, clipsExactly(renderer_.get()));
+  drawer_->adopt(std::move(pictures));
+  frame_ = std::make_unique<KeptFrame>(renderer_.get(), *drawer_);
   SDL_ShowWindow(window_.get());
 
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_.get(), &width, &height);
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
     log_.line(fmt::format("window: {} x {} on {}, renderer {}{}, at most {:.0f} frames a second", width, height,
@@ -64,7 +82,11 @@ SdlBackend::~SdlBackend() = default;
 
 ScreenSize SdlBackend::screenSize() const {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+  if (renderer_) {
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+  } else {
+    SDL_GetWindowSizeInPixels(window_.get(), &w, &h);
+  }
   return {std::max(w, 1), std::max(h, 1)};
 }
 
@@ -127,6 +149,12 @@ void SdlBackend::handleWindowEvent(const SDL_Event& event) {
   }
 }
 
+struct Stat {
+  double tick = 0, draw = 0, present = 0;
+  int frames = 0, draws = 0;
+  double since = 0;
+};
+static Stat st;
 void SdlBackend::run(Runtime& runtime) {
   InputEvents events;
   std::uint64_t shownRevision = 0;
@@ -166,13 +194,27 @@ void SdlBackend::run(Runtime& runtime) {
     const double now = secondsNow();
     // A stall (window dragged, machine busy) must not jump game time; a planned idle sleep does.
     runtime.frame(std::clamp(now - last, 0.0, plannedGap + kLongestFrame), events);
+    st.tick += secondsNow() - now;
+    st.frames++;
+    if (now - st.since > 5) {
+      fprintf(stderr, "STAT frames %d draws %d tick %.1f ms draw %.1f ms present %.1f ms\n", st.frames, st.draws,
+              st.tick * 1000, st.draw * 1000, st.present * 1000);
+      st = Stat{};
+      st.since = now;
+    }
     last = now;
     audio_.update();
 
     const DrawList& list = runtime.drawList();
+    if (!renderer_) openRenderer(list);
     if (visible_ && (redraw_ || list.revision != shownRevision)) {
+      double a = secondsNow();
       frame_->draw(list, lostTextures_);
+      double b = secondsNow();
       SDL_RenderPresent(renderer_.get());
+      st.draw += b - a;
+      st.present += secondsNow() - b;
+      st.draws++;
       shownRevision = list.revision;
       redraw_ = false;
       lostTextures_ = false;

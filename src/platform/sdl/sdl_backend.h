@@ -3,7 +3,8 @@
 //  - a resizable window (minimum size, F11 toggles fullscreen), high-DPI drawable size
 //  - the frame loop: vsync where there is one, a frame-rate cap where there is not, and no
 //    redraw while the draw list is unchanged (the loop then sleeps in the event wait)
-//  - drawing the runtime's draw list (DrawListRenderer), only what changed (KeptFrame), fonts from beside the binary
+//  - drawing the runtime's draw list (DrawListRenderer), only what changed (KeptFrame), fonts from beside the binary,
+//    on GL where there is a GPU and on SDL's software renderer where there is none
 //  - sound on SDL2_mixer (SdlAudioOutput), mouse/touch/keys as input events
 //  - device language, web links, the per-user data folder (sdl_system.h)
 
@@ -44,10 +45,14 @@ class SdlBackend final : public Backend {
   bool openLink(std::string_view url) override;
   AudioOutput& audio() override { return audio_; }
 
-  // Runs frames until the runtime has seen a quit event.
+  // Runs frames until the runtime has seen a quit event. Throws std::runtime_error when the
+  // window cannot be drawn in.
   void run(Runtime& runtime);
 
  private:
+  // Starts the renderer while the first frame's pictures rasterise on workers: both take a
+  // while on a machine without a GPU. Then shows the window.
+  void openRenderer(const DrawList& firstFrame);
   void handleWindowEvent(const SDL_Event& event);
   PixelScale pixelScale() const;
   void toggleFullscreen();

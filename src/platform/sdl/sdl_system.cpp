@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 namespace platform::sdl {
 std::string twoLetterLanguage(std::string_view locale) {
@@ -39,6 +41,24 @@ std::string userDataFolder() {
   std::string folder = path;
   SDL_free(path);
   return folder;
+}
+
+bool hasGraphicsDevice(const std::string& devices) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (fs::exists(fs::path(devices) / "nvidia0", error)) return true;
+  for (fs::directory_iterator it(fs::path(devices) / "dri", error), end; !error && it != end; it.increment(error)) {
+    if (it->path().filename().string().starts_with("renderD")) return true;
+  }
+  return false;
+}
+
+bool hasGraphicsDevice() {
+#ifdef __linux__
+  return hasGraphicsDevice("/dev");
+#else
+  return true;
+#endif
 }
 
 }  // namespace platform::sdl

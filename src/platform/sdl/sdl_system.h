@@ -1,5 +1,5 @@
 #pragma once
-// What the device tells the game and does for it: language, links, the data folder.
+// What the device tells the game and does for it: language, links, the data folder, its GPU.
 
 #include <string>
 #include <string_view>
@@ -18,5 +18,11 @@ bool openWebLink(std::string_view url);
 
 // The per-user folder for the saved game, created if missing; "" when the system has none.
 std::string userDataFolder();
+
+// False where the system plainly has no GPU (Linux without a render node), so GL would be a
+// software rasteriser. Asking GL itself would load that rasteriser, which takes a while.
+bool hasGraphicsDevice();
+// The same answer for a folder standing in for /dev.
+bool hasGraphicsDevice(const std::string& devices);
 
 }  // namespace platform::sdl

@@ -8,7 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
-#include <future>
+#include <string_view>
 
 namespace platform::sdl {
 namespace {
@@ -29,43 +29,51 @@ SDL_Color colorOf(std::uint32_t rgba) {
 
 }  // namespace
 
-int rasterSize(float drawn) {
+RasterSizing rasterSizingFor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software" ? RasterSizing::Exact
+                                                                                                : RasterSizing::Stepped;
+}
+
+int rasterSize(float drawn, RasterSizing sizing) {
+  if (sizing == RasterSizing::Exact) return std::clamp(static_cast<int>(drawn), 1, kLargestRaster);
   const int n = std::clamp(static_cast<int>(std::ceil(drawn)), 1, kLargestRaster);
   const int step = std::max(1, static_cast<int>(std::bit_floor(static_cast<unsigned>(n))) / 32);
   return std::min(kLargestRaster, (n + step - 1) / step * step);
 }
 
-SpriteCache::Key SpriteCache::keyFor(const SpriteRef& sprite, float drawnWidth, float drawnHeight) const {
+SpriteCache::Key SpriteCache::keyFor(const SpriteRef& sprite, float drawnWidth, float drawnHeight,
+                                     RasterSizing sizing) {
   const bool vector = !sprite->svg.empty() || hasSvgExtension(sprite->path);
-  return {sprite.get(), vector ? rasterSize(drawnWidth) : 0, vector ? rasterSize(drawnHeight) : 0};
+  if (!vector) return {sprite.get(), 0, 0};
+  return {sprite.get(), rasterSize(drawnWidth, sizing), rasterSize(drawnHeight, sizing)};
 }
 
 SDL_Texture* SpriteCache::get(const SpriteRef& sprite, float drawnWidth, float drawnHeight) {
   if (!sprite) return nullptr;
-  const Key key = keyFor(sprite, drawnWidth, drawnHeight);
+  const Key key = keyFor(sprite, drawnWidth, drawnHeight, sizing_);
   if (auto* found = cache_.find(key)) return found->texture.get();
   return cache_.insert(key, makeEntry(sprite, load(*sprite, key.width, key.height))).texture.get();
 }
 
-void SpriteCache::prepare(const std::vector<DrawItem>& items) {
-  struct Job {
-    Key key;
-    SpriteRef sprite;
-    std::future<Loaded> loaded;
-  };
-  std::vector<Job> jobs;
+SpriteCache::Rasterising SpriteCache::rasterise(const std::vector<DrawItem>& items, RasterSizing sizing,
+                                                const SpriteCache* cached) {
+  Rasterising pictures;
+  auto& jobs = pictures.jobs_;
   for (const DrawItem& item : items) {
     const auto* drawn = std::get_if<SpriteItem>(&item);
     if (!drawn || !drawn->sprite || drawn->dest.w <= 0 || drawn->dest.h <= 0 || drawn->tint.a <= 0) continue;
-    const Key key = keyFor(drawn->sprite, drawn->dest.w, drawn->dest.h);
-    if (key.width == 0 || cache_.find(key)) continue;
-    if (std::any_of(jobs.begin(), jobs.end(), [&key](const Job& job) { return job.key == key; })) continue;
-    jobs.push_back({key, drawn->sprite, {}});
+    const Key key = keyFor(drawn->sprite, drawn->dest.w, drawn->dest.h, sizing);
+    if (key.width == 0 || (cached != nullptr && cached->cache_.contains(key))) continue;
+    if (std::any_of(jobs.begin(), jobs.end(), [&key](const auto& job) { return job.key == key; })) continue;
+    jobs.push_back(
+        {key, drawn->sprite, std::async(std::launch::async, load, std::cref(*drawn->sprite), key.width, key.height)});
   }
-  if (jobs.size() < 2) return;  // one picture gains nothing from a thread
-  for (Job& job : jobs)
-    job.loaded = std::async(std::launch::async, load, std::cref(*job.sprite), job.key.width, job.key.height);
-  for (Job& job : jobs) cache_.insert(job.key, makeEntry(job.sprite, job.loaded.get()));
+  return pictures;
+}
+
+void SpriteCache::adopt(Rasterising pictures) {
+  for (auto& job : pictures.jobs_) cache_.insert(job.key, makeEntry(job.sprite, job.loaded.get()));
 }
 
 SpriteCache::Entry SpriteCache::makeEntry(const SpriteRef& sprite, Loaded loaded) {

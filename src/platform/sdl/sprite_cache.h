@@ -4,6 +4,7 @@
 // drawn is logged once by name and file and then shown as a placeholder.
 
 #include <compare>
+#include <future>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,20 +18,37 @@
 
 namespace platform::sdl {
 
-// Raster size for a drawn size: rounded up to a step of about 3 %, so a sprite
-// that scales smoothly is rasterised a few dozen times, not every frame.
-int rasterSize(float drawn);
+// How big a vector sprite is rasterised for the size it is drawn at.
+enum class RasterSizing {
+  // Rounded up to a step of about 3 %: a sprite that scales smoothly is rasterised a few
+  // dozen times, not every frame, and the GPU scales it the rest of the way.
+  Stepped,
+  // The whole pixels SDL's software renderer draws (it truncates): copied 1:1, so a draw
+  // cut by a clip gives the same pixels as a whole one, and nothing is resampled.
+  Exact,
+};
+
+RasterSizing rasterSizingFor(SDL_Renderer* renderer);
+int rasterSize(float drawn, RasterSizing sizing = RasterSizing::Stepped);
 
 class SpriteCache {
  public:
   SpriteCache(SDL_Renderer* renderer, FontSet& fonts, Log& log)
-      : renderer_(renderer), fonts_(fonts), log_(log), cache_(kKeepFrames) {}
+      : renderer_(renderer), sizing_(rasterSizingFor(renderer)), fonts_(fonts), log_(log), cache_(kKeepFrames) {}
+
+  class Rasterising;
 
   // nullptr when the sprite cannot be drawn: draw the placeholder instead.
   SDL_Texture* get(const SpriteRef& sprite, float drawnWidth, float drawnHeight);
-  // Rasterises the vector sprites of `items` that are not cached yet side by side on
-  // worker threads, so a screen's first frame is not drawn one picture at a time.
-  void prepare(const std::vector<DrawItem>& items);
+  // Starts rasterising the vector sprites of `items` that `cached` lacks, side by side on
+  // worker threads. Needs no renderer: a window can rasterise its first frame while its
+  // renderer starts.
+  static Rasterising rasterise(const std::vector<DrawItem>& items, RasterSizing sizing,
+                               const SpriteCache* cached = nullptr);
+  // Waits for the pictures and makes them textures.
+  void adopt(Rasterising pictures);
+  // So a screen's first frame is not drawn one picture at a time.
+  void prepare(const std::vector<DrawItem>& items) { adopt(rasterise(items, sizing_, this)); }
   void endFrame() { cache_.endFrame(); }
   void clear() { cache_.clear(); }
   std::size_t size() const { return cache_.size(); }
@@ -48,11 +66,25 @@ class SpriteCache {
     TexturePtr texture;
   };
 
-  Key keyFor(const SpriteRef& sprite, float drawnWidth, float drawnHeight) const;
+  static Key keyFor(const SpriteRef& sprite, float drawnWidth, float drawnHeight, RasterSizing sizing);
   struct Loaded {
     SurfacePtr picture;
     std::string error;  // why there is none: SDL's errors belong to the thread that made them
   };
+
+ public:
+  class Rasterising {
+   private:
+    friend class SpriteCache;
+    struct Job {
+      Key key;
+      SpriteRef sprite;
+      std::future<Loaded> loaded;
+    };
+    std::vector<Job> jobs_;
+  };
+
+ private:
   Entry makeEntry(const SpriteRef& sprite, Loaded loaded);
   // The picture alone: safe on any thread. Captions need the font, on this one.
   static Loaded load(const Sprite& sprite, int width, int height);
@@ -61,6 +93,7 @@ class SpriteCache {
   void reportFailure(const Sprite& sprite, const char* why);
 
   SDL_Renderer* renderer_;
+  RasterSizing sizing_;
   FontSet& fonts_;
   Log& log_;
   FrameCache<Key, Entry> cache_;

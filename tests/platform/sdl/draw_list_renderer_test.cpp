@@ -13,6 +13,8 @@
 namespace platform::headless {
 namespace {
 
+using ::testing::AllOf;
+using ::testing::Contains;
 using ::testing::HasSubstr;
 
 constexpr std::uint32_t kOpaqueBlack = 0x000000ffu;
@@ -229,10 +231,10 @@ TEST_F(DrawListRendererTest, ABrokenSpriteIsLoggedOnceAndDrawnAsAPlaceholder) {
   std::filesystem::remove(garbage);
   for (int x : {30, 80, 130}) EXPECT_EQ(image.at(x, 30), 0xff00ffffu) << x;
   ASSERT_EQ(log_.lines().size(), 3u) << "one line per sprite, however many frames draw it";
-  EXPECT_THAT(log_.lines()[0], HasSubstr("missing frog"));
-  EXPECT_THAT(log_.lines()[0], HasSubstr("/nonexistent/frog.png"));
-  EXPECT_THAT(log_.lines()[1], HasSubstr("/nonexistent/sun.svg"));
-  EXPECT_THAT(log_.lines()[2], HasSubstr(garbage.string()));
+  // Vector pictures are rasterised ahead of the draw, so the lines come in no set order.
+  EXPECT_THAT(log_.lines(), Contains(AllOf(HasSubstr("missing frog"), HasSubstr("/nonexistent/frog.png"))));
+  EXPECT_THAT(log_.lines(), Contains(AllOf(HasSubstr("missing sun"), HasSubstr("/nonexistent/sun.svg"))));
+  EXPECT_THAT(log_.lines(), Contains(HasSubstr(garbage.string())));
 }
 
 TEST_F(DrawListRendererTest, SavedPngReadsBackAsDrawn) {

@@ -56,10 +56,10 @@ class KeptFrameTest : public ::testing::Test {
  protected:
   // The picture after `first` then `second`, and `second` drawn whole on a fresh frame.
   std::pair<std::vector<Uint32>, std::vector<Uint32>> changedAndWhole(const DrawList& first, const DrawList& second) {
-    KeptFrame kept(renderer_.get(), drawer_, true);
+    KeptFrame kept(renderer_.get(), drawer_);
     kept.draw(first, true);
     kept.draw(second, false);
-    KeptFrame fresh(renderer_.get(), drawer_, true);
+    KeptFrame fresh(renderer_.get(), drawer_);
     fresh.draw(second, true);
     return {kept.pixels(), fresh.pixels()};
   }
@@ -72,20 +72,27 @@ class KeptFrameTest : public ::testing::Test {
   DrawListRenderer drawer_{renderer_.get(), fonts_, log_};
 };
 
-// The offscreen renderer samples a scaled picture cut by the clip a little differently, so the
-// background here is a plain rect and every changed sprite lies wholly inside the damage.
+// A backdrop drawn at a fractional size is cut by every damaged area: its pixels there must be
+// the ones a whole draw gives (SDL's software renderer resamples a scaled picture cut by a clip).
 TEST_F(KeptFrameTest, ChangedItemsRedrawnInPlaceMatchAWholeRedraw) {
   const SpriteRef ball = svg("ball", "#e0c020");
+  auto stripes = std::make_shared<Sprite>();
+  stripes->name = "stripes";
+  stripes->svg = "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='36' viewBox='0 0 64 36'>";
+  for (int x = 0; x < 64; x += 2)
+    stripes->svg += fmt::format("<rect x='{}' y='{}' width='1' height='30' fill='#f0e0a0'/>", x, x % 6);
+  stripes->svg += "</svg>";
+  stripes->width = 64;
+  stripes->height = 36;
+  const SpriteItem backdrop{stripes, {3.5f, 3.25f, 301.6f, 170.3f}};
   SpriteItem turned{ball, {150.5f, 60.25f, 40, 40}, 30, 20, 20};
   SpriteItem moved = turned;
   moved.dest.x = 170.75f;
   moved.rotation = 75;
   moved.tint = Color{1, 0.5f, 0.5f, 0.8f};
   const DrawList first =
-      listOf({RectItem{{0, 0, kWidth, kHeight}, Color{0.1f, 0.3f, 0.6f, 1}}, turned, text("WIN 40", {20, 20, 120, 30}),
-              RectItem{{100, 100, 60, 30}, Color{1, 0, 0, 0.5f}}});
-  const DrawList second = listOf(
-      {RectItem{{0, 0, kWidth, kHeight}, Color{0.1f, 0.3f, 0.6f, 1}}, moved, text("WIN 400", {20, 20, 120, 30})});
+      listOf({backdrop, turned, text("WIN 40", {20, 20, 120, 30}), RectItem{{100, 100, 60, 30}, Color{1, 0, 0, 0.5f}}});
+  const DrawList second = listOf({backdrop, moved, text("WIN 400", {20, 20, 120, 30})});
   const auto [changed, whole] = changedAndWhole(first, second);
   ASSERT_EQ(changed.size(), static_cast<std::size_t>(kWidth * kHeight));
   EXPECT_EQ(differences(changed, whole), "");

@@ -4,7 +4,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/sdl/sprite_cache.h"
 
@@ -61,6 +66,29 @@ TEST(RasterSize, CoversTheDrawnSizeWithFewDistinctSizes) {
   for (float drawn = 100; drawn <= 200; drawn += 0.25f) sizes.insert(rasterSize(drawn));
   EXPECT_LT(sizes.size(), 60u);
   EXPECT_EQ(rasterSize(64), 64);
+}
+
+TEST(RasterSize, ExactIsTheWholePixelsTheSoftwareRendererDraws) {
+  for (const auto& [drawn, size] : std::vector<std::pair<float, int>>{{17.9f, 17}, {64, 64}, {0.4f, 1}, {9000, 4096}})
+    EXPECT_EQ(rasterSize(drawn, RasterSizing::Exact), size) << drawn;
+}
+
+TEST(GraphicsDevice, ARenderNodeOrAnNvidiaDeviceIsAGpu) {
+  const auto devices = std::filesystem::temp_directory_path() / "slot-devices-test";
+  const std::vector<std::pair<std::vector<std::string>, bool>> cases{
+      {{}, false},
+      {{"dri/card0"}, false},
+      {{"dri/card0", "dri/renderD128"}, true},
+      {{"nvidia0"}, true},
+  };
+  for (const auto& [files, gpu] : cases) {
+    std::filesystem::remove_all(devices);
+    std::filesystem::create_directories(devices / "dri");
+    for (const std::string& file : files) std::ofstream(devices / file) << "";
+    EXPECT_EQ(hasGraphicsDevice(devices.string()), gpu) << files.size() << " files";
+  }
+  std::filesystem::remove_all(devices);
+  EXPECT_FALSE(hasGraphicsDevice(devices.string())) << "no such folder";
 }
 
 }  // namespace
