@@ -149,12 +149,6 @@ void SdlBackend::handleWindowEvent(const SDL_Event& event) {
   }
 }
 
-struct Stat {
-  double tick = 0, draw = 0, present = 0;
-  int frames = 0, draws = 0;
-  double since = 0;
-};
-static Stat st;
 void SdlBackend::run(Runtime& runtime) {
   InputEvents events;
   std::uint64_t shownRevision = 0;
@@ -194,27 +188,14 @@ void SdlBackend::run(Runtime& runtime) {
     const double now = secondsNow();
     // A stall (window dragged, machine busy) must not jump game time; a planned idle sleep does.
     runtime.frame(std::clamp(now - last, 0.0, plannedGap + kLongestFrame), events);
-    st.tick += secondsNow() - now;
-    st.frames++;
-    if (now - st.since > 5) {
-      fprintf(stderr, "STAT frames %d draws %d tick %.1f ms draw %.1f ms present %.1f ms\n", st.frames, st.draws,
-              st.tick * 1000, st.draw * 1000, st.present * 1000);
-      st = Stat{};
-      st.since = now;
-    }
     last = now;
     audio_.update();
 
     const DrawList& list = runtime.drawList();
     if (!renderer_) openRenderer(list);
     if (visible_ && (redraw_ || list.revision != shownRevision)) {
-      double a = secondsNow();
       frame_->draw(list, lostTextures_);
-      double b = secondsNow();
       SDL_RenderPresent(renderer_.get());
-      st.draw += b - a;
-      st.present += secondsNow() - b;
-      st.draws++;
       shownRevision = list.revision;
       redraw_ = false;
       lostTextures_ = false;
