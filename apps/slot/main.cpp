@@ -94,6 +94,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   log.openFile(folder + "slot.log");
+  // A data folder of its own (tests, a second player) keeps its pictures with it.
+  const std::string pictures = options.dataDir.empty() ? platform::sdl::userCacheFolder() : folder + "cache/";
+  if (!pictures.empty()) backend->keepPicturesIn(pictures + "pictures");
   if (!lock.held())
     log.line(fmt::format("Cannot lock {}slot.lock ({}); not checking for another copy", folder, lock.error()));
 

@@ -32,8 +32,8 @@ float alignedStart(float start, float room, float used, VAlign align) {
 
 }  // namespace
 
-DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, FontSet& fonts, Log& log)
-    : renderer_(renderer), fonts_(fonts), sprites_(renderer, fonts, log), texts_(renderer, fonts) {
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, FontSet& fonts, Log& log, const RasterStore* store)
+    : renderer_(renderer), fonts_(fonts), sprites_(renderer, fonts, log, store), texts_(renderer, fonts) {
   makePlaceholder();
 }
 

@@ -14,8 +14,9 @@ namespace platform::sdl {
 
 class DrawListRenderer {
  public:
-  // Fails (std::runtime_error) only when the renderer cannot make a texture at all.
-  DrawListRenderer(SDL_Renderer* renderer, FontSet& fonts, Log& log);
+  // Fails (std::runtime_error) only when the renderer cannot make a texture at all. `store`,
+  // where given, keeps big rasters between runs.
+  DrawListRenderer(SDL_Renderer* renderer, FontSet& fonts, Log& log, const RasterStore* store = nullptr);
 
   // Clears to black and draws every item; the caller presents or reads back.
   void draw(const DrawList& list);

@@ -51,8 +51,9 @@ void SdlBackend::openRenderer(const DrawList& firstFrame) {
   // for every frame; SDL's software renderer drawing into the window's shared memory costs far
   // less. SDL_RENDER_DRIVER, where set, is the player's own choice.
   const bool software = SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && !hasGraphicsDevice();
+  const RasterStore* store = pictures_ ? &*pictures_ : nullptr;
   SpriteCache::Rasterising pictures =
-      SpriteCache::rasterise(firstFrame.items, software ? RasterSizing::Exact : RasterSizing::Stepped);
+      SpriteCache::rasterise(firstFrame.items, software ? RasterSizing::Exact : RasterSizing::Stepped, store);
   if (software) {
     // The window's own shared-memory surface, not a GL texture standing in for it.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -63,7 +64,7 @@ void SdlBackend::openRenderer(const DrawList& firstFrame) {
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) throw std::runtime_error(fmt::format("cannot draw in the window: {}", SDL_GetError()));
-  drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), fonts_, log_);
+  drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), fonts_, log_, store);
   drawer_->adopt(std::move(pictures));
   frame_ = std::make_unique<KeptFrame>(renderer_.get(), *drawer_);
   SDL_ShowWindow(window_.get());

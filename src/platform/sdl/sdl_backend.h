@@ -8,7 +8,9 @@
 //  - sound on SDL2_mixer (SdlAudioOutput), mouse/touch/keys as input events
 //  - device language, web links, the per-user data folder (sdl_system.h)
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -18,6 +20,7 @@
 #include "platform/sdl/draw_list_renderer.h"
 #include "platform/sdl/font_set.h"
 #include "platform/sdl/kept_frame.h"
+#include "platform/sdl/raster_store.h"
 #include "platform/sdl/sdl_audio_output.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_input.h"
@@ -45,6 +48,9 @@ class SdlBackend final : public Backend {
   bool openLink(std::string_view url) override;
   AudioOutput& audio() override { return audio_; }
 
+  // Keeps big rasterised pictures in `folder` between runs; call before run().
+  void keepPicturesIn(std::filesystem::path folder) { pictures_.emplace(std::move(folder)); }
+
   // Runs frames until the runtime has seen a quit event. Throws std::runtime_error when the
   // window cannot be drawn in.
   void run(Runtime& runtime);
@@ -63,6 +69,7 @@ class SdlBackend final : public Backend {
   FontSet fonts_;
   WindowPtr window_;
   RendererPtr renderer_;
+  std::optional<RasterStore> pictures_;
   std::unique_ptr<DrawListRenderer> drawer_;
   std::unique_ptr<KeptFrame> frame_;
   SdlAudioOutput audio_;

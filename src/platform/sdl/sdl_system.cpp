@@ -43,6 +43,17 @@ std::string userDataFolder() {
   return folder;
 }
 
+std::string userCacheFolder() {
+#ifdef __linux__
+  const char* xdg = SDL_getenv("XDG_CACHE_HOME");
+  if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/slot/";
+  const char* home = SDL_getenv("HOME");
+  if (home != nullptr && home[0] == '/') return std::string(home) + "/.cache/slot/";
+#endif
+  const std::string data = userDataFolder();
+  return data.empty() ? "" : data + "cache/";
+}
+
 bool hasGraphicsDevice(const std::string& devices) {
   namespace fs = std::filesystem;
   std::error_code error;

@@ -18,6 +18,9 @@ bool openWebLink(std::string_view url);
 
 // The per-user folder for the saved game, created if missing; "" when the system has none.
 std::string userDataFolder();
+// The per-user folder for files the game can make again (on Linux under XDG_CACHE_HOME or
+// ~/.cache), ending in '/'; not created here. "" when the system has none.
+std::string userCacheFolder();
 
 // False where the system plainly has no GPU (Linux without a render node), so GL would be a
 // software rasteriser. Asking GL itself would load that rasteriser, which takes a while.

@@ -53,11 +53,11 @@ SDL_Texture* SpriteCache::get(const SpriteRef& sprite, float drawnWidth, float d
   if (!sprite) return nullptr;
   const Key key = keyFor(sprite, drawnWidth, drawnHeight, sizing_);
   if (auto* found = cache_.find(key)) return found->texture.get();
-  return cache_.insert(key, makeEntry(sprite, load(*sprite, key.width, key.height))).texture.get();
+  return cache_.insert(key, makeEntry(sprite, load(*sprite, key.width, key.height, store_))).texture.get();
 }
 
 SpriteCache::Rasterising SpriteCache::rasterise(const std::vector<DrawItem>& items, RasterSizing sizing,
-                                                const SpriteCache* cached) {
+                                                const RasterStore* store, const SpriteCache* cached) {
   Rasterising pictures;
   auto& jobs = pictures.jobs_;
   for (const DrawItem& item : items) {
@@ -66,8 +66,8 @@ SpriteCache::Rasterising SpriteCache::rasterise(const std::vector<DrawItem>& ite
     const Key key = keyFor(drawn->sprite, drawn->dest.w, drawn->dest.h, sizing);
     if (key.width == 0 || (cached != nullptr && cached->cache_.contains(key))) continue;
     if (std::any_of(jobs.begin(), jobs.end(), [&key](const auto& job) { return job.key == key; })) continue;
-    jobs.push_back(
-        {key, drawn->sprite, std::async(std::launch::async, load, std::cref(*drawn->sprite), key.width, key.height)});
+    jobs.push_back({key, drawn->sprite,
+                    std::async(std::launch::async, load, std::cref(*drawn->sprite), key.width, key.height, store)});
   }
   return pictures;
 }
@@ -93,7 +93,10 @@ SpriteCache::Entry SpriteCache::makeEntry(const SpriteRef& sprite, Loaded loaded
   return entry;
 }
 
-SpriteCache::Loaded SpriteCache::load(const Sprite& sprite, int width, int height) {
+SpriteCache::Loaded SpriteCache::load(const Sprite& sprite, int width, int height, const RasterStore* store) {
+  if (store != nullptr && !sprite.svg.empty()) {
+    if (SurfacePtr kept = store->find(sprite.svg, width, height)) return {std::move(kept), {}};
+  }
   SurfacePtr loaded;
   if (!sprite.svg.empty()) {
     SDL_RWops* rw = SDL_RWFromConstMem(sprite.svg.data(), static_cast<int>(sprite.svg.size()));
@@ -113,6 +116,7 @@ SpriteCache::Loaded SpriteCache::load(const Sprite& sprite, int width, int heigh
   if (!loaded) return {nullptr, IMG_GetError()};
   SurfacePtr picture(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   if (!picture) return {nullptr, SDL_GetError()};
+  if (store != nullptr && !sprite.svg.empty()) store->keep(sprite.svg, *picture);
   return {std::move(picture), {}};
 }
 

@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/sdl/font_set.h"
 #include "platform/sdl/frame_cache.h"
+#include "platform/sdl/raster_store.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sprite.h"
 
@@ -33,8 +34,14 @@ int rasterSize(float drawn, RasterSizing sizing = RasterSizing::Stepped);
 
 class SpriteCache {
  public:
-  SpriteCache(SDL_Renderer* renderer, FontSet& fonts, Log& log)
-      : renderer_(renderer), sizing_(rasterSizingFor(renderer)), fonts_(fonts), log_(log), cache_(kKeepFrames) {}
+  // `store`, where given, keeps big rasters between runs.
+  SpriteCache(SDL_Renderer* renderer, FontSet& fonts, Log& log, const RasterStore* store = nullptr)
+      : renderer_(renderer),
+        sizing_(rasterSizingFor(renderer)),
+        store_(store),
+        fonts_(fonts),
+        log_(log),
+        cache_(kKeepFrames) {}
 
   class Rasterising;
 
@@ -43,12 +50,12 @@ class SpriteCache {
   // Starts rasterising the vector sprites of `items` that `cached` lacks, side by side on
   // worker threads. Needs no renderer: a window can rasterise its first frame while its
   // renderer starts.
-  static Rasterising rasterise(const std::vector<DrawItem>& items, RasterSizing sizing,
+  static Rasterising rasterise(const std::vector<DrawItem>& items, RasterSizing sizing, const RasterStore* store,
                                const SpriteCache* cached = nullptr);
   // Waits for the pictures and makes them textures.
   void adopt(Rasterising pictures);
   // So a screen's first frame is not drawn one picture at a time.
-  void prepare(const std::vector<DrawItem>& items) { adopt(rasterise(items, sizing_, this)); }
+  void prepare(const std::vector<DrawItem>& items) { adopt(rasterise(items, sizing_, store_, this)); }
   void endFrame() { cache_.endFrame(); }
   void clear() { cache_.clear(); }
   std::size_t size() const { return cache_.size(); }
@@ -87,13 +94,14 @@ class SpriteCache {
  private:
   Entry makeEntry(const SpriteRef& sprite, Loaded loaded);
   // The picture alone: safe on any thread. Captions need the font, on this one.
-  static Loaded load(const Sprite& sprite, int width, int height);
+  static Loaded load(const Sprite& sprite, int width, int height, const RasterStore* store);
   SurfacePtr finish(const Sprite& sprite, SurfacePtr loaded);
   void drawCaption(SDL_Surface* target, const SpriteCaption& caption, float scale);
   void reportFailure(const Sprite& sprite, const char* why);
 
   SDL_Renderer* renderer_;
   RasterSizing sizing_;
+  const RasterStore* store_;
   FontSet& fonts_;
   Log& log_;
   FrameCache<Key, Entry> cache_;

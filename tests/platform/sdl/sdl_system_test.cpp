@@ -73,6 +73,25 @@ TEST(RasterSize, ExactIsTheWholePixelsTheSoftwareRendererDraws) {
     EXPECT_EQ(rasterSize(drawn, RasterSizing::Exact), size) << drawn;
 }
 
+#ifdef __linux__
+TEST(UserCacheFolder, FollowsXdgCacheHomeWhenItIsAbsoluteElseHome) {
+  const std::vector<std::pair<const char*, std::string>> cases{
+      {"/var/cache/me", "/var/cache/me/slot/"},
+      {"relative/cache", "/home/player/.cache/slot/"},
+      {nullptr, "/home/player/.cache/slot/"},
+  };
+  setenv("HOME", "/home/player", 1);
+  for (const auto& [xdg, folder] : cases) {
+    if (xdg != nullptr) {
+      setenv("XDG_CACHE_HOME", xdg, 1);
+    } else {
+      unsetenv("XDG_CACHE_HOME");
+    }
+    EXPECT_EQ(userCacheFolder(), folder) << (xdg != nullptr ? xdg : "unset");
+  }
+}
+#endif
+
 TEST(GraphicsDevice, ARenderNodeOrAnNvidiaDeviceIsAGpu) {
   const auto devices = std::filesystem::temp_directory_path() / "slot-devices-test";
   const std::vector<std::pair<std::vector<std::string>, bool>> cases{
