@@ -275,6 +275,10 @@ void AdService::draw(std::vector<DrawItem>& items, const std::function<PixelRect
   items.emplace_back(RectItem{button, Color{0.3f, 0.3f, 0.35f, 1}});
   items.emplace_back(
       TextItem{"X", button.h * 0.7f, true, kWhite, HAlign::Center, VAlign::Middle, TextOverflow::Overflow, button});
+  // The key that closes it too, for a player without a pointer.
+  const PixelRect hint = canvasToWindow({close.centre.x, close.centre.y - close.size.y / 2 - 12}, {close.size.x, 18});
+  items.emplace_back(TextItem{"Esc", hint.h * 0.8f, false, Color{0.75f, 0.75f, 0.8f, 1}, HAlign::Center, VAlign::Middle,
+                              TextOverflow::Shrink, hint});
 }
 
 }  // namespace platform

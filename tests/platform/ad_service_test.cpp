@@ -124,6 +124,14 @@ TEST(Ads, InterstitialCoversTheGameUntilClosed) {
   const auto& items = backend.drawList().items;
   ASSERT_FALSE(items.empty());
   EXPECT_TRUE(std::holds_alternative<RectItem>(items.front()));  // the full-screen cover
+  // Under the close control, the key that closes it too.
+  const PixelRect close = std::get<RectItem>(items[items.size() - 3]).rect;
+  const auto* hint = std::get_if<TextItem>(&items.back());
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->text, "Esc");
+  EXPECT_NEAR(hint->rect.x + hint->rect.w / 2, close.x + close.w / 2, 1);
+  EXPECT_GE(hint->rect.y, close.y + close.h);
+  EXPECT_LE(hint->rect.y + hint->rect.h, 720);
 
   struct Watch : Component {
     int presses = 0;
