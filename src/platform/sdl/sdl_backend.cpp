@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/sdl/sdl_system.h"
 
@@ -73,9 +74,15 @@ void SdlBackend::openRenderer(const DrawList& firstFrame) {
   SDL_GetWindowSize(window_.get(), &width, &height);
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
+    // SDL's software renderer lists vsync among its flags but never waits for it.
+    const char* how = "";
+    if (std::string_view(info.name) == "software") {
+      how = software ? " (no GPU found)" : "";
+    } else if ((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0) {
+      how = " with vsync";
+    }
     log_.line(fmt::format("window: {} x {} on {}, renderer {}{}, at most {:.0f} frames a second", width, height,
-                          SDL_GetCurrentVideoDriver(), info.name,
-                          (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : "", 1 / framePeriod()));
+                          SDL_GetCurrentVideoDriver(), info.name, how, 1 / framePeriod()));
   }
 }
 

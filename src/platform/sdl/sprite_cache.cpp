@@ -66,14 +66,21 @@ SpriteCache::Rasterising SpriteCache::rasterise(const std::vector<DrawItem>& ite
     const Key key = keyFor(drawn->sprite, drawn->dest.w, drawn->dest.h, sizing);
     if (key.width == 0 || (cached != nullptr && cached->cache_.contains(key))) continue;
     if (std::any_of(jobs.begin(), jobs.end(), [&key](const auto& job) { return job.key == key; })) continue;
-    jobs.push_back({key, drawn->sprite,
-                    std::async(std::launch::async, load, std::cref(*drawn->sprite), key.width, key.height, store)});
+    jobs.push_back(
+        {key, drawn->sprite,
+         std::async(std::launch::async, loadOnWorker, std::cref(*drawn->sprite), key.width, key.height, store)});
   }
   return pictures;
 }
 
 void SpriteCache::adopt(Rasterising pictures) {
   for (auto& job : pictures.jobs_) cache_.insert(job.key, makeEntry(job.sprite, job.loaded.get()));
+}
+
+SpriteCache::Loaded SpriteCache::loadOnWorker(const Sprite& sprite, int width, int height, const RasterStore* store) {
+  Loaded loaded = load(sprite, width, height, store);
+  SDL_TLSCleanup();
+  return loaded;
 }
 
 SpriteCache::Entry SpriteCache::makeEntry(const SpriteRef& sprite, Loaded loaded) {

@@ -95,6 +95,8 @@ class SpriteCache {
   Entry makeEntry(const SpriteRef& sprite, Loaded loaded);
   // The picture alone: safe on any thread. Captions need the font, on this one.
   static Loaded load(const Sprite& sprite, int width, int height, const RasterStore* store);
+  // load() on a thread SDL did not make: SDL frees such a thread's error text only when told.
+  static Loaded loadOnWorker(const Sprite& sprite, int width, int height, const RasterStore* store);
   SurfacePtr finish(const Sprite& sprite, SurfacePtr loaded);
   void drawCaption(SDL_Surface* target, const SpriteCaption& caption, float scale);
   void reportFailure(const Sprite& sprite, const char* why);
