@@ -28,6 +28,12 @@ struct DiceRound {
     screen = rig.awaitScreen("Bonus6");
     script = screen ? screen->get<bonus::Bonus6Script>() : nullptr;
   }
+  // A forced spin on the machine that enters the round.
+  void spinIn() {
+    rig.start();
+    rig.playSpin(SlotState::BONUS6);
+    await();
+  }
   platform::SceneObject& dice() const { return *script->Dice; }
   platform::SceneObject& cube() const { return *dice().child(1); }
 };
@@ -37,9 +43,7 @@ TEST(DiceBonus, TheTapThrowsOnceTheDiceFallsFiveUnitsRollingAndLandsOnItsFace) {
     SCOPED_TRACE(face);
     DiceRound round;
     ChanceRig& rig = round.rig;
-    rig.start();
-    rig.playSpin(SlotState::BONUS6);
-    round.await();
+    round.spinIn();
     ASSERT_NE(round.script, nullptr);
     const std::uint32_t linePrize = rig.slot().getSlotPrize();
     EXPECT_EQ(round.script->BonusText->text, std::to_string(linePrize));
@@ -89,9 +93,7 @@ TEST(DiceBonus, TheTapThrowsOnceTheDiceFallsFiveUnitsRollingAndLandsOnItsFace) {
 TEST(DiceBonus, EnterThrowsTheDiceAndAfterTheRoundHandsBack) {
   DiceRound round;
   ChanceRig& rig = round.rig;
-  rig.start();
-  rig.playSpin(SlotState::BONUS6);
-  round.await();
+  round.spinIn();
   ASSERT_NE(round.script, nullptr);
   const auto* focused = rig.runtime().focus().current();
   EXPECT_EQ(focused ? &focused->object() : nullptr, &round.dice());

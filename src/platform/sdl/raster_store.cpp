@@ -50,7 +50,7 @@ fs::path RasterStore::pathFor(std::string_view svg, int width, int height) const
 }
 
 SurfacePtr RasterStore::find(std::string_view svg, int width, int height) const {
-  if (folder_.empty() || width <= 0 || height <= 0) return nullptr;
+  if (folder_.empty() || width <= 0 || height <= 0 || width * height < kSmallestKept) return nullptr;
   const fs::path path = pathFor(svg, width, height);
   std::error_code error;
   if (fs::file_size(path, error) != sizeof(Header) + pictureBytes(width, height) || error) return nullptr;

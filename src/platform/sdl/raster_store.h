@@ -24,7 +24,7 @@ class RasterStore {
   // recently used beyond that.
   explicit RasterStore(std::filesystem::path folder, std::uintmax_t budgetBytes = kDefaultBudget);
 
-  // The picture kept for `svg` at this size (ARGB8888), or null.
+  // The picture kept for `svg` at this size (ARGB8888), or null; small sizes ask the disk nothing.
   SurfacePtr find(std::string_view svg, int width, int height) const;
   // Keeps `picture` (ARGB8888) as the raster of `svg` at its size, if it is big enough.
   void keep(std::string_view svg, const SDL_Surface& picture) const;
