@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "platform/canvas.h"
-#include "platform/headless/frame_png.h"
+#include "platform/sdl/frame_png.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/image.h"
 #include "platform/label.h"

@@ -6,11 +6,11 @@
 
 #include "engine/bonus_autoplay.h"
 #include "layout/game_assets.h"
-#include "layout/headless_game.h"
+#include "game/headless_game.h"
 #include "layout/names.h"
 #include "machine/g_manager.h"
 #include "machine/manager.h"
-#include "platform/headless/frame_png.h"
+#include "platform/sdl/frame_png.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ class Machine {
     if (game_.slot().getCredit() < game_.slot().getBetPrice()) game_.slot().addCredit(1000000);
   }
 
-  layout::HeadlessGame game_{assets(), {}};
+  game::HeadlessGame game_{assets(), {}};
 };
 
 void BM_MachineTick(benchmark::State& state) {

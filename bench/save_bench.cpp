@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/capture_log.h"
+#include "platform/services/capture_log.h"
 #include "platform/sqlite/sqlite_settings_store.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/bonus_autoplay.h"
 #include "json_writer.h"
-#include "platform/seeded_random.h"
+#include "platform/services/seeded_random.h"
 #include "simulated_machine.h"
 
 namespace slotsim {

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/seeded_random.h"
+#include "platform/services/seeded_random.h"
 
 namespace slotsim {
 

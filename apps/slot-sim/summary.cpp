@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/seeded_random.h"
+#include "platform/services/seeded_random.h"
 
 namespace slotsim {
 namespace {

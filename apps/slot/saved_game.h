@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/log.h"
-#include "platform/settings_store.h"
+#include "platform/services/log.h"
+#include "platform/services/settings_store.h"
 
 namespace slot_app {
 

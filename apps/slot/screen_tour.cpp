@@ -7,7 +7,7 @@
 
 #include "art_tools.h"
 #include "layout/game_assets.h"
-#include "platform/stream_log.h"
+#include "platform/services/stream_log.h"
 
 namespace slot_app {
 namespace {
@@ -27,10 +27,10 @@ void Tour::setShape(platform::ScreenSize shape) {
   game_.reset();
 }
 
-layout::HeadlessGame& Tour::restart(layout::HeadlessGameOptions options) {
+game::HeadlessGame& Tour::restart(game::HeadlessGameOptions options) {
   options.screen = shape_;
   game_.reset();
-  game_ = std::make_unique<layout::HeadlessGame>(assets_, options);
+  game_ = std::make_unique<game::HeadlessGame>(assets_, options);
   if (!game_->start()) {
     log_.line("screen tour: the main menu never came up");
     ++failures_;

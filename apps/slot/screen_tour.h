@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "layout/headless_game.h"
-#include "platform/headless/frame_png.h"
+#include "game/headless_game.h"
+#include "platform/sdl/frame_png.h"
 
 namespace slot_app {
 
@@ -21,8 +21,8 @@ class Tour {
   void setShape(platform::ScreenSize shape);
   platform::ScreenSize shape() const { return shape_; }
   // A fresh game at the current shape, started on the main menu.
-  layout::HeadlessGame& restart(layout::HeadlessGameOptions options = {});
-  layout::HeadlessGame& game() { return *game_; }
+  game::HeadlessGame& restart(game::HeadlessGameOptions options = {});
+  game::HeadlessGame& game() { return *game_; }
   // Writes the current frame as "<stage>-<width>x<height>.png"; false, logged, when it cannot.
   bool shoot(std::string_view stage);
   int failures() const { return failures_; }
@@ -32,7 +32,7 @@ class Tour {
   std::filesystem::path folder_;
   platform::Log& log_;
   platform::ScreenSize shape_{1280, 720};
-  std::unique_ptr<layout::HeadlessGame> game_;
+  std::unique_ptr<game::HeadlessGame> game_;
   platform::headless::FrameRenderer renderer_;
   int failures_ = 0;
 };

@@ -17,9 +17,9 @@ constexpr int kSeedsToTry = 40;
 // A fresh game on the machine screen whose next spin enters `state`, spun from the spin
 // control; its round's screen once the presentation has brought it up, or null.
 platform::SceneObject* openRound(Tour& tour, std::uint64_t seed, engine::SlotState state) {
-  layout::HeadlessGameOptions options;
+  game::HeadlessGameOptions options;
   options.seed = seed;
-  layout::HeadlessGame& game = tour.restart(options);
+  game::HeadlessGame& game = tour.restart(options);
   game.runtime().loadScreen(layout::names::kGameplay);
   if (!game.runUntilScreen(layout::names::kGameplay)) return nullptr;
   auto* manager = game.runtime().findComponent<machine::Manager>(layout::names::kManager);

@@ -1,8 +1,8 @@
 // The screen tour's stages of the jaguar, roulette and dice bonus screens and the award screens.
 
-#include "bonus/bonus4_script.h"
-#include "bonus/bonus5_script.h"
-#include "bonus/bonus6_script.h"
+#include "bonus/jaguar_script.h"
+#include "bonus/roulette_script.h"
+#include "bonus/dice_script.h"
 #include "layout/names.h"
 #include "machine/g_manager.h"
 #include "machine/manager.h"
@@ -13,7 +13,7 @@ namespace {
 
 using engine::SlotState;
 
-machine::Manager* toMachine(layout::HeadlessGame& game) {
+machine::Manager* toMachine(game::HeadlessGame& game) {
   game.runtime().loadScreen(layout::names::kGameplay);
   game.runUntilScreen(layout::names::kGameplay);
   game.backend().advance(0.5);
@@ -24,7 +24,7 @@ machine::Manager* toMachine(layout::HeadlessGame& game) {
 // opens `screen`; the screen's component, or null when it never came.
 template <class Script>
 Script* spinUntil(Tour& tour, SlotState state, bool jackpot, std::string_view screen, bool sena = false) {
-  layout::HeadlessGame& game = tour.game();
+  game::HeadlessGame& game = tour.game();
   machine::Manager* manager = toMachine(game);
   if (!manager || !manager->gm) return nullptr;
   if (jackpot) game.slot().setBet(2);  // the jackpots pay from a bet of 2 on every line
@@ -46,7 +46,7 @@ Script* spinUntil(Tour& tour, SlotState state, bool jackpot, std::string_view sc
 }
 
 template <class Script>
-bool runUntilOver(layout::HeadlessGame& game, Script& script) {
+bool runUntilOver(game::HeadlessGame& game, Script& script) {
   return game.backend().runUntil([&] { return script.gameover; }, 20);
 }
 
@@ -85,14 +85,14 @@ void dice(Tour& tour) {
 }
 
 void awards(Tour& tour) {
-  layout::HeadlessGameOptions jackpotSeed;
+  game::HeadlessGameOptions jackpotSeed;
   jackpotSeed.seed = 3;  // its eighth forced jackpot spin wins the first level
   tour.restart(jackpotSeed);
   if (spinUntil<bonus::BonusScreen>(tour, SlotState::BET, true, "JackpotBonus")) {
     tour.game().backend().advance(0.8);
     tour.shoot("JackpotBonus-count");
   }
-  layout::HeadlessGameOptions withSena;
+  game::HeadlessGameOptions withSena;
   withSena.config.useSena = true;
   tour.restart(withSena);
   // Each forced ball covers one more number of the card: the sixth completes it.

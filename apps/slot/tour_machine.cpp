@@ -16,18 +16,18 @@ namespace {
 
 namespace gp = layout::names::gameplay;
 
-machine::gManager* controller(layout::HeadlessGame& game) {
+machine::gManager* controller(game::HeadlessGame& game) {
   return game.runtime().findComponent<machine::gManager>(layout::names::kManager);
 }
 
-void enterMachine(layout::HeadlessGame& game) {
+void enterMachine(game::HeadlessGame& game) {
   game.runtime().loadScreen(layout::names::kGameplay);
   game.runUntilScreen(layout::names::kGameplay);
   game.backend().advance(0.5);
 }
 
 // The bonus rounds have stages of their own: one that comes up here is played out and handed back.
-bool presentationOver(layout::HeadlessGame& game) {
+bool presentationOver(game::HeadlessGame& game) {
   for (int wait = 0; wait < 120; ++wait) {
     // The interstitial after the 31st presentation would take the next presses.
     if (game.runtime().ads().overlayShowing()) game.runtime().ads().closeOverlay();
@@ -44,7 +44,7 @@ bool presentationOver(layout::HeadlessGame& game) {
 
 // Spins (the seed makes it the same run every time) until a spin's result is `wanted`;
 // stops once the reels have stopped on that spin. False if none came.
-bool spinUntil(layout::HeadlessGame& game, const std::function<bool(const engine::Slot&)>& wanted) {
+bool spinUntil(game::HeadlessGame& game, const std::function<bool(const engine::Slot&)>& wanted) {
   for (int spin = 0; spin < 200; ++spin) {
     if (!game.backend().press(gp::kSpin)) return false;
     if (wanted(game.slot())) return true;
@@ -54,7 +54,7 @@ bool spinUntil(layout::HeadlessGame& game, const std::function<bool(const engine
 }
 
 void lineStages(Tour& tour) {
-  layout::HeadlessGame& game = tour.restart();
+  game::HeadlessGame& game = tour.restart();
   enterMachine(game);
   for (const std::uint32_t lines : {1u, 13u, 25u}) {
     do {
@@ -68,7 +68,7 @@ void lineStages(Tour& tour) {
 }  // namespace
 
 void machineTour(Tour& tour) {
-  layout::HeadlessGame& game = tour.restart();
+  game::HeadlessGame& game = tour.restart();
   enterMachine(game);
   tour.shoot("Gameplay-idle");
 
@@ -99,9 +99,9 @@ void machineTour(Tour& tour) {
 
   lineStages(tour);
 
-  layout::HeadlessGameOptions badLuck;
+  game::HeadlessGameOptions badLuck;
   badLuck.config.useBadLuck = true;
-  layout::HeadlessGame& unlucky = tour.restart(badLuck);
+  game::HeadlessGame& unlucky = tour.restart(badLuck);
   enterMachine(unlucky);
   if (spinUntil(unlucky, [](const engine::Slot& slot) { return slot.getBadLuckCount() >= 4; })) {
     presentationOver(unlucky);

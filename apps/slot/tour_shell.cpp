@@ -14,7 +14,7 @@ namespace names = layout::names;
 std::string inFit(std::string_view control) { return fmt::format("{}/{}/{}", names::kCanvas, names::kFit, control); }
 
 void startupStage(Tour& tour) {
-  layout::HeadlessGame& game = tour.restart();
+  game::HeadlessGame& game = tour.restart();
   // The start-up screen shows for a tenth of a second: load it again and catch its first frame.
   game.runtime().loadScreen(names::kStartup);
   game.backend().step();
@@ -23,19 +23,19 @@ void startupStage(Tour& tour) {
 
 void menuStages(Tour& tour) {
   for (const char* language : {"en", "pt", "es"}) {
-    layout::HeadlessGameOptions options;
+    game::HeadlessGameOptions options;
     options.language = language;
     tour.restart(options);
     tour.shoot(fmt::format("MainMenu-{}", language));
   }
-  layout::HeadlessGame& game = tour.restart();
+  game::HeadlessGame& game = tour.restart();
   game.backend().press(inFit(names::kAboutButton));
   game.runUntilScreen(names::kAbout);
   tour.shoot("About");
 }
 
 void prizeListStages(Tour& tour) {
-  layout::HeadlessGame& game = tour.restart();
+  game::HeadlessGame& game = tour.restart();
   game.runtime().loadScreen(names::kPrizeList);
   game.runUntilScreen(names::kPrizeList);
   auto* scene = game.runtime().findComponent<shell::PrizeListScene>(fmt::format("{}/{}", names::kCanvas, names::kFit));
@@ -48,7 +48,7 @@ void prizeListStages(Tour& tour) {
 }
 
 void storeStages(Tour& tour) {
-  layout::HeadlessGame& game = tour.restart();
+  game::HeadlessGame& game = tour.restart();
   game.backend().press(inFit(names::kStoreButton));
   game.runUntilScreen(names::kStore);
   game.backend().advance(1.5);  // the first video has loaded
@@ -74,7 +74,7 @@ void storeStages(Tour& tour) {
 }
 
 void interstitialStage(Tour& tour) {
-  layout::HeadlessGame& game = tour.restart();
+  game::HeadlessGame& game = tour.restart();
   game.backend().advance(1.5);  // the first interstitial has loaded
   game.controller()->ShowInterstial();
   game.backend().step(2);

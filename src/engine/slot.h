@@ -11,10 +11,10 @@
 #include "engine/slot_data.h"
 #include "engine/slot_state.h"
 #include "engine/slot_stats.h"
-#include "platform/clock.h"
-#include "platform/log.h"
-#include "platform/random.h"
-#include "platform/settings_store.h"
+#include "platform/services/clock.h"
+#include "platform/services/log.h"
+#include "platform/services/random.h"
+#include "platform/services/settings_store.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include "layout/menu_parts.h"
 #include "layout/names.h"
 #include "layout/screens.h"
-#include "shell/about_scree.h"
+#include "shell/about_screen.h"
 
 namespace layout {
 namespace {

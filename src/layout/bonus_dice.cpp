@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "bonus/bonus6_script.h"
+#include "bonus/dice_script.h"
 #include "layout/bonus_frame.h"
 #include "layout/bonus_templates.h"
 #include "layout/kit.h"

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "bonus/bonus2_script.h"
+#include "bonus/frog_script.h"
 #include "layout/bonus_frame.h"
 #include "layout/bonus_templates.h"
 #include "layout/kit.h"

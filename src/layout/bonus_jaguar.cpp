@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "bonus/bonus4_script.h"
+#include "bonus/jaguar_script.h"
 #include "layout/bonus_frame.h"
 #include "layout/bonus_templates.h"
 #include "layout/kit.h"

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "bonus/bonus5_script.h"
+#include "bonus/roulette_script.h"
 #include "layout/bonus_frame.h"
 #include "layout/bonus_templates.h"
 #include "platform/animator.h"

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "bonus/bonus1_script.h"
+#include "bonus/sun_script.h"
 #include "layout/bonus_frame.h"
 #include "layout/bonus_templates.h"
 #include "layout/kit.h"

@@ -16,10 +16,10 @@
 #include <string_view>
 
 #include "platform/audio_output.h"
-#include "platform/clock.h"
-#include "platform/log.h"
-#include "platform/random.h"
-#include "platform/settings_store.h"
+#include "platform/services/clock.h"
+#include "platform/services/log.h"
+#include "platform/services/random.h"
+#include "platform/services/settings_store.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 
 #include "layout/names.h"
 #include "platform/runtime.h"
-#include "platform/web_link.h"
+#include "platform/services/web_link.h"
 #include "shell/game_manager.h"
 
 namespace shell {

@@ -11,10 +11,10 @@
 #include "forcing_random.h"
 #include "machine/g_manager.h"
 #include "machine/manager.h"
-#include "platform/capture_log.h"
+#include "platform/services/capture_log.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/manual_clock.h"
-#include "platform/memory_settings_store.h"
+#include "platform/services/manual_clock.h"
+#include "platform/services/memory_settings_store.h"
 #include "shell/game_manager.h"
 
 namespace bonus_test {

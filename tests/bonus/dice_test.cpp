@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "bonus/bonus6_script.h"
+#include "bonus/dice_script.h"
 #include "chance_rig.h"
 #include "layout/bonus_templates.h"
 #include "platform/animator.h"

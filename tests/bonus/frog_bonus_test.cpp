@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "bonus/bonus2_script.h"
+#include "bonus/frog_script.h"
 #include "bonus_rig.h"
 #include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/image.h"
-#include "platform/seeded_random.h"
+#include "platform/services/seeded_random.h"
 #include "test_assets.h"
 
 namespace {

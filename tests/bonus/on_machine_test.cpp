@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <string>
 
-#include "bonus/bonus1_script.h"
-#include "bonus/bonus2_script.h"
+#include "bonus/sun_script.h"
+#include "bonus/frog_script.h"
 #include "bonus_rig.h"
 #include "layout/names.h"
 #include "platform/button.h"

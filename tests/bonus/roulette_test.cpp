@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "bonus/bonus5_script.h"
+#include "bonus/roulette_script.h"
 #include "chance_rig.h"
 #include "layout/bonus_templates.h"
 #include "platform/animator.h"

@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "bonus/bonus1_script.h"
+#include "bonus/sun_script.h"
 #include "bonus_rig.h"
 #include "layout/names.h"
 #include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/label.h"
-#include "platform/seeded_random.h"
+#include "platform/services/seeded_random.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/icon_draw.h"
 #include "engine/slot_defs.h"
-#include "platform/seeded_random.h"
+#include "platform/services/seeded_random.h"
 #include "slot_rig.h"
 
 namespace engine {

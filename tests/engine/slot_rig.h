@@ -9,10 +9,10 @@
 
 #include "engine/prize_evaluator.h"
 #include "engine/slot.h"
-#include "platform/capture_log.h"
-#include "platform/manual_clock.h"
-#include "platform/memory_settings_store.h"
-#include "platform/scripted_random.h"
+#include "platform/services/capture_log.h"
+#include "platform/services/manual_clock.h"
+#include "platform/services/memory_settings_store.h"
+#include "platform/services/scripted_random.h"
 
 namespace engine::testing {
 

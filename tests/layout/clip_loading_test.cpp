@@ -23,7 +23,7 @@ TEST(ClipLoading, TheMenuComesUpWithoutTheSoundsAndHearsThemOnceTheyAreMade) {
     return clips;
   });
   const layout::Assets assets{test_support::testAssets().sprites, loader};
-  layout::HeadlessGame game(assets);
+  game::HeadlessGame game(assets);
   ASSERT_TRUE(game.start()) << "no frame waits for the sounds";
   shell::GameManager& gm = *game.controller();
   EXPECT_FALSE(gm.buttonClick);

@@ -63,7 +63,7 @@ TEST(Controller, TheCatSoundFollowsTheBadLuckId) {
 }
 
 TEST(Controller, OneInterstitialIsReusedAndAShowBeforeItLoadsOnlyAsksAgain) {
-  layout::HeadlessGameOptions options;
+  game::HeadlessGameOptions options;
   options.ads.manualLoads = true;
   MenuGame g(options);
   ASSERT_TRUE(g.start());

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "layout/headless_game.h"
+#include "game/headless_game.h"
 #include "layout/names.h"
 #include "platform/label.h"
 #include "test_assets.h"
@@ -21,7 +21,7 @@ inline std::string inFit(std::string_view control) {
 }
 
 struct MenuGame {
-  explicit MenuGame(layout::HeadlessGameOptions options = {}) : game(test_support::testAssets(), options) {}
+  explicit MenuGame(game::HeadlessGameOptions options = {}) : game(test_support::testAssets(), options) {}
 
   // Starts on the main menu, with the clips the controller plays bound.
   bool start() { return game.start(); }
@@ -35,7 +35,7 @@ struct MenuGame {
     return found ? found->text : "<no label>";
   }
 
-  layout::HeadlessGame game;
+  game::HeadlessGame game;
 };
 
 }  // namespace menu_test

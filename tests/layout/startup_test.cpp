@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "layout/headless_game.h"
+#include "game/headless_game.h"
 #include "layout/names.h"
 #include "platform/label.h"
 #include "test_assets.h"
 
 namespace {
 
-using layout::HeadlessGame;
+using game::HeadlessGame;
 namespace names = layout::names;
 
 TEST(Startup, ReachesTheMainMenuAfterATenthOfASecondWithTheSavedCreditLoaded) {

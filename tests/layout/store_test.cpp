@@ -31,8 +31,8 @@ struct StoreGame : MenuGame {
     EXPECT_TRUE(press(names::kStoreButton));
     EXPECT_TRUE(game.runUntilScreen(names::kStore));
   }
-  static layout::HeadlessGameOptions options(bool manualAds) {
-    layout::HeadlessGameOptions o;
+  static game::HeadlessGameOptions options(bool manualAds) {
+    game::HeadlessGameOptions o;
     o.ads.manualLoads = manualAds;
     return o;
   }

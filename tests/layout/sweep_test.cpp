@@ -13,7 +13,7 @@
 #include "platform/canvas.h"
 #include "platform/image.h"
 #include "platform/sprite_display.h"
-#include "shell/about_scree.h"
+#include "shell/about_screen.h"
 #include "shell/main_menu.h"
 #include "shell/prize_list_scene.h"
 #include "shell/store_screen.h"
@@ -64,7 +64,7 @@ void walk(const platform::SceneObject& at, const std::function<void(const platfo
 }
 
 // What a player could see wrong on `root` (every root when null).
-std::vector<std::string> problems(layout::HeadlessGame& game, const platform::SceneObject* root) {
+std::vector<std::string> problems(game::HeadlessGame& game, const platform::SceneObject* root) {
   platform::Runtime& rt = game.runtime();
   const ScreenSize screen = rt.screenSize();
   float bottom = static_cast<float>(screen.height);
@@ -132,7 +132,7 @@ std::vector<std::string> unbound(platform::Runtime& rt) {
 
 TEST(Sweep, EveryScreenAtEveryShape) {
   for (const ScreenSize shape : kShapes) {
-    layout::HeadlessGameOptions options;
+    game::HeadlessGameOptions options;
     options.screen = shape;
     MenuGame probe(options);
     for (const std::string& screen : probe.game.runtime().screenNames()) {
@@ -159,7 +159,7 @@ TEST(Sweep, EveryScreenAtEveryShape) {
 
 TEST(Sweep, EveryTemplateOfTheMachineScreenAtEveryShape) {
   for (const ScreenSize shape : kShapes) {
-    layout::HeadlessGameOptions options;
+    game::HeadlessGameOptions options;
     options.screen = shape;
     MenuGame g(options);
     ASSERT_TRUE(g.start());

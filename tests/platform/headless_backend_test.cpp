@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless_backend.h"
-#include "platform/memory_settings_store.h"
-#include "platform/scripted_random.h"
+#include "platform/services/memory_settings_store.h"
+#include "platform/services/scripted_random.h"
 
 namespace platform {
 namespace {

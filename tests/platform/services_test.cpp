@@ -6,11 +6,11 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/manual_clock.h"
-#include "platform/memory_settings_store.h"
-#include "platform/scripted_random.h"
-#include "platform/seeded_random.h"
-#include "platform/stream_log.h"
+#include "platform/services/manual_clock.h"
+#include "platform/services/memory_settings_store.h"
+#include "platform/services/scripted_random.h"
+#include "platform/services/seeded_random.h"
+#include "platform/services/stream_log.h"
 
 using namespace platform;
 

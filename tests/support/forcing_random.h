@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <stdexcept>
 
-#include "platform/random.h"
-#include "platform/seeded_random.h"
+#include "platform/services/random.h"
+#include "platform/services/seeded_random.h"
 
 namespace test_support {
 

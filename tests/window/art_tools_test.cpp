@@ -7,7 +7,7 @@
 #include <set>
 
 #include "child_process.h"
-#include "platform/headless/frame_png.h"
+#include "platform/sdl/frame_png.h"
 
 namespace window_test {
 namespace {

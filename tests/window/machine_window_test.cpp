@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "bonus_spots.h"
-#include "platform/capture_log.h"
+#include "platform/services/capture_log.h"
 #include "platform/sqlite/sqlite_settings_store.h"
 #include "window_fixture.h"
 

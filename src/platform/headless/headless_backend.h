@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/capture_log.h"
+#include "platform/services/capture_log.h"
 #include "platform/headless/recording_audio.h"
-#include "platform/manual_clock.h"
-#include "platform/memory_settings_store.h"
+#include "platform/services/manual_clock.h"
+#include "platform/services/memory_settings_store.h"
 #include "platform/runtime.h"
-#include "platform/seeded_random.h"
+#include "platform/services/seeded_random.h"
 
 namespace platform::headless {
 

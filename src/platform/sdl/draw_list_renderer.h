@@ -3,7 +3,7 @@
 // offscreen PNG share this code, so a screenshot shows what a player sees.
 
 #include "platform/draw_list.h"
-#include "platform/log.h"
+#include "platform/services/log.h"
 #include "platform/sdl/font_set.h"
 #include "platform/sdl/frame_damage.h"
 #include "platform/sdl/sdl_handles.h"

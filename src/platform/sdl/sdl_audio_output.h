@@ -15,7 +15,7 @@
 
 #include "platform/audio_mixer.h"
 #include "platform/audio_output.h"
-#include "platform/log.h"
+#include "platform/services/log.h"
 
 namespace platform::sdl {
 

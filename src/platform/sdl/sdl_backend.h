@@ -15,7 +15,7 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "platform/log.h"
+#include "platform/services/log.h"
 #include "platform/runtime.h"
 #include "platform/sdl/draw_list_renderer.h"
 #include "platform/sdl/font_set.h"

@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-#include "platform/log.h"
+#include "platform/services/log.h"
 
 namespace platform::sdl {
 

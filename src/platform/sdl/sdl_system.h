@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/web_link.h"
+#include "platform/services/web_link.h"
 
 namespace platform::sdl {
 

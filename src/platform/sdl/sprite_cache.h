@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/draw_list.h"
-#include "platform/log.h"
+#include "platform/services/log.h"
 #include "platform/sdl/font_set.h"
 #include "platform/sdl/frame_cache.h"
 #include "platform/sdl/raster_store.h"

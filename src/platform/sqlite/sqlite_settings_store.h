@@ -10,9 +10,9 @@
 #include <memory>
 #include <optional>
 
-#include "platform/log.h"
-#include "platform/memory_settings_store.h"
-#include "platform/settings_store.h"
+#include "platform/services/log.h"
+#include "platform/services/memory_settings_store.h"
+#include "platform/services/settings_store.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/capture_log.h"
+#include "platform/services/capture_log.h"
 
 namespace platform::sdl {
 namespace {

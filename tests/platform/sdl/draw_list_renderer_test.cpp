@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/capture_log.h"
-#include "platform/headless/frame_png.h"
+#include "platform/services/capture_log.h"
+#include "platform/sdl/frame_png.h"
 
 namespace platform::headless {
 namespace {

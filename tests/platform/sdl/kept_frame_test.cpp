@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "platform/capture_log.h"
+#include "platform/services/capture_log.h"
 #include "platform/sdl/sdl_libraries.h"
 
 namespace platform::sdl {

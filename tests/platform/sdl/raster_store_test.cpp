@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/capture_log.h"
+#include "platform/services/capture_log.h"
 #include "platform/sdl/draw_list_renderer.h"
 #include "platform/sdl/sdl_libraries.h"
 

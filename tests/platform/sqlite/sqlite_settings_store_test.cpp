@@ -28,7 +28,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/capture_log.h"
+#include "platform/services/capture_log.h"
 
 namespace platform {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/draw_list.h"
-#include "platform/log.h"
+#include "platform/services/log.h"
 
 namespace platform::headless {
 

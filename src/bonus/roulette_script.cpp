@@ -1,4 +1,4 @@
-#include "bonus/bonus5_script.h"
+#include "bonus/roulette_script.h"
 
 #include <string>
 

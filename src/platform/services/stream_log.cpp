@@ -1,4 +1,4 @@
-#include "platform/stream_log.h"
+#include "platform/services/stream_log.h"
 
 #include <filesystem>
 #include <system_error>

@@ -11,7 +11,7 @@
 #include "platform/headless/headless_backend.h"
 #include "shell/game_manager.h"
 
-namespace layout {
+namespace game {
 
 struct HeadlessGameOptions {
   platform::ScreenSize screen{1280, 720};
@@ -24,7 +24,7 @@ struct HeadlessGameOptions {
 class HeadlessGame {
  public:
   // `assets` must outlive the game.
-  explicit HeadlessGame(const Assets& assets, HeadlessGameOptions options = {});
+  explicit HeadlessGame(const layout::Assets& assets, HeadlessGameOptions options = {});
 
   platform::headless::HeadlessBackend& backend() { return backend_; }
   platform::Runtime& runtime() { return backend_.runtime(); }
@@ -41,4 +41,4 @@ class HeadlessGame {
   platform::headless::HeadlessBackend backend_;
 };
 
-}  // namespace layout
+}  // namespace game

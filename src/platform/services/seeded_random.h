@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/random.h"
+#include "platform/services/random.h"
 
 namespace platform {
 

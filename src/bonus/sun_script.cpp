@@ -1,4 +1,4 @@
-#include "bonus/bonus1_script.h"
+#include "bonus/sun_script.h"
 
 #include <charconv>
 #include <string>

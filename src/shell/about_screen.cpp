@@ -1,4 +1,4 @@
-#include "shell/about_scree.h"
+#include "shell/about_screen.h"
 
 #include "layout/names.h"
 #include "platform/runtime.h"

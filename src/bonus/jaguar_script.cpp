@@ -1,4 +1,4 @@
-#include "bonus/bonus4_script.h"
+#include "bonus/jaguar_script.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
-#include "layout/headless_game.h"
+#include "game/headless_game.h"
 
 #include "layout/names.h"
 #include "layout/screens.h"
 
-namespace layout {
+namespace game {
 namespace {
 
 platform::headless::HeadlessConfig configFor(const HeadlessGameOptions& options) {
@@ -16,17 +16,17 @@ platform::headless::HeadlessConfig configFor(const HeadlessGameOptions& options)
 
 }  // namespace
 
-HeadlessGame::HeadlessGame(const Assets& assets, HeadlessGameOptions options) : backend_(configFor(options)) {
-  registerScreens(backend_.runtime(), assets, options.config);
+HeadlessGame::HeadlessGame(const layout::Assets& assets, HeadlessGameOptions options) : backend_(configFor(options)) {
+  layout::registerScreens(backend_.runtime(), assets, options.config);
 }
 
 shell::GameManager* HeadlessGame::controller() {
-  return backend_.runtime().findComponent<shell::GameManager>(names::kController);
+  return backend_.runtime().findComponent<shell::GameManager>(layout::names::kController);
 }
 
 bool HeadlessGame::start() {
-  runtime().loadScreen(names::kStartup);
-  return runUntilScreen(names::kMainMenu);
+  runtime().loadScreen(layout::names::kStartup);
+  return runUntilScreen(layout::names::kMainMenu);
 }
 
 bool HeadlessGame::runUntilScreen(std::string_view screen, double maxSeconds) {
@@ -34,4 +34,4 @@ bool HeadlessGame::runUntilScreen(std::string_view screen, double maxSeconds) {
   return backend_.runUntil([&] { return runtime().currentScreen() == screen; }, maxSeconds);
 }
 
-}  // namespace layout
+}  // namespace game

@@ -1,4 +1,4 @@
-#include "bonus/bonus6_script.h"
+#include "bonus/dice_script.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "platform/memory_settings_store.h"
+#include "platform/services/memory_settings_store.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/system_clock.h"
+#include "platform/services/system_clock.h"
 
 #include <ctime>
 

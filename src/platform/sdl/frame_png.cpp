@@ -1,4 +1,4 @@
-#include "platform/headless/frame_png.h"
+#include "platform/sdl/frame_png.h"
 
 #include <SDL_image.h>
 #include <fmt/format.h>

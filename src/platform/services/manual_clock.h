@@ -1,7 +1,7 @@
 #pragma once
 // A clock that tests set and move by hand.
 
-#include "platform/clock.h"
+#include "platform/services/clock.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "bonus/bonus2_script.h"
+#include "bonus/frog_script.h"
 
 #include <algorithm>
 #include <string>

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "layout/headless_game.h"
+#include "game/headless_game.h"
 #include "layout/names.h"
 #include "machine/g_manager.h"
 #include "platform/button.h"
@@ -53,8 +53,8 @@ class Player {
   }
 
  private:
-  static layout::HeadlessGameOptions gameOptions(const Options& options) {
-    layout::HeadlessGameOptions game;
+  static game::HeadlessGameOptions gameOptions(const Options& options) {
+    game::HeadlessGameOptions game;
     game.seed = options.seed;
     game.config = options.config;
     return game;
@@ -174,7 +174,7 @@ class Player {
   }
 
   Options options_;
-  layout::HeadlessGame game_;
+  game::HeadlessGame game_;
   std::mt19937_64 random_;
   Figures figures_;
   std::uint32_t startCredit_ = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The device's clock and time zone.
 
-#include "platform/clock.h"
+#include "platform/services/clock.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/web_link.h"
+#include "platform/services/web_link.h"
 
 #include <algorithm>
 #include <cctype>

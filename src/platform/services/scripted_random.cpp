@@ -1,4 +1,4 @@
-#include "platform/scripted_random.h"
+#include "platform/services/scripted_random.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "platform/seeded_random.h"
+#include "platform/services/seeded_random.h"
 
 namespace platform {
 namespace {

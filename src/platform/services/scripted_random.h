@@ -6,7 +6,7 @@
 #include <deque>
 #include <initializer_list>
 
-#include "platform/random.h"
+#include "platform/services/random.h"
 
 namespace platform {
 
