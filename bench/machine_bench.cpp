@@ -5,16 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/bonus_autoplay.h"
-#include "layout/game_assets.h"
 #include "game/headless_game.h"
-#include "layout/names.h"
+#include "layout/game_assets.h"
 #include "machine/g_manager.h"
 #include "machine/manager.h"
+#include "names/names.h"
 #include "platform/sdl/frame_png.h"
 
 namespace {
-
-namespace names = layout::names;
 
 const layout::Assets& assets() {
   static const layout::GameAssets built = layout::buildGameAssets(SLOT_ASSETS_DIR);

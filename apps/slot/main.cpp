@@ -13,12 +13,12 @@
 #include "instance_lock.h"
 #include "launch_timer.h"
 #include "layout/game_assets.h"
-#include "layout/names.h"
 #include "layout/screens.h"
-#include "platform/services/memory_settings_store.h"
+#include "names/names.h"
 #include "platform/runtime.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_system.h"
+#include "platform/services/memory_settings_store.h"
 #include "platform/services/seeded_random.h"
 #include "platform/services/stream_log.h"
 #include "platform/services/system_clock.h"
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   runtime.createObject("LaunchTimer").add<slot_app::LaunchTimer>(launch);
-  runtime.loadScreen(layout::names::kStartup);
+  runtime.loadScreen(names::kStartup);
   try {
     backend->run(runtime);
   } catch (const std::exception& e) {

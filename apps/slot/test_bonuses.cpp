@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/slot_state.h"
+#include "names/names.h"
 #include "platform/component.h"
 #include "platform/scene_object.h"
 #include "shell/game_manager.h"
@@ -19,7 +20,7 @@ class ForcedBonuses : public platform::Component {
 
  protected:
   void tick(float) override {
-    auto* controller = runtime().findComponent<shell::GameManager>(shell::kControllerObject);
+    auto* controller = runtime().findComponent<shell::GameManager>(names::kController);
     if (!controller || !controller->slot) return;
     engine::Slot& slot = *controller->slot;
     // A spin clears the forced state: the next one is set once the spin it was set for is played.

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "layout/names.h"
 #include "machine/manager.h"
+#include "names/names.h"
 #include "screen_tour.h"
 
 namespace slot_app {
@@ -20,12 +20,12 @@ platform::SceneObject* openRound(Tour& tour, std::uint64_t seed, engine::SlotSta
   game::HeadlessGameOptions options;
   options.seed = seed;
   game::HeadlessGame& game = tour.restart(options);
-  game.runtime().loadScreen(layout::names::kGameplay);
-  if (!game.runUntilScreen(layout::names::kGameplay)) return nullptr;
-  auto* manager = game.runtime().findComponent<machine::Manager>(layout::names::kManager);
+  game.runtime().loadScreen(names::kGameplay);
+  if (!game.runUntilScreen(names::kGameplay)) return nullptr;
+  auto* manager = game.runtime().findComponent<machine::Manager>(names::kManager);
   if (!manager) return nullptr;
   game.slot().setDebugState(state, false);
-  if (!game.backend().press(layout::names::gameplay::kSpin)) return nullptr;
+  if (!game.backend().press(names::gameplay::kSpin)) return nullptr;
   if (!game.backend().runUntil([manager] { return static_cast<bool>(manager->currentBonus); }, 10)) return nullptr;
   game.backend().advance(0.6);
   return manager->currentBonus.get();
@@ -36,10 +36,8 @@ bool pressIn(Tour& tour, const platform::SceneObject& screen, const std::string&
 }
 
 // Suns in a scattered order, as a player picks them.
-std::string sunPath(int pick) {
-  return fmt::format("{}/{}/{}", layout::names::kFit, layout::names::pick::kSuns, pick * 5 % 12 + 1);
-}
-std::string frogPath(int n) { return fmt::format("{}/{}/{}", layout::names::kFit, layout::names::pick::kFrogs, n); }
+std::string sunPath(int pick) { return fmt::format("{}/{}/{}", names::kFit, names::pick::kSuns, pick * 5 % 12 + 1); }
+std::string frogPath(int n) { return fmt::format("{}/{}/{}", names::kFit, names::pick::kFrogs, n); }
 
 // The sun round on a seed whose first four suns are good, so the middle shows a few open.
 void sunTour(Tour& tour) {

@@ -1,11 +1,11 @@
 // The screen tour's stages of the jaguar, roulette and dice bonus screens and the award screens.
 
+#include "bonus/dice_script.h"
 #include "bonus/jaguar_script.h"
 #include "bonus/roulette_script.h"
-#include "bonus/dice_script.h"
-#include "layout/names.h"
 #include "machine/g_manager.h"
 #include "machine/manager.h"
+#include "names/names.h"
 #include "screen_tour.h"
 
 namespace slot_app {
@@ -14,10 +14,10 @@ namespace {
 using engine::SlotState;
 
 machine::Manager* toMachine(game::HeadlessGame& game) {
-  game.runtime().loadScreen(layout::names::kGameplay);
-  game.runUntilScreen(layout::names::kGameplay);
+  game.runtime().loadScreen(names::kGameplay);
+  game.runUntilScreen(names::kGameplay);
   game.backend().advance(0.5);
-  return game.runtime().findComponent<machine::Manager>(layout::names::kManager);
+  return game.runtime().findComponent<machine::Manager>(names::kManager);
 }
 
 // Presses spin on spins forced into `state` (a jackpot when `jackpot`) until the machine

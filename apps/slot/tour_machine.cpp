@@ -6,23 +6,23 @@
 #include <functional>
 
 #include "engine/bonus_autoplay.h"
-#include "layout/names.h"
 #include "machine/g_manager.h"
 #include "machine/manager.h"
+#include "names/names.h"
 #include "screen_tour.h"
 
 namespace slot_app {
 namespace {
 
-namespace gp = layout::names::gameplay;
+namespace gp = names::gameplay;
 
 machine::gManager* controller(game::HeadlessGame& game) {
-  return game.runtime().findComponent<machine::gManager>(layout::names::kManager);
+  return game.runtime().findComponent<machine::gManager>(names::kManager);
 }
 
 void enterMachine(game::HeadlessGame& game) {
-  game.runtime().loadScreen(layout::names::kGameplay);
-  game.runUntilScreen(layout::names::kGameplay);
+  game.runtime().loadScreen(names::kGameplay);
+  game.runUntilScreen(names::kGameplay);
   game.backend().advance(0.5);
 }
 
@@ -32,7 +32,7 @@ bool presentationOver(game::HeadlessGame& game) {
     // The interstitial after the 31st presentation would take the next presses.
     if (game.runtime().ads().overlayShowing()) game.runtime().ads().closeOverlay();
     if (controller(game)->fastForward == 0) return true;
-    auto* manager = game.runtime().findComponent<machine::Manager>(layout::names::kManager);
+    auto* manager = game.runtime().findComponent<machine::Manager>(names::kManager);
     if (manager->currentBonus && controller(game)->awardingBonus) {
       engine::playOutBonus(game.slot());
       manager->EndBonus();

@@ -2,14 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "layout/names.h"
+#include "names/names.h"
 #include "screen_tour.h"
 #include "shell/prize_list_scene.h"
 
 namespace slot_app {
 namespace {
-
-namespace names = layout::names;
 
 std::string inFit(std::string_view control) { return fmt::format("{}/{}/{}", names::kCanvas, names::kFit, control); }
 

@@ -4,6 +4,7 @@
 
 #include "machine/g_manager.h"
 #include "machine/manager.h"
+#include "names/names.h"
 #include "platform/button.h"
 #include "platform/canvas.h"
 #include "platform/runtime.h"
@@ -13,11 +14,11 @@
 namespace bonus {
 
 bool BonusScreen::startFrame(Music music, bool bindCanvas, Credit credit) {
-  gm = runtime().findComponent<shell::GameManager>(shell::kControllerObject);
+  gm = runtime().findComponent<shell::GameManager>(names::kController);
   if (bindCanvas)
     if (auto* canvas = object().get<platform::Canvas>()) canvas->bindToCamera();
-  gmm = runtime().findComponent<machine::gManager>(machine::kManagerObject);
-  mm = runtime().findComponent<machine::Manager>(machine::kManagerObject);
+  gmm = runtime().findComponent<machine::gManager>(names::kManager);
+  mm = runtime().findComponent<machine::Manager>(names::kManager);
   if (!gm || !gmm || !mm || !mm->slot) {
     runtime().log().line(describe(*this) + ": no machine screen or controller; the screen does nothing");
     return false;

@@ -1,7 +1,7 @@
 #include "game/headless_game.h"
 
-#include "layout/names.h"
 #include "layout/screens.h"
+#include "names/names.h"
 
 namespace game {
 namespace {
@@ -21,12 +21,12 @@ HeadlessGame::HeadlessGame(const layout::Assets& assets, HeadlessGameOptions opt
 }
 
 shell::GameManager* HeadlessGame::controller() {
-  return backend_.runtime().findComponent<shell::GameManager>(layout::names::kController);
+  return backend_.runtime().findComponent<shell::GameManager>(names::kController);
 }
 
 bool HeadlessGame::start() {
-  runtime().loadScreen(layout::names::kStartup);
-  return runUntilScreen(layout::names::kMainMenu);
+  runtime().loadScreen(names::kStartup);
+  return runUntilScreen(names::kMainMenu);
 }
 
 bool HeadlessGame::runUntilScreen(std::string_view screen, double maxSeconds) {

@@ -2,8 +2,8 @@
 
 #include "layout/kit.h"
 #include "layout/menu_parts.h"
-#include "layout/names.h"
 #include "layout/screens.h"
+#include "names/names.h"
 #include "shell/about_screen.h"
 
 namespace layout {

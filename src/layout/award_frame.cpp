@@ -2,7 +2,7 @@
 
 #include "layout/bonus_frame.h"
 #include "layout/kit.h"
-#include "layout/names.h"
+#include "names/names.h"
 #include "platform/canvas.h"
 #include "platform/image.h"
 #include "platform/label.h"

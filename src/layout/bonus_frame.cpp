@@ -1,7 +1,7 @@
 #include "layout/bonus_frame.h"
 
 #include "layout/kit.h"
-#include "layout/names.h"
+#include "names/names.h"
 #include "platform/animator.h"
 #include "platform/canvas.h"
 #include "shell/fit_to_window.h"

@@ -9,7 +9,7 @@
 #include "layout/bonus_frame.h"
 #include "layout/bonus_templates.h"
 #include "layout/kit.h"
-#include "layout/names.h"
+#include "names/names.h"
 #include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/sprite_display.h"

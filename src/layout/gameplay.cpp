@@ -10,11 +10,11 @@
 #include "art/payline_sprites.h"
 #include "layout/bonus_templates.h"
 #include "layout/kit.h"
-#include "layout/names.h"
 #include "layout/screens.h"
 #include "machine/bad_luck_win.h"
 #include "machine/g_manager.h"
 #include "machine/manager.h"
+#include "names/names.h"
 #include "platform/animator.h"
 
 namespace layout {

@@ -1,6 +1,6 @@
 #include "layout/kit.h"
 
-#include "layout/names.h"
+#include "names/names.h"
 #include "platform/canvas.h"
 #include "shell/fit_to_window.h"
 #include "shell/translate.h"

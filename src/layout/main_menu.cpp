@@ -3,8 +3,8 @@
 #include "shell/main_menu.h"
 #include "layout/kit.h"
 #include "layout/menu_parts.h"
-#include "layout/names.h"
 #include "layout/screens.h"
+#include "names/names.h"
 #include "shell/portrait_layout.h"
 
 namespace layout {

@@ -1,7 +1,7 @@
 #include "layout/menu_parts.h"
 
 #include "layout/kit.h"
-#include "layout/names.h"
+#include "names/names.h"
 
 namespace layout {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "layout/kit.h"
 #include "layout/menu_parts.h"
-#include "layout/names.h"
 #include "layout/screens.h"
+#include "names/names.h"
 #include "shell/prize_list_scene.h"
 #include "shell/prize_rules.h"
 

@@ -2,8 +2,8 @@
 
 #include "art/sound_catalogue.h"
 #include "layout/kit.h"
-#include "layout/names.h"
 #include "layout/screens.h"
+#include "names/names.h"
 #include "platform/audio_channel.h"
 #include "shell/game_manager.h"
 

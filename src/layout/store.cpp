@@ -6,8 +6,8 @@
 
 #include "layout/kit.h"
 #include "layout/menu_parts.h"
-#include "layout/names.h"
 #include "layout/screens.h"
+#include "names/names.h"
 #include "shell/portrait_layout.h"
 #include "shell/store_screen.h"
 

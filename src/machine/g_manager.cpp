@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "layout/names.h"
 #include "machine/manager.h"
 #include "machine/sprites.h"
+#include "names/names.h"
 #include "platform/runtime.h"
 #include "shell/game_manager.h"
 
@@ -29,7 +29,7 @@ void setText(const platform::Handle<platform::Label>& label, std::string text) {
 }  // namespace
 
 void gManager::start() {
-  gm = runtime().findComponent<shell::GameManager>(shell::kControllerObject);
+  gm = runtime().findComponent<shell::GameManager>(names::kController);
   m = object().get<Manager>();
   slot_ = gm && m ? gm->slot.get() : nullptr;
   if (!slot_) {
@@ -183,12 +183,12 @@ void gManager::OnMaxBetClick() {
 
 void gManager::OnBackClick() {
   if (gm) gm->PlayButtonClick();
-  runtime().loadScreen(layout::names::kMainMenu);
+  runtime().loadScreen(names::kMainMenu);
 }
 
 void gManager::OnPrizeSceneClick() {
   if (gm) gm->PlayButtonClick();
-  runtime().loadScreen(layout::names::kPrizeList);
+  runtime().loadScreen(names::kPrizeList);
 }
 
 void gManager::setControlsInteractable(bool interactable) {

@@ -3,14 +3,15 @@
 #include <fmt/format.h>
 
 #include "machine/g_manager.h"
+#include "names/names.h"
 #include "platform/runtime.h"
 #include "shell/game_manager.h"
 
 namespace machine {
 
 void Manager::start() {
-  gm = runtime().findComponent<gManager>(kManagerObject);
-  gmm = runtime().findComponent<shell::GameManager>(shell::kControllerObject);
+  gm = runtime().findComponent<gManager>(names::kManager);
+  gmm = runtime().findComponent<shell::GameManager>(names::kController);
   slot = gmm ? gmm->slot.get() : nullptr;
 }
 

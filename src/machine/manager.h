@@ -20,8 +20,6 @@ namespace machine {
 
 class gManager;
 
-inline constexpr std::string_view kManagerObject = "Manager";
-
 class Manager : public platform::Component {
  public:
   engine::Slot* slot = nullptr;

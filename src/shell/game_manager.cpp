@@ -1,5 +1,6 @@
 #include "shell/game_manager.h"
 
+#include "names/names.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
 
@@ -25,7 +26,7 @@ void GameManager::start() {
 
 platform::Routine GameManager::EndSplash() {
   co_await platform::wait(0.1);
-  runtime().loadScreen("MainMenu");
+  runtime().loadScreen(names::kMainMenu);
 }
 
 bool GameManager::SoundOn() const { return runtime().settings().getInt(kSoundKey, 0) == 0; }

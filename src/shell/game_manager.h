@@ -16,7 +16,6 @@
 
 namespace shell {
 
-inline constexpr std::string_view kControllerObject = "m";
 // The settings key the guarded sounds read: 0 (or none) means sound on.
 inline constexpr std::string_view kSoundKey = "sound";
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "layout/names.h"
+#include "names/names.h"
 #include "platform/runtime.h"
 #include "platform/services/web_link.h"
 #include "shell/game_manager.h"
@@ -10,7 +10,7 @@
 namespace shell {
 
 void MainMenu::start() {
-  gm = runtime().findComponent<GameManager>(kControllerObject);
+  gm = runtime().findComponent<GameManager>(names::kController);
   if (CreditPlate && gm) CreditPlate->text = std::to_string(gm->slot->getCredit());
   if (gm) {
     gm->ShowBanner();
@@ -22,17 +22,17 @@ void MainMenu::start() {
 
 void MainMenu::OnPlayButtonClick() {
   if (gm) gm->EnterGameButtonClick();
-  runtime().loadScreen(layout::names::kGameplay);
+  runtime().loadScreen(names::kGameplay);
 }
 
 void MainMenu::OnAboutButtonClick() {
   if (gm) gm->PlayButtonClick();
-  runtime().loadScreen(layout::names::kAbout);
+  runtime().loadScreen(names::kAbout);
 }
 
 void MainMenu::OnStoreButtonClick() {
   if (gm) gm->PlayButtonClick();
-  runtime().loadScreen(layout::names::kStore);
+  runtime().loadScreen(names::kStore);
 }
 
 void MainMenu::OnMoreGamesClick() { openLink("moreGamesLink", moreGamesLink); }

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "layout/names.h"
+#include "names/names.h"
 #include "platform/runtime.h"
 
 namespace shell {
@@ -13,7 +13,7 @@ void PrizeListScene::tick(float) {
   platform::Runtime& rt = runtime();
   using platform::Key;
   if (rt.pointer().pressed || rt.keyPressed(Key::Enter) || rt.keyPressed(Key::Space) || rt.keyPressed(Key::Back)) {
-    rt.loadScreen(layout::names::kGameplay);
+    rt.loadScreen(names::kGameplay);
     return;
   }
   const std::size_t n = pageCount();

@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
-#include "layout/names.h"
+#include "names/names.h"
 #include "platform/runtime.h"
 #include "shell/game_manager.h"
 
 namespace shell {
 
 void StoreScreen::start() {
-  gm = runtime().findComponent<GameManager>(kControllerObject);
+  gm = runtime().findComponent<GameManager>(names::kController);
   showCredit();
   if (btnVideoReward) btnVideoReward->interactable = false;
   RequestRewardBasedVideo();
@@ -25,7 +25,7 @@ void StoreScreen::showCredit() {
 
 void StoreScreen::OnBackButtonClick() {
   if (gm) gm->PlayButtonClick();
-  runtime().loadScreen(layout::names::kMainMenu);
+  runtime().loadScreen(names::kMainMenu);
 }
 
 std::string StoreScreen::setToString(std::uint32_t seconds) {

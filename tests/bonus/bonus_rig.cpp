@@ -5,8 +5,8 @@
 
 #include "layout/bonus_templates.h"
 #include "layout/kit.h"
-#include "layout/names.h"
 #include "layout/screens.h"
+#include "names/names.h"
 #include "platform/audio_channel.h"
 #include "test_assets.h"
 
@@ -19,7 +19,7 @@ void registerRigScreen(platform::Runtime& runtime, const layout::Assets& assets)
     auto& bet = fit.createChild("BetObjects");
     layout::addButton(bet, "Spin", assets.sprites.sprite("SpinButton"), {300, -180});
     auto& credit = layout::addLabel(fit, "Credit", {-300, -180}, {140, 36}, "", 24);
-    auto& object = rt.createObject(std::string(machine::kManagerObject));
+    auto& object = rt.createObject(std::string(names::kManager));
     auto& manager = object.add<machine::Manager>();
     auto& machine = object.add<machine::gManager>();
     machine.CreditPlate = credit;
@@ -31,8 +31,8 @@ void registerRigScreen(platform::Runtime& runtime, const layout::Assets& assets)
 
 }  // namespace
 
-std::string sunPath(int n) { return fmt::format("{}/{}/{}", layout::names::kFit, layout::names::pick::kSuns, n); }
-std::string frogPath(int n) { return fmt::format("{}/{}/{}", layout::names::kFit, layout::names::pick::kFrogs, n); }
+std::string sunPath(int n) { return fmt::format("{}/{}/{}", names::kFit, names::pick::kSuns, n); }
+std::string frogPath(int n) { return fmt::format("{}/{}/{}", names::kFit, names::pick::kFrogs, n); }
 
 BonusRig::BonusRig(platform::ScreenSize screen, std::uint64_t seed, Machine machine)
     : random_(seed),
@@ -41,24 +41,22 @@ BonusRig::BonusRig(platform::ScreenSize screen, std::uint64_t seed, Machine mach
   layout::registerScreens(runtime(), test_support::testAssets());
   registerRigScreen(runtime(), test_support::testAssets());
   // The controller's start-up ends on the main menu; the rig's machine screen comes after it.
-  runtime().loadScreen(layout::names::kStartup);
-  EXPECT_TRUE(backend_.runUntil([this] { return runtime().currentScreen() == layout::names::kMainMenu; }, 5));
-  const std::string_view under = machine == Machine::kRig ? kRigScreen : layout::names::kGameplay;
+  runtime().loadScreen(names::kStartup);
+  EXPECT_TRUE(backend_.runUntil([this] { return runtime().currentScreen() == names::kMainMenu; }, 5));
+  const std::string_view under = machine == Machine::kRig ? kRigScreen : names::kGameplay;
   runtime().loadScreen(under);
   backend_.step();
   EXPECT_EQ(runtime().currentScreen(), under);
 }
 
-shell::GameManager& BonusRig::controller() {
-  return *runtime().findComponent<shell::GameManager>(layout::names::kController);
-}
-machine::Manager& BonusRig::manager() { return *runtime().findComponent<machine::Manager>(machine::kManagerObject); }
-machine::gManager& BonusRig::machine() { return *runtime().findComponent<machine::gManager>(machine::kManagerObject); }
+shell::GameManager& BonusRig::controller() { return *runtime().findComponent<shell::GameManager>(names::kController); }
+machine::Manager& BonusRig::manager() { return *runtime().findComponent<machine::Manager>(names::kManager); }
+machine::gManager& BonusRig::machine() { return *runtime().findComponent<machine::gManager>(names::kManager); }
 
 platform::SceneObject& BonusRig::openBonus(engine::SlotState state) {
   slot().setDebugState(state, false);
   if (machine_ == Machine::kGameplay) {
-    EXPECT_TRUE(backend_.press(std::string(layout::names::gameplay::kSpin)));
+    EXPECT_TRUE(backend_.press(std::string(names::gameplay::kSpin)));
     EXPECT_TRUE(backend_.runUntil([this] { return static_cast<bool>(manager().currentBonus); }, 10));
     EXPECT_EQ(slot().getState(), state);
     backend_.step();

@@ -8,13 +8,13 @@
 
 #include "engine/slot.h"
 #include "forcing_random.h"
-#include "layout/names.h"
 #include "layout/screens.h"
 #include "machine/g_manager.h"
 #include "machine/manager.h"
-#include "platform/services/capture_log.h"
+#include "names/names.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/label.h"
+#include "platform/services/capture_log.h"
 #include "platform/services/manual_clock.h"
 #include "platform/services/memory_settings_store.h"
 #include "shell/game_manager.h"
@@ -35,12 +35,12 @@ class ChanceRig {
   platform::MemorySettingsStore& store() { return store_; }
 
   void start() {
-    runtime().loadScreen(layout::names::kStartup);
-    ASSERT_TRUE(backend_.runUntil([&] { return runtime().currentScreen() == layout::names::kMainMenu; }, 5));
-    runtime().loadScreen(layout::names::kGameplay);
+    runtime().loadScreen(names::kStartup);
+    ASSERT_TRUE(backend_.runUntil([&] { return runtime().currentScreen() == names::kMainMenu; }, 5));
+    runtime().loadScreen(names::kGameplay);
     backend_.advance(0.5);  // the machine's labels are written 0.2 s after it starts
-    manager_ = runtime().findComponent<machine::Manager>(layout::names::kManager);
-    controller_ = runtime().findComponent<machine::gManager>(layout::names::kManager);
+    manager_ = runtime().findComponent<machine::Manager>(names::kManager);
+    controller_ = runtime().findComponent<machine::gManager>(names::kManager);
     ASSERT_NE(manager_, nullptr);
     ASSERT_NE(controller_, nullptr);
     ASSERT_NE(manager_->slot, nullptr);

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <string>
 
-#include "bonus/sun_script.h"
 #include "bonus/frog_script.h"
+#include "bonus/sun_script.h"
 #include "bonus_rig.h"
-#include "layout/names.h"
+#include "names/names.h"
 #include "platform/button.h"
 #include "platform/label.h"
 
@@ -20,7 +20,7 @@ using bonus_test::BonusRig;
 using bonus_test::Machine;
 using engine::SlotState;
 using platform::Key;
-namespace gp = layout::names::gameplay;
+namespace gp = names::gameplay;
 
 class OnTheMachine : public ::testing::Test {
  protected:

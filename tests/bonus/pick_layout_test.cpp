@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bonus_rig.h"
-#include "layout/names.h"
+#include "names/names.h"
 #include "platform/draw_list.h"
 
 namespace {
@@ -48,9 +48,9 @@ TEST_P(PickLayout, EveryPickInsideTheWindowAndClearOfTheRest) {
     SCOPED_TRACE(state == SlotState::BONUS1 ? "sun" : "frog");
     BonusRig rig(shape);
     platform::SceneObject& screen = rig.openBonus(state);
-    const platform::SceneObject& fit = *screen.find(layout::names::kFit);
+    const platform::SceneObject& fit = *screen.find(names::kFit);
     const platform::SceneObject& picks =
-        *fit.find(state == SlotState::BONUS1 ? layout::names::pick::kSuns : layout::names::pick::kFrogs);
+        *fit.find(state == SlotState::BONUS1 ? names::pick::kSuns : names::pick::kFrogs);
     std::vector<Rect> controls;
     for (std::size_t i = 0; i < picks.childCount(); ++i) controls.push_back(windowRect(rig.runtime(), *picks.child(i)));
     std::vector<Rect> plates;
@@ -86,7 +86,7 @@ namespace {
 TEST(PickLayoutTurned, ARoundRearrangesWhenTheWindowTurns) {
   BonusRig rig({1920, 1080});
   platform::SceneObject& screen = rig.openBonus(SlotState::BONUS1);
-  const platform::SceneObject& suns = *screen.find(layout::names::kFit)->find(layout::names::pick::kSuns);
+  const platform::SceneObject& suns = *screen.find(names::kFit)->find(names::pick::kSuns);
   const auto column = [&](const char* n) { return suns.find(n)->worldPosition().x; };
   EXPECT_NE(column("1"), column("4"));
   EXPECT_EQ(column("1"), column("7"));

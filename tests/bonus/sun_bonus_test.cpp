@@ -7,7 +7,7 @@
 
 #include "bonus/sun_script.h"
 #include "bonus_rig.h"
-#include "layout/names.h"
+#include "names/names.h"
 #include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/label.h"
@@ -98,7 +98,7 @@ TEST_F(SunBonus, PlaysFromTheForcedSpinToItsHandBack) {
   EXPECT_EQ(rig.stops(rig.controller().BonusSounds), 1);
   EXPECT_TRUE(rig.manager().BetObjects->activeSelf());
   EXPECT_FALSE(rig.machine().awardingBonus);
-  EXPECT_EQ(rig.runtime().find(layout::names::pick::kSunScreen), nullptr);
+  EXPECT_EQ(rig.runtime().find(names::pick::kSunScreen), nullptr);
 }
 
 TEST_F(SunBonus, TheEleventhSunIsPaidAndEndsTheRound) {

@@ -8,13 +8,11 @@
 #include <vector>
 
 #include "game/headless_game.h"
-#include "layout/names.h"
+#include "names/names.h"
 #include "platform/label.h"
 #include "test_assets.h"
 
 namespace menu_test {
-
-namespace names = layout::names;
 
 inline std::string inFit(std::string_view control) {
   return fmt::format("{}/{}/{}", names::kCanvas, names::kFit, control);

@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "game/headless_game.h"
-#include "layout/names.h"
+#include "names/names.h"
 #include "platform/label.h"
 #include "test_assets.h"
 
 namespace {
 
 using game::HeadlessGame;
-namespace names = layout::names;
 
 TEST(Startup, ReachesTheMainMenuAfterATenthOfASecondWithTheSavedCreditLoaded) {
   HeadlessGame game(test_support::testAssets());

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "engine/bonus_autoplay.h"
-#include "layout/names.h"
 #include "layout/screens.h"
 #include "machine/g_manager.h"
 #include "machine/manager.h"
+#include "names/names.h"
 #include "platform/canvas.h"
-#include "platform/services/capture_log.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/label.h"
+#include "platform/services/capture_log.h"
 #include "platform/services/manual_clock.h"
 #include "platform/services/memory_settings_store.h"
 #include "platform/services/scripted_random.h"
@@ -28,8 +28,7 @@
 
 namespace machine_test {
 
-namespace names = layout::names;
-namespace gp = layout::names::gameplay;
+namespace gp = names::gameplay;
 using engine::testing::Rows;
 
 // Queued draws first, then a seeded generator.

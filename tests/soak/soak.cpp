@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/headless_game.h"
-#include "layout/names.h"
 #include "machine/g_manager.h"
+#include "names/names.h"
 #include "platform/button.h"
 #include "platform/scene_object.h"
 #include "test_assets.h"
@@ -137,7 +137,7 @@ class Player {
     std::vector<double> weights;
     for (const SceneObject* control : controls) {
       const std::string& name = control->name();
-      weights.push_back(name == "Spin" ? 40 : name == layout::names::kPlayButton ? 12 : name == "Back" ? 4 : 2);
+      weights.push_back(name == "Spin" ? 40 : name == names::kPlayButton ? 12 : name == "Back" ? 4 : 2);
     }
     return std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random_);
   }
@@ -160,7 +160,7 @@ class Player {
                       without, game_.runtime().currentScreen(), engine::slotStateName(slot.getState()));
       return;
     }
-    auto* machine = game_.runtime().findComponent<machine::gManager>(layout::names::kManager);
+    auto* machine = game_.runtime().findComponent<machine::gManager>(names::kManager);
     if (machine && machine->fastForward != 0) {
       if (presentingSince_ < 0) presentingSince_ = now();
       const double presenting = now() - presentingSince_;

@@ -1,10 +1,11 @@
 #pragma once
-// The names that the layouts, the components and the tests share: a renamed
-// screen or object breaks the build instead of a look-up at run time.
+// The names of screens and objects that the layouts, the components and the tests share,
+// in a header-only target below all of them: a renamed screen or object breaks the build
+// instead of a look-up at run time.
 
 #include <string_view>
 
-namespace layout::names {
+namespace names {
 
 // Screens, loaded by name.
 inline constexpr std::string_view kStartup = "Startup";
@@ -80,4 +81,4 @@ inline constexpr std::string_view kFrogScreen = "Bonus2";
 inline constexpr std::string_view kFrogs = "Panel";  // "1".."5"
 }  // namespace pick
 
-}  // namespace layout::names
+}  // namespace names
