@@ -16,8 +16,8 @@
 #include "art/sound_stacks.h"
 #include "art/sound_wav.h"
 #include "platform/draw_list.h"
-#include "platform/sdl/frame_png.h"
 #include "platform/sdl/binary_folder.h"
+#include "platform/sdl/frame_png.h"
 #include "platform/services/stream_log.h"
 
 namespace slot_app {
@@ -70,7 +70,13 @@ std::string soundSummary(const platform::AudioClip& clip) {
 
 }  // namespace
 
-std::filesystem::path assetsFolder() { return std::filesystem::path(platform::sdl::binaryFolder()) / "assets"; }
+std::filesystem::path assetsFolder() {
+  const std::filesystem::path program = platform::sdl::binaryFolder();
+  // A build tree keeps the drawings beside the program; an installed game in its prefix's data folder.
+  std::error_code error;
+  if (std::filesystem::is_directory(program / "assets", error)) return program / "assets";
+  return (program / SLOT_INSTALLED_DATA_FOLDER / "assets").lexically_normal();
+}
 
 int writeArtSheet(const std::string& pngPath) {
   try {

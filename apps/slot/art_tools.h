@@ -7,7 +7,7 @@
 
 namespace slot_app {
 
-// The drawings, copied beside the program at build.
+// The drawings: copied beside the program in a build tree, under share/samba-selva once installed.
 std::filesystem::path assetsFolder();
 
 int writeArtSheet(const std::string& pngPath);

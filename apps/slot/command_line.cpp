@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
@@ -35,15 +36,22 @@ std::string extrasError(const std::vector<std::string>& extras) {
   return fmt::format("{}: {}", shown(first), first.starts_with("-") ? "unknown flag" : "unexpected argument");
 }
 
+// --help names the program as it was started: `slot` in a build tree, `samba-selva` once installed.
+std::string programName(int argc, const char* const* argv) {
+  if (argc < 1 || argv[0] == nullptr || *argv[0] == '\0') return "slot";
+  return std::filesystem::path(argv[0]).filename().string();
+}
+
 }  // namespace
 
 ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
-  CLI::App app{"Slot: a five-reel video slot machine played with free credits.", "slot"};
+  CLI::App app{"Samba Selva: a five-reel video slot machine played with free credits.", programName(argc, argv)};
   Options options;
   std::vector<CLI::Option*> all;
   all.push_back(app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles it)"));
   CLI::Option* dataDir =
-      app.add_option("--data-dir", options.dataDir, "Keep the saved game, the log and the picture cache in DIR")->type_name("DIR");
+      app.add_option("--data-dir", options.dataDir, "Keep the saved game, the log and the picture cache in DIR")
+          ->type_name("DIR");
   CLI::Option* artSheet =
       app.add_option("--art-sheet", options.artSheet, "Write every sprite onto one PNG and exit (no display needed)")
           ->type_name("FILE.png");
@@ -55,6 +63,10 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
              "--screen-shots", options.screenShots,
              "Play a scripted tour of every screen with no display, write a PNG of each stage into DIR and exit")
           ->type_name("DIR");
+  CLI::Option* tourOnly =
+      app.add_option("--tour-only", options.tourOnly, "Only the stages whose names start with NAME, as in MainMenu-en")
+          ->type_name("NAME")
+          ->needs(screenShots);
   CLI::Option* language = app.add_option("--lang", options.language, "Play in this language instead of the device's")
                               ->type_name("en|pt|es");
   all.push_back(
@@ -67,7 +79,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
                              "game in memory: the saved game is never opened or changed"));
   // For the window test only, never for players: hidden from --help, and played on a game in memory.
   CLI::Option* testBonuses = app.add_option("--test-bonuses", options.testBonuses)->group("");
-  for (CLI::Option* option : {dataDir, artSheet, soundSheet, screenShots, language, testBonuses}) {
+  for (CLI::Option* option : {dataDir, artSheet, soundSheet, screenShots, tourOnly, language, testBonuses}) {
     // Repeats are counted and refused below, with the flag's name.
     option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     all.push_back(option);
@@ -83,6 +95,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     checkValue(*artSheet, options.artSheet);
     checkValue(*soundSheet, options.soundSheet);
     checkValue(*screenShots, options.screenShots);
+    checkValue(*tourOnly, options.tourOnly);
     checkValue(*language, options.language);
     checkValue(*testBonuses, options.testBonuses);
     if (language->count() > 0 && options.language != "en" && options.language != "pt" && options.language != "es")

@@ -12,6 +12,7 @@ struct Options {
   std::string artSheet;     // "" when not asked for
   std::string soundSheet;   // "" when not asked for
   std::string screenShots;  // "" when not asked for
+  std::string tourOnly;     // with screenShots: the stages' name prefix; "" for every stage
   std::string language;     // "" for the device's; else en, pt or es
   bool badLuck = false;     // the engine's switches for this run
   bool sena = false;

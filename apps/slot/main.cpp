@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
 
   if (!options.artSheet.empty()) return slot_app::writeArtSheet(options.artSheet);
   if (!options.soundSheet.empty()) return slot_app::writeSoundSheet(options.soundSheet);
-  if (!options.screenShots.empty()) return slot_app::writeScreenTour(options.screenShots);
+  if (!options.screenShots.empty()) return slot_app::writeScreenTour(options.screenShots, options.tourOnly);
 
   platform::StreamLog log;  // stderr only until the data folder is known: nothing is created before the display works
   // Drawn while the window opens: the sprites take a moment, the sounds follow on their own thread.

@@ -17,8 +17,8 @@ constexpr platform::ScreenSize kShapes[] = {{1280, 720}, {1024, 768}, {2340, 108
 
 }  // namespace
 
-Tour::Tour(const layout::Assets& assets, std::filesystem::path folder, platform::Log& log)
-    : assets_(assets), folder_(std::move(folder)), log_(log), renderer_(log) {}
+Tour::Tour(const layout::Assets& assets, std::filesystem::path folder, platform::Log& log, std::string only)
+    : assets_(assets), folder_(std::move(folder)), log_(log), only_(std::move(only)), renderer_(log) {}
 
 Tour::~Tour() = default;
 
@@ -40,6 +40,8 @@ game::HeadlessGame& Tour::restart(game::HeadlessGameOptions options) {
 
 bool Tour::shoot(std::string_view stage) {
   if (!game_) return false;
+  if (!stage.starts_with(only_)) return true;
+  ++shots_;
   renderer_.draw(game_->backend().drawList());
   const auto path = folder_ / fmt::format("{}-{}x{}.png", stage, shape_.width, shape_.height);
   if (renderer_.savePng(path.string())) return true;
@@ -47,7 +49,7 @@ bool Tour::shoot(std::string_view stage) {
   return false;
 }
 
-int writeScreenTour(const std::string& folder) {
+int writeScreenTour(const std::string& folder, const std::string& only) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) {
@@ -57,13 +59,18 @@ int writeScreenTour(const std::string& folder) {
   platform::StreamLog log((std::filesystem::path(folder) / "tour.log").string());
   try {
     const layout::GameAssets assets = layout::buildGameAssets(assetsFolder());
-    Tour tour(assets.view(), folder, log);
+    Tour tour(assets.view(), folder, log, only);
     for (const platform::ScreenSize shape : kShapes) {
       tour.setShape(shape);
       shellTour(tour);
       machineTour(tour);
       pickBonusTour(tour);
       chanceBonusTour(tour);
+    }
+    if (tour.shots() == 0) {
+      fmt::print(stderr, "slot: no stage of the screen tour starts with '{}' (the names are those of its PNGs)\n",
+                 only);
+      return 1;
     }
     if (tour.failures() > 0) {
       fmt::print(stderr, "slot: the screen tour failed {} time(s); see {}/tour.log\n", tour.failures(), folder);

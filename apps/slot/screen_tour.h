@@ -15,7 +15,8 @@ namespace slot_app {
 
 class Tour {
  public:
-  Tour(const layout::Assets& assets, std::filesystem::path folder, platform::Log& log);
+  // Only the stages whose names start with `only` are drawn and written ("" for all).
+  Tour(const layout::Assets& assets, std::filesystem::path folder, platform::Log& log, std::string only = "");
   ~Tour();
 
   void setShape(platform::ScreenSize shape);
@@ -26,15 +27,18 @@ class Tour {
   // Writes the current frame as "<stage>-<width>x<height>.png"; false, logged, when it cannot.
   bool shoot(std::string_view stage);
   int failures() const { return failures_; }
+  int shots() const { return shots_; }
 
  private:
   const layout::Assets& assets_;
   std::filesystem::path folder_;
   platform::Log& log_;
+  std::string only_;
   platform::ScreenSize shape_{1280, 720};
   std::unique_ptr<game::HeadlessGame> game_;
   platform::headless::FrameRenderer renderer_;
   int failures_ = 0;
+  int shots_ = 0;
 };
 
 // The stages of each part of the game.
@@ -43,7 +47,7 @@ void machineTour(Tour& tour);
 void pickBonusTour(Tour& tour);    // the sun and the frog
 void chanceBonusTour(Tour& tour);  // the jaguar, the roulette, the dice and both awards
 
-// Runs every stage at every shape; the program's exit code.
-int writeScreenTour(const std::string& folder);
+// Runs every stage (or those starting with `only`) at every shape; the program's exit code.
+int writeScreenTour(const std::string& folder, const std::string& only = "");
 
 }  // namespace slot_app

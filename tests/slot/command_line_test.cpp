@@ -37,6 +37,21 @@ TEST(SlotCommandLine, HelpExitsWithZero) {
   EXPECT_NE(parsed.help.find("--data-dir DIR"), std::string::npos) << parsed.help;
 }
 
+TEST(SlotCommandLine, HelpNamesTheProgramAsItWasStarted) {
+  const char* const installed[] = {"/usr/bin/samba-selva", "--help"};
+  const std::string help = parseCommandLine(2, installed).help;
+  EXPECT_NE(help.find("Usage: samba-selva [OPTIONS]"), std::string::npos) << help;
+  EXPECT_EQ(help.find("/usr/bin"), std::string::npos) << help;
+  EXPECT_NE(parse({"--help"}).help.find("Usage: slot [OPTIONS]"), std::string::npos);
+}
+
+TEST(SlotCommandLine, TourOnlyNarrowsTheScreenShots) {
+  const ParsedCommandLine parsed = parse({"--screen-shots", "shots", "--tour-only", "MainMenu-en"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(parsed.options->screenShots, "shots");
+  EXPECT_EQ(parsed.options->tourOnly, "MainMenu-en");
+}
+
 TEST(SlotCommandLine, EveryMistakeGetsOneLineAndExitCodeTwo) {
   struct Case {
     std::vector<std::string> args;
@@ -54,6 +69,7 @@ TEST(SlotCommandLine, EveryMistakeGetsOneLineAndExitCodeTwo) {
       {{"--data-dir", "--fullscreen"}, "slot: --data-dir needs a value (got --fullscreen)"},
       {{"--data-dir", ""}, "slot: --data-dir: needs a name, not an empty one"},
       {{"--sound-sheet", ""}, "slot: --sound-sheet: needs a name, not an empty one"},
+      {{"--tour-only", "MainMenu"}, "slot: --tour-only requires --screen-shots"},
       {{"--", "--fullscreen"}, "slot: --: the game takes only the flags listed by --help"},
       {{longFlag}, "slot: " + longFlag.substr(0, 80) + "...: unknown flag"},
   };

@@ -1,4 +1,4 @@
-// `slot --art-sheet` and `slot --sound-sheet`: the art team's review tools, run with no display.
+// `slot --art-sheet`, `slot --sound-sheet` and `slot --screen-shots`: the art team's review tools, run with no display.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -56,6 +56,27 @@ TEST(SlotArtTools, TheSoundSheetWritesEveryClipAsAWav) {
   }
   EXPECT_EQ(names.size(), 21u + 3u);  // every clip, and the loudest moments of play
   EXPECT_THAT(result.output, HasSubstr("LUFS on a phone"));
+}
+
+TEST(SlotArtTools, TheScreenTourCanBeNarrowedToOneStage) {
+  const auto folder = freshFolder("tour-only");
+  const RunResult one = run({SLOT_BINARY, "--screen-shots", folder.string(), "--tour-only", "MainMenu-pt"}, kNoDisplay);
+  ASSERT_EQ(one.exitCode, 0) << one.output;
+  std::set<std::string> pngs;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() == ".png") pngs.insert(entry.path().filename().string());
+  }
+  EXPECT_EQ(pngs, (std::set<std::string>{"MainMenu-pt-1024x768.png", "MainMenu-pt-1080x1920.png",
+                                         "MainMenu-pt-1280x720.png", "MainMenu-pt-2340x1080.png"}));
+  const auto portrait = platform::headless::readPng((folder / "MainMenu-pt-1080x1920.png").string());
+  ASSERT_TRUE(portrait.has_value());
+  EXPECT_EQ(portrait->width, 1080);
+  EXPECT_EQ(portrait->height, 1920);
+
+  const auto none = freshFolder("tour-none");
+  const RunResult nothing = run({SLOT_BINARY, "--screen-shots", none.string(), "--tour-only", "Nowhere"}, kNoDisplay);
+  EXPECT_EQ(nothing.exitCode, 1);
+  EXPECT_THAT(nothing.output, HasSubstr("no stage of the screen tour starts with 'Nowhere'"));
 }
 
 TEST(SlotArtTools, AFileThatCannotBeWrittenIsNamed) {

@@ -97,7 +97,7 @@ TEST_F(WindowTest, AnUnusableDataFolderIsNamed) {
 }
 
 TEST_F(WindowTest, AMissingOrBrokenFontIsNamedAtStart) {
-  // A copy of the game whose fonts folder lacks one font and holds a broken other.
+  // A copy of the game whose fonts folder is empty, then holds a broken bold face.
   const auto copy = dir_ / "fontless";
   std::filesystem::create_directories(copy / "fonts");
   std::filesystem::copy_file(SLOT_BINARY, copy / "slot", std::filesystem::copy_options::overwrite_existing);
@@ -105,9 +105,14 @@ TEST_F(WindowTest, AMissingOrBrokenFontIsNamedAtStart) {
   std::filesystem::remove(copy / "fonts" / "DejaVuSans-Bold.ttf");
   const std::vector<std::string> argv{(copy / "slot").string(), "--data-dir", (dir_ / "data").string()};
 
-  RunResult missing = run(argv, env_);
+  // With no system fonts either, the message names where it looked and what to install.
+  Environment noSystemFonts = env_;
+  noSystemFonts["XDG_DATA_DIRS"] = (dir_ / "no-data").string();
+  RunResult missing = run(argv, noSystemFonts);
   EXPECT_EQ(missing.exitCode, 1);
-  EXPECT_THAT(missing.output, HasSubstr("slot: cannot read font file " + (copy / "fonts" / "DejaVuSans.ttf").string()));
+  EXPECT_THAT(missing.output, HasSubstr("slot: cannot find DejaVuSans.ttf and DejaVuSans-Bold.ttf in " +
+                                        (copy / "fonts").string() + "/, " + (dir_ / "no-data").string() + "/fonts/"));
+  EXPECT_THAT(missing.output, HasSubstr("fonts-dejavu-core"));
 
   std::filesystem::copy_file(std::filesystem::path(SLOT_BINARY).parent_path() / "fonts" / "DejaVuSans.ttf",
                              copy / "fonts" / "DejaVuSans.ttf");

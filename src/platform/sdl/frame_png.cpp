@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "platform/sdl/draw_list_renderer.h"
+#include "platform/sdl/font_files.h"
 #include "platform/sdl/font_set.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_libraries.h"
@@ -35,7 +36,7 @@ FrameImage toImage(SDL_Surface* surface) {
 struct FrameRenderer::Impl {
   Log& log;
   sdl::SdlLibraries libraries{0};
-  sdl::FontSet fonts{sdl::fontFilesBesideBinary()};
+  sdl::FontSet fonts{sdl::gameFontFiles()};
   sdl::SurfacePtr surface;
   sdl::RendererPtr renderer;
   std::unique_ptr<sdl::DrawListRenderer> drawer;

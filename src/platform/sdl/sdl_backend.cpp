@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/sdl/font_files.h"
 #include "platform/sdl/sdl_system.h"
 
 namespace platform::sdl {
@@ -26,7 +27,7 @@ double secondsNow() {
 SdlBackend::SdlBackend(const WindowOptions& options, Log& log)
     : log_(log),
       libraries_(SDL_INIT_VIDEO | SDL_INIT_EVENTS, &log),
-      fonts_(fontFilesBesideBinary()),
+      fonts_(gameFontFiles()),
       audio_(log),
       language_(options.language) {
   int width = options.width;
