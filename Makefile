@@ -1,12 +1,13 @@
 # Front for the CMake build. `make test` builds and runs every test twice:
-# a normal build and an AddressSanitizer + UndefinedBehaviorSanitizer build.
+# a normal build and an AddressSanitizer + UndefinedBehaviorSanitizer build,
+# then builds the Debian package and checks it as an installed game.
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 CMAKE ?= cmake
 GEN := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
 
-.PHONY: all configure test test-normal test-asan sim bench run clean
+.PHONY: all configure test test-normal test-asan test-install package sim bench run clean
 
 all: configure
 	$(CMAKE) --build $(BUILD) -j $(JOBS)
@@ -14,7 +15,7 @@ all: configure
 configure:
 	@test -f $(BUILD)/CMakeCache.txt || $(CMAKE) -S . -B $(BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Release
 
-test: test-normal test-asan
+test: test-normal test-asan test-install
 
 test-normal: all
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -23,6 +24,13 @@ test-asan:
 	@test -f $(ASAN_BUILD)/CMakeCache.txt || $(CMAKE) -S . -B $(ASAN_BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DSLOT_SANITIZE=ON
 	$(CMAKE) --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# The .deb of the game and the simulator, in $(BUILD).
+package: all
+	$(CMAKE) --build $(BUILD) --target package
+
+test-install: package
+	scripts/check-install "$$(ls -t $(BUILD)/samba-selva_*.deb | head -n 1)"
 
 # `make sim SIM_ARGS="--spins 10000000 --json"` passes flags through to slot-sim.
 sim: configure
