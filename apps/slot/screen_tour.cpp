@@ -59,7 +59,8 @@ int writeScreenTour(const std::string& folder, const std::string& only) {
   platform::StreamLog log((std::filesystem::path(folder) / "tour.log").string());
   try {
     const layout::GameAssets assets = layout::buildGameAssets(assetsFolder());
-    Tour tour(assets.view(), folder, log, only);
+    const layout::Assets view = assets.view();  // the tour's games keep a reference to it
+    Tour tour(view, folder, log, only);
     for (const platform::ScreenSize shape : kShapes) {
       tour.setShape(shape);
       shellTour(tour);
