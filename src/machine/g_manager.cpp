@@ -46,7 +46,7 @@ void gManager::start() {
   // A round left behind by a screen that was left, or a game that was closed, is played now:
   // otherwise the engine would refuse every spin.
   if (slot_->getState() != engine::SlotState::BET) {
-    fastForward = 1;
+    fastForward = kPresenting;
     startRoutine(hi(Presentation::kStrandedBonus));
   }
 }

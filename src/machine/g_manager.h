@@ -69,7 +69,11 @@ class gManager : public platform::Component {
   bool awardingJackpot = false;
   bool awardingBonus = false;
   std::int32_t paidAmount = 0;
+  // One of the states below: written by the spin control, hi and start(); read by tests and the soak.
   std::int32_t fastForward = 0;
+  static constexpr std::int32_t kNotPresenting = 0;
+  static constexpr std::int32_t kPresenting = 1;
+  static constexpr std::int32_t kFastStop = 2;  // the spin control was pressed again: the reels stop at once
   float lineDisplay = 0;
   bool lineDisplayDisableBool = false;
   std::int32_t ad = 0;
@@ -109,7 +113,15 @@ class gManager : public platform::Component {
 
   platform::Routine Begin();
   platform::Routine DisableLines();
+  // The presentation and its phases, each awaited by hi in turn (presentation.cpp).
   platform::Routine hi(Presentation from);
+  platform::Routine startSpin();
+  platform::Routine stopReels();
+  platform::Routine showWins();
+  platform::Routine playAwardsAndRounds(bool spin);
+  platform::Routine payAndCountUp(bool spin);
+  platform::Routine countUp(std::uint32_t paid);
+  void endPresentation(bool spin);
   platform::Routine PlayFlashing();
   platform::Routine simulator();
 

@@ -9,6 +9,11 @@
 
 namespace machine {
 
+std::uint32_t jackpot12(const engine::Slot& slot) {
+  const std::uint32_t level = slot.getPayJackpot();
+  return level == 1 || level == 2 ? slot.getJackpotWon() : 0;
+}
+
 void Manager::start() {
   gm = runtime().findComponent<gManager>(names::kManager);
   gmm = runtime().findComponent<shell::GameManager>(names::kController);
@@ -28,10 +33,8 @@ std::int32_t Manager::performOneSpin() {
   log.line(fmt::format("HANDS {} LINES {} BET {}", slot->hands, data.lines, data.bet));
   log.line(fmt::format("STATE: {} CREDIT {}", static_cast<int>(data.state), data.credit));
   printSlot();
-  const std::uint32_t payJackpot = slot->getPayJackpot();
-  const std::uint32_t jack = payJackpot == 1 || payJackpot == 2 ? slot->getJackpotWon() : 0;
   log.line(fmt::format("PRIZE: {} BONUS {} JACK {} SENA {} SENAVALUE {}", static_cast<std::int32_t>(data.slotPrize),
-                       data.bonusPrize, jack, slot->senaPrize, slot->getSenaValue()));
+                       data.bonusPrize, jackpot12(*slot), slot->senaPrize, slot->getSenaValue()));
   log.line("using prize");
   return 0;
 }

@@ -20,6 +20,9 @@ namespace machine {
 
 class gManager;
 
+// The jackpot payout of levels 1 and 2, which an award screen shows; a level-3 payout goes onto the credit at once.
+std::uint32_t jackpot12(const engine::Slot& slot);
+
 class Manager : public platform::Component {
  public:
   engine::Slot* slot = nullptr;
