@@ -4,6 +4,7 @@
 
 #include "machine/g_manager.h"
 #include "names/names.h"
+#include "platform/debug_assert.h"
 #include "platform/runtime.h"
 #include "shell/game_manager.h"
 
@@ -92,6 +93,7 @@ bool Manager::CreateBonusRound(engine::SlotState state) {
 bool Manager::createBonusScreen(const platform::Template& from, bool& flag, bool hideBetObjects) {
   // Without a template nothing would ever hand back, and the presentation would wait for good.
   if (!from) {
+    SLOT_DEBUG_ASSERT(false, "the layout bound no template for a bonus or award screen");
     runtime().log().line(describe(*this) + ": a bonus template is missing; the round is not shown");
     return false;
   }
