@@ -272,5 +272,24 @@ TEST(Routine, AnExceptionInAChildReachesItsParentsAwait) {
   EXPECT_EQ(s.steps, (std::vector<std::string>{"broken child@2", "parent goes on@3"}));
 }
 
+TEST(Routine, AnExceptionInAChildThatItsParentLetsThroughReachesTheFrameCaller) {
+  Rig rig(0.1);
+  Stepper& s = rig.stepper();
+  rig.backend.step();
+  const auto child = []() -> Routine {
+    co_await wait(0.1);
+    throw std::runtime_error("broken child");
+  };
+  int after = 0;
+  s.startRoutine([](decltype(child) start, int* counter) -> Routine {
+    co_await start();
+    ++*counter;
+  }(child, &after));
+  EXPECT_THROW(rig.backend.step(), std::runtime_error);
+  EXPECT_EQ(after, 0);
+  EXPECT_EQ(s.routineCount(), 0u);
+  EXPECT_NO_THROW(rig.backend.step());
+}
+
 }  // namespace
 }  // namespace platform
