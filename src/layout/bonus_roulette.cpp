@@ -37,9 +37,9 @@ platform::Template rouletteBonusTemplate(const Assets& assets) {
         display.pixelsPerUnit = 1;
         const std::span<const platform::SpriteRef> spin = assets.sprites.array("RouletteSpin");
         if (!spin.empty()) display.sprite = spin.front();
-        const auto frames = evenlyTimed(spin, kTurnSeconds / static_cast<float>(spin.size()));
+        const float frameSeconds = kTurnSeconds / static_cast<float>(spin.size());
         wheel.add<platform::Animator>().addState(
-            {"Spin", kTurnSeconds, true, {platform::AnimationTrack::sprites("", frames)}});
+            {"Spin", kTurnSeconds, true, {platform::AnimationTrack::sprites("", evenlyTimed(spin, frameSeconds))}});
         script.Wheel = wheel;
       }};
 }
