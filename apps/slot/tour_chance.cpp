@@ -38,7 +38,7 @@ Script* spinUntil(Tour& tour, SlotState state, bool jackpot, std::string_view sc
     if (opened) return manager->currentBonus->template get<Script>();
     // Another round came: played out by presses, the dice's on the dice, until the machine is back.
     for (int press = 0; press < 40 && manager->gm->fastForward != 0; ++press) {
-      if (!game.backend().press("Bonus6/Fit/Dice")) game.backend().pressAt({0, 210});
+      if (!game.backend().press(names::chance::kDice)) game.backend().pressAt({0, 210});
       game.backend().runUntil([&] { return manager->gm->fastForward == 0; }, 1);
     }
   }
@@ -78,7 +78,7 @@ void dice(Tour& tour) {
   if (!script) return;
   tour.game().backend().advance(0.3);
   tour.shoot("Bonus6-start");
-  tour.game().backend().press("Bonus6/Fit/Dice");
+  tour.game().backend().press(names::chance::kDice);
   tour.game().backend().advance(0.5);
   tour.shoot("Bonus6-mid");
   if (runUntilOver(tour.game(), *script)) tour.shoot("Bonus6-end");

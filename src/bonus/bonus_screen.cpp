@@ -7,6 +7,7 @@
 #include "names/names.h"
 #include "platform/button.h"
 #include "platform/canvas.h"
+#include "platform/debug_assert.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
 #include "shell/game_manager.h"
@@ -20,6 +21,7 @@ bool BonusScreen::startFrame(Music music, bool bindCanvas, Credit credit) {
   gmm = runtime().findComponent<machine::gManager>(names::kManager);
   mm = runtime().findComponent<machine::Manager>(names::kManager);
   if (!gm || !gmm || !mm || !mm->slot) {
+    SLOT_DEBUG_ASSERT(false, "a bonus screen started without the machine screen or the controller");
     runtime().log().line(describe(*this) + ": no machine screen or controller; the screen does nothing");
     return false;
   }

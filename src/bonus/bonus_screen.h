@@ -24,6 +24,7 @@ namespace bonus {
 
 class BonusScreen : public platform::Component {
  public:
+  // Found by startFrame: mm the machine's bridge (Manager), gmm its controller (gManager), gm the game's (GameManager).
   machine::Manager* mm = nullptr;
   machine::gManager* gmm = nullptr;
   platform::Handle<platform::Label> BonusText;

@@ -6,6 +6,7 @@
 #include "layout/bonus_frame.h"
 #include "layout/bonus_templates.h"
 #include "layout/kit.h"
+#include "names/names.h"
 #include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/image.h"
@@ -14,6 +15,9 @@
 
 namespace layout {
 namespace {
+
+static_assert(names::parentPath(names::parentPath(names::chance::kDice)) == names::chance::kDiceScreen &&
+              names::leaf(names::parentPath(names::chance::kDice)) == names::kFit);
 
 constexpr float kDiceScale = 1.3f;
 constexpr float kRollSeconds = 0.32f;
@@ -25,7 +29,7 @@ constexpr platform::Vec2 kDiceStartUpright{0, 235};
 
 platform::Template diceBonusTemplate(const Assets& assets) {
   return platform::Template{
-      "Bonus6", [&assets](platform::SceneObject& root) {
+      std::string(names::chance::kDiceScreen), [&assets](platform::SceneObject& root) {
         BonusFrame frame =
             addBonusFrame(root, assets, "Bonus6Background", "DICE", "TAP THE DICE: IT MULTIPLIES THE LINE PRIZE");
         auto& script = root.add<bonus::Bonus6Script>();
@@ -35,7 +39,7 @@ platform::Template diceBonusTemplate(const Assets& assets) {
         for (std::size_t f = 0; f < script.faces.size() && f < faces.size(); ++f) script.faces[f] = faces[f];
         const std::span<const platform::SpriteRef> roll = assets.sprites.array("DiceRoll");
 
-        auto& dice = frame.fit.createChild("Dice");
+        auto& dice = frame.fit.createChild(std::string(names::leaf(names::chance::kDice)));
         dice.position = kDiceStart;
         dice.scale = {kDiceScale, kDiceScale};
         dice.size = {80, 80};
@@ -51,9 +55,7 @@ platform::Template diceBonusTemplate(const Assets& assets) {
         auto& display = cube.add<platform::SpriteDisplay>();
         display.pixelsPerUnit = 1;
         if (!roll.empty()) display.sprite = roll.front();
-        std::vector<platform::AnimationTrack::SpriteFrame> frames;
-        for (std::size_t i = 0; i < roll.size(); ++i)
-          frames.push_back({kRollSeconds * static_cast<float>(i) / static_cast<float>(roll.size()), roll[i]});
+        const auto frames = evenlyTimed(roll, kRollSeconds / static_cast<float>(roll.size()));
         cube.add<platform::Animator>().addState(
             {"Roll", kRollSeconds, true, {platform::AnimationTrack::sprites("", frames)}});
         script.Dice = dice;

@@ -9,8 +9,6 @@
 namespace layout {
 namespace {
 
-constexpr platform::Color kInk{0.08f, 0.13f, 0.10f, 1};
-
 // A slow pulse, so the cue catches the eye without a word of explanation.
 void pulse(platform::SceneObject& object) {
   auto& animator = object.add<platform::Animator>();
@@ -21,14 +19,6 @@ void pulse(platform::SceneObject& object) {
 }
 
 }  // namespace
-
-platform::Label& outlined(platform::Label& label, platform::Color colour, float outline) {
-  label.color = colour;
-  label.bold = true;
-  label.outline = outline;
-  label.outlineColor = kInk;
-  return label;
-}
 
 BonusFrame addBonusFrame(platform::SceneObject& root, const Assets& assets, std::string_view background,
                          std::string title, std::string hint) {
@@ -48,7 +38,7 @@ BonusFrame addBonusFrame(platform::SceneObject& root, const Assets& assets, std:
   auto& caption = outlined(addLabel(fit, "PrizeText", {0, -122}, {240, 26}, "BONUS PRIZE", 22), platform::kWhite, 2.5f);
   upright.place(caption.object(), {0, -235});
   auto& prizePlate = addImage(fit, "PrizePlate", assets.sprites.sprite("BonusPrizePlate"), {0, -158});
-  auto& prize = outlined(addLabel(prizePlate.object(), "BonusText", {0, 0}, {210, 44}, "0", 38), kBonusGoldText, 3);
+  auto& prize = outlined(addLabel(prizePlate.object(), "BonusText", {0, 0}, {210, 44}, "0", 38), kGoldText, 3);
   upright.place(prizePlate.object(), {0, -272});
 
   auto& creditPlate = addImage(fit, "CreditPlate", assets.sprites.sprite("CreditPlate"), {310, -200});
@@ -58,7 +48,7 @@ BonusFrame addBonusFrame(platform::SceneObject& root, const Assets& assets, std:
   auto& hintLabel = outlined(addLabel(fit, "Hint", {0, -206}, {420, 34}, std::move(hint), 26), platform::kWhite, 3);
   upright.place(hintLabel.object(), {0, -326});
 
-  auto& cue = outlined(addLabel(fit, "OverCue", {0, -206}, {420, 34}, "PRESS TO CONTINUE", 28), kBonusGoldText, 3);
+  auto& cue = outlined(addLabel(fit, "OverCue", {0, -206}, {420, 34}, "PRESS TO CONTINUE", 28), kGoldText, 3);
   pulse(cue.object());
   cue.object().hide();
   upright.place(cue.object(), {0, -326});

@@ -19,10 +19,6 @@ inline constexpr int kBonusCanvasOrder = 10;
 // The upright area's top edge, where the title sits.
 inline constexpr float kPortraitTitleY = 350;
 
-// The bonus and award screens' label look: bold, in `colour`, outlined in a dark green ink.
-inline constexpr platform::Color kBonusGoldText{1.0f, 0.89f, 0.48f, 1};
-platform::Label& outlined(platform::Label& label, platform::Color colour, float outline);
-
 struct BonusFrame {
   platform::Image& background;     // the full window, outside the fitted group
   platform::SceneObject& fit;      // laid out on the 800 x 450 work area, or on 450 x 800 upright

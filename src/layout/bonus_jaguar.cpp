@@ -34,9 +34,7 @@ void addJaguar(BonusFrame& frame, const Assets& assets, bonus::Bonus4Script& scr
   auto& display = jaguar.add<platform::SpriteDisplay>();
   display.pixelsPerUnit = 1;
   if (!frames.empty()) display.sprite = frames.front();
-  std::vector<platform::AnimationTrack::SpriteFrame> stride;
-  for (std::size_t i = 0; i < frames.size(); ++i)
-    stride.push_back({kStrideSeconds * static_cast<float>(i) / static_cast<float>(frames.size()), frames[i]});
+  const auto stride = evenlyTimed(frames, kStrideSeconds / static_cast<float>(frames.size()));
   jaguar.add<platform::Animator>().addState(
       {"Run", kStrideSeconds, true, {platform::AnimationTrack::sprites("", stride)}});
   script.Jaguar = jaguar;

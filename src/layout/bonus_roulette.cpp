@@ -5,6 +5,7 @@
 #include "bonus/roulette_script.h"
 #include "layout/bonus_frame.h"
 #include "layout/bonus_templates.h"
+#include "layout/kit.h"
 #include "platform/animator.h"
 #include "platform/sprite_display.h"
 #include "shell/portrait_layout.h"
@@ -36,11 +37,9 @@ platform::Template rouletteBonusTemplate(const Assets& assets) {
         display.pixelsPerUnit = 1;
         const std::span<const platform::SpriteRef> spin = assets.sprites.array("RouletteSpin");
         if (!spin.empty()) display.sprite = spin.front();
-        std::vector<platform::AnimationTrack::SpriteFrame> frames;
-        for (std::size_t i = 0; i < spin.size(); ++i)
-          frames.push_back({kTurnSeconds * static_cast<float>(i) / static_cast<float>(spin.size()), spin[i]});
+        const float frameSeconds = kTurnSeconds / static_cast<float>(spin.size());
         wheel.add<platform::Animator>().addState(
-            {"Spin", kTurnSeconds, true, {platform::AnimationTrack::sprites("", frames)}});
+            {"Spin", kTurnSeconds, true, {platform::AnimationTrack::sprites("", evenlyTimed(spin, frameSeconds))}});
         script.Wheel = wheel;
       }};
 }

@@ -42,13 +42,9 @@ constexpr float kSunScale = 1.15f;
 void animateSun(platform::SceneObject& sun, const Assets& assets, int n) {
   const auto& sprites = assets.sprites;
   const auto opening = [](std::span<const platform::SpriteRef> frames, const platform::SpriteRef& last) {
-    std::vector<platform::AnimationTrack::SpriteFrame> keys;
-    float t = 0;
-    for (const auto& frame : frames) {
-      keys.push_back({t, frame});
-      t += 0.08f;
-    }
-    keys.push_back({t, last});
+    constexpr float kFrameSeconds = 0.08f;
+    std::vector<platform::AnimationTrack::SpriteFrame> keys = evenlyTimed(frames, kFrameSeconds);
+    keys.push_back({kFrameSeconds * static_cast<float>(frames.size()), last});
     return platform::AnimationTrack::sprites("", std::move(keys));
   };
   auto& animator = sun.add<platform::Animator>();

@@ -3,6 +3,7 @@
 // and controls, and the object "Manager" that carries Manager and gManager.
 // Laid out on the 800 x 450 work area; positions come from the art's top-left figures.
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -21,7 +22,32 @@ namespace layout {
 namespace {
 
 namespace metrics = art::metrics;
+namespace gp = names::gameplay;
 using machine::Sprites;
+
+// The name an object is created with: the last part of its path, so the layout and its readers share one spelling.
+std::string nameOf(std::string_view path) { return std::string(names::leaf(path)); }
+constexpr bool hangsFrom(std::string_view path, std::string_view parent) { return names::parentPath(path) == parent; }
+static_assert(names::parentPath(gp::kFit) == names::kCanvas && names::leaf(gp::kFit) == names::kFit);
+static_assert(hangsFrom(gp::kBackground, gp::kFit) && hangsFrom(gp::kCells, gp::kFit) &&
+              hangsFrom(gp::kRunningReels, gp::kFit) && hangsFrom(gp::kLines, gp::kFit) &&
+              hangsFrom(gp::kLeafs, gp::kFit) && hangsFrom(gp::kBetObjects, gp::kFit) &&
+              hangsFrom(gp::kBadLuck, gp::kFit) && hangsFrom(gp::kBlackCatWin, gp::kFit));
+static_assert(hangsFrom(gp::kSpin, gp::kBetObjects) && hangsFrom(gp::kLineButton, gp::kBetObjects) &&
+              hangsFrom(gp::kBetButton, gp::kBetObjects) && hangsFrom(gp::kMaxBet, gp::kBetObjects) &&
+              hangsFrom(gp::kBack, gp::kBetObjects) && hangsFrom(gp::kPrizeListButton, gp::kBetObjects) &&
+              hangsFrom(gp::kBetMultiplier, gp::kBetButton));
+// A plate's value: a label in a plate of the fitted group.
+constexpr bool isPlateValue(std::string_view path) { return hangsFrom(names::parentPath(path), gp::kFit); }
+static_assert(isPlateValue(gp::kCredit) && isPlateValue(gp::kPaid) && isPlateValue(gp::kPrize) &&
+              isPlateValue(gp::kLinesText) && isPlateValue(gp::kBetText) && isPlateValue(gp::kStakeText) &&
+              isPlateValue(gp::kJackpots[0]) && isPlateValue(gp::kJackpots[1]) && isPlateValue(gp::kJackpots[2]));
+static_assert(hangsFrom(gp::kSenaBall, names::parentPath(gp::kSenaPrize)) &&
+              hangsFrom(gp::kSenaValues, names::parentPath(gp::kSenaPrize)) &&
+              hangsFrom(names::parentPath(gp::kSenaPrize), gp::kFit));
+static_assert(hangsFrom(names::parentPath(gp::kBadLuckPrizes[0]), gp::kBadLuck) &&
+              hangsFrom(names::parentPath(gp::kBadLuckPrizes[1]), gp::kBadLuck) &&
+              hangsFrom(names::parentPath(gp::kBadLuckPrizes[2]), gp::kBadLuck));
 
 // A point given from the work area's top left (as the art describes it) in canvas pixels.
 platform::Vec2 fromTopLeft(float x, float y) {
@@ -29,8 +55,6 @@ platform::Vec2 fromTopLeft(float x, float y) {
 }
 
 constexpr float kReelCentreY = metrics::kReelWindowTop + metrics::kReelWindowHeight / 2.0f;
-constexpr platform::Color kGold{1.0f, 0.89f, 0.48f, 1};
-constexpr platform::Color kInk{0.08f, 0.13f, 0.10f, 1};
 constexpr platform::Color kInvisible{1, 1, 1, 0};
 
 float reelCentreX(int reel) { return static_cast<float>(metrics::kReelWindowLeft + metrics::cellCentreX(reel)); }
@@ -40,19 +64,15 @@ Sprites spritesOf(const Assets& assets, std::string_view name) {
   return {array.begin(), array.end()};
 }
 
-// A plate of the console with its number in the part right of the pictogram.
-platform::Label& addPlate(platform::SceneObject& parent, std::string name, std::string_view sprite, platform::Vec2 at,
-                          const Assets& assets) {
-  auto& plate = addImage(parent, std::move(name), assets.sprites.sprite(sprite), at).object();
-  auto& value = addLabel(plate, "Value", {15, 0}, {100, 26}, "0", 22);
-  value.bold = true;
-  value.outline = 2;
-  value.outlineColor = kInk;
-  return value;
+// A plate of the console with its number, at `valuePath`, in the part right of the pictogram.
+platform::Label& addPlate(platform::SceneObject& fit, std::string_view valuePath, std::string_view sprite,
+                          platform::Vec2 at, const Assets& assets) {
+  auto& plate = addImage(fit, nameOf(names::parentPath(valuePath)), assets.sprites.sprite(sprite), at).object();
+  return outlined(addLabel(plate, nameOf(valuePath), {15, 0}, {100, 26}, "0", 22), platform::kWhite, 2);
 }
 
 void addReels(platform::SceneObject& fit, machine::gManager& g, const Assets& assets) {
-  auto& cells = fit.createChild("Reels");
+  auto& cells = fit.createChild(nameOf(gp::kCells));
   g.ImageParent = cells;
   for (int row = 0; row < metrics::kRows; ++row) {
     for (int reel = 0; reel < metrics::kReels; ++reel) {
@@ -64,30 +84,29 @@ void addReels(platform::SceneObject& fit, machine::gManager& g, const Assets& as
   }
   // Each running reel starts its loop at another frame, so the five never turn in step.
   const Sprites frames = spritesOf(assets, "ReelSpin");
-  auto& running = fit.createChild("Running");
+  auto& running = fit.createChild(nameOf(gp::kRunningReels));
   for (int reel = 0; reel < metrics::kReels; ++reel) {
     auto& image = addImage(running, std::to_string(reel), frames.front(), fromTopLeft(reelCentreX(reel), kReelCentreY));
     image.blocksPresses = false;
-    std::vector<platform::AnimationTrack::SpriteFrame> keys;
+    Sprites turned(frames.size());
+    std::rotate_copy(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>((reel * 2) % frames.size()),
+                     frames.end(), turned.begin());
     constexpr float kFrameSeconds = 0.05f;
-    for (std::size_t i = 0; i < frames.size(); ++i)
-      keys.push_back(
-          {kFrameSeconds * static_cast<float>(i), frames[(i + static_cast<std::size_t>(reel) * 2) % frames.size()]});
     auto& player = image.object().add<platform::Animator>();
     player.addState({"Spin",
                      kFrameSeconds * static_cast<float>(frames.size()),
                      true,
-                     {platform::AnimationTrack::sprites("", keys)}});
+                     {platform::AnimationTrack::sprites("", evenlyTimed(turned, kFrameSeconds))}});
     g.BackReels.emplace_back(image.object());
   }
 }
 
 void addLines(platform::SceneObject& fit, machine::gManager& g, const Assets& assets) {
   const auto overlays = assets.sprites.array("PayLines");
-  auto& lines = fit.createChild("Lines");
+  auto& lines = fit.createChild(nameOf(gp::kLines));
   g.LineParent = lines;
   const auto indicators = assets.sprites.array("LineIndicators");
-  auto& leafs = fit.createChild("Leafs");
+  auto& leafs = fit.createChild(nameOf(gp::kLeafs));
   g.LeafParent = leafs;
   for (int j = 0; j < art::kLineCount; ++j) {
     const auto index = static_cast<std::size_t>(j);
@@ -105,33 +124,31 @@ void addJackpots(platform::SceneObject& fit, machine::gManager& g, const Assets&
   constexpr std::array<float, 3> kCentres = {400, 228, 572};
   std::array<platform::Handle<platform::Label>*, 3> labels = {&g.jack1, &g.jack2, &g.jack3};
   for (int level = 0; level < 3; ++level) {
-    const std::string name = "Jackpot" + std::to_string(level + 1);
+    const std::string_view path = gp::kJackpots[level];
+    const std::string name = nameOf(names::parentPath(path));
     auto& plate = addImage(fit, name, assets.sprites.sprite(name + "Plate"),
                            fromTopLeft(kCentres[static_cast<std::size_t>(level)], 38))
                       .object();
     // The number sits in the plate's well, below its title tab.
-    auto& value = addLabel(plate, "Value", {0, -7.5f}, {150, 21}, "0,00", 19);
-    value.bold = true;
-    value.color = kGold;
-    value.outline = 1.5f;
-    value.outlineColor = kInk;
-    *labels[static_cast<std::size_t>(level)] = value;
+    *labels[static_cast<std::size_t>(level)] =
+        outlined(addLabel(plate, nameOf(path), {0, -7.5f}, {150, 21}, "0,00", 19), kGoldText, 1.5f);
   }
 }
 
 void addSenaCard(platform::SceneObject& fit, machine::gManager& g, const Assets& assets) {
   // The card panel fills the right bay; slots and the ball hole are given in panel pixels.
   constexpr float kPanelLeft = 672, kPanelTop = 84;
-  auto& sena = fit.createChild("Sena");
+  auto& sena = fit.createChild(nameOf(names::parentPath(gp::kSenaPrize)));
   addImage(sena, "Panel", assets.sprites.sprite("SenaCardPanel"), fromTopLeft(kPanelLeft + 56, kPanelTop + 112));
   // Ball and card numbers are drawn on their sprites; the labels carry the numbers for the code only.
-  auto& ball = addLabel(sena, "Ball", fromTopLeft(kPanelLeft + 56, kPanelTop + 52), {40, 40}, "0", 20);
+  auto& ball = addLabel(sena, nameOf(gp::kSenaBall), fromTopLeft(kPanelLeft + 56, kPanelTop + 52), {40, 40}, "0", 20);
   ball.color = kInvisible;
   auto& ballImage = addImage(ball.object(), "Image", nullptr, {0, 0});
   ball.object().child(0)->size = {40, 40};
   ballImage.setEnabled(false);
   g.senaBall = ball;
-  auto& numbers = addLabel(sena, "Numbers", fromTopLeft(kPanelLeft + 56, kPanelTop + 157), {88, 110}, "", 12);
+  auto& numbers =
+      addLabel(sena, nameOf(gp::kSenaValues), fromTopLeft(kPanelLeft + 56, kPanelTop + 157), {88, 110}, "", 12);
   numbers.color = kInvisible;
   for (int i = 0; i < 6; ++i) {
     const float x = i % 2 == 0 ? -22.0f : 22.0f;
@@ -141,19 +158,16 @@ void addSenaCard(platform::SceneObject& fit, machine::gManager& g, const Assets&
     slot.setEnabled(false);
   }
   g.senaValues = numbers;
-  auto& prize = addLabel(sena, "Prize", fromTopLeft(kPanelLeft + 56, 322), {104, 20}, "200,00", 17);
-  prize.bold = true;
-  prize.color = kGold;
-  prize.outline = 1.5f;
-  prize.outlineColor = kInk;
-  g.senaPrize = prize;
+  g.senaPrize =
+      outlined(addLabel(sena, nameOf(gp::kSenaPrize), fromTopLeft(kPanelLeft + 56, 322), {104, 20}, "200,00", 17),
+               kGoldText, 1.5f);
   g.SenaBall_Images = spritesOf(assets, "SenaBall_Images");
   g.SenaScoreBoard_Images = spritesOf(assets, "SenaScoreBoard_Images");
 }
 
 void addBadLuck(platform::SceneObject& fit, machine::gManager& g, const Assets& assets) {
   // Left bay: two rows of three lamps and the seventh, the big one, alone; then the three prizes.
-  auto& group = fit.createChild("BadLuck");
+  auto& group = fit.createChild(nameOf(gp::kBadLuck));
   const auto lamps = assets.sprites.array("BlackCat");
   const auto numbers = assets.sprites.array("NumbersBlackCat");
   for (int i = 0; i < 7; ++i) {
@@ -170,15 +184,13 @@ void addBadLuck(platform::SceneObject& fit, machine::gManager& g, const Assets& 
   }
   for (int t = 0; t < 3; ++t) {
     const float y = 250.0f + 28.0f * static_cast<float>(t);
-    auto& tier = addLabel(group, "Tier" + std::to_string(t), fromTopLeft(34, y), {30, 22}, std::to_string(5 + t), 18);
-    tier.bold = true;
-    tier.color = kGold;
-    tier.outline = 1.5f;
-    tier.outlineColor = kInk;
+    outlined(addLabel(group, "Tier" + std::to_string(t), fromTopLeft(34, y), {30, 22}, std::to_string(5 + t), 18),
+             kGoldText, 1.5f);
+    const std::string_view path = gp::kBadLuckPrizes[t];
     auto& plate =
-        addImage(group, "Prize" + std::to_string(t), assets.sprites.sprite("BadLuckPrizePlate"), fromTopLeft(88, y))
+        addImage(group, nameOf(names::parentPath(path)), assets.sprites.sprite("BadLuckPrizePlate"), fromTopLeft(88, y))
             .object();
-    auto& value = addLabel(plate, "Value", {0, 0}, {58, 20}, "0", 16);
+    auto& value = addLabel(plate, nameOf(path), {0, 0}, {58, 20}, "0", 16);
     value.bold = true;
     g.BadLuckBonus.emplace_back(value);
   }
@@ -186,18 +198,16 @@ void addBadLuck(platform::SceneObject& fit, machine::gManager& g, const Assets& 
 
 void addBlackCatWin(platform::SceneObject& fit, machine::gManager& g, const Assets& assets) {
   const Sprites frames = spritesOf(assets, "BlackCatWin");
-  auto& cat = addImage(fit, "BlackCatWin", frames.front(), fromTopLeft(400, kReelCentreY));
+  auto& cat = addImage(fit, nameOf(gp::kBlackCatWin), frames.front(), fromTopLeft(400, kReelCentreY));
   cat.blocksPresses = false;
-  std::vector<platform::AnimationTrack::SpriteFrame> keys;
   constexpr float kFrameSeconds = 0.2f;
-  for (std::size_t i = 0; i < frames.size(); ++i) keys.push_back({kFrameSeconds * static_cast<float>(i), frames[i]});
   const float duration = kFrameSeconds * static_cast<float>(frames.size() + 2);
   auto& player = cat.object().add<platform::Animator>();
   player.addState(
       {std::string(machine::kBlackCatAnimation),
        duration,
        false,
-       {platform::AnimationTrack::sprites("", keys),
+       {platform::AnimationTrack::sprites("", evenlyTimed(frames, kFrameSeconds)),
         platform::AnimationTrack::scale("", {{0, {0.6f, 0.6f}}, {0.3f, {1.5f, 1.5f}}, {duration, {1.6f, 1.6f}}}),
         platform::AnimationTrack::tint(
             "", {{0, {1, 1, 1, 1}}, {duration * 0.7f, {1, 1, 1, 1}}, {duration, {1, 1, 1, 0}}})}});
@@ -209,39 +219,37 @@ void addBlackCatWin(platform::SceneObject& fit, machine::gManager& g, const Asse
 // Console and corners: the plates with the numbers and every control.
 void addConsole(platform::SceneObject& fit, machine::gManager& g, const Assets& assets) {
   constexpr float kPlateRow = 368, kButtonRow = 420;
-  g.BetLinesText = addPlate(fit, "LinesPlate", "LinesPlate", fromTopLeft(85, kPlateRow), assets);
-  g.BetText = addPlate(fit, "BetPlate", "BetPlate", fromTopLeft(235, kPlateRow), assets);
-  g.BetAmountText = addPlate(fit, "StakePlate", "StakePlate", fromTopLeft(565, kPlateRow), assets);
-  g.CreditPlate = addPlate(fit, "CreditPlate", "CreditPlate", fromTopLeft(715, kPlateRow), assets);
-  g.paidText = addPlate(fit, "PaidPlate", "PaidPlate", fromTopLeft(715, kButtonRow), assets);
+  g.BetLinesText = addPlate(fit, gp::kLinesText, "LinesPlate", fromTopLeft(85, kPlateRow), assets);
+  g.BetText = addPlate(fit, gp::kBetText, "BetPlate", fromTopLeft(235, kPlateRow), assets);
+  g.BetAmountText = addPlate(fit, gp::kStakeText, "StakePlate", fromTopLeft(565, kPlateRow), assets);
+  g.CreditPlate = addPlate(fit, gp::kCredit, "CreditPlate", fromTopLeft(715, kPlateRow), assets);
+  g.paidText = addPlate(fit, gp::kPaid, "PaidPlate", fromTopLeft(715, kButtonRow), assets);
   // Under the spin control, a little smaller, so the focus ring round the spin clears it.
-  g.prizePlate = addPlate(fit, "PrizePlate", "Plate", fromTopLeft(400, 433), assets);
-  fit.find("PrizePlate")->scale = {0.9f, 0.9f};
+  g.prizePlate = addPlate(fit, gp::kPrize, "Plate", fromTopLeft(400, 433), assets);
+  fit.find(names::leaf(names::parentPath(gp::kPrize)))->scale = {0.9f, 0.9f};
 
-  auto& controls = fit.createChild("BetObjects");
-  auto& spin = addButton(controls, "Spin", assets.sprites.sprite("SpinButton"), fromTopLeft(400, 377));
+  auto& controls = fit.createChild(nameOf(gp::kBetObjects));
+  auto& spin = addButton(controls, nameOf(gp::kSpin), assets.sprites.sprite("SpinButton"), fromTopLeft(400, 377));
   spin.object().scale = {0.92f, 0.92f};
   spin.addClickHandler([&g] { g.OnBetClick(); });
   g.SpinButton = spin;
-  auto& lines = addButton(controls, "Lines", assets.sprites.sprite("LinesButton"), fromTopLeft(85, kButtonRow));
+  auto& lines =
+      addButton(controls, nameOf(gp::kLineButton), assets.sprites.sprite("LinesButton"), fromTopLeft(85, kButtonRow));
   lines.addClickHandler([&g] { g.IncreaseBetLines(); });
   g.LinechangeButton = lines;
-  auto& bet = addButton(controls, "Bet", assets.sprites.sprite("BetButton"), fromTopLeft(235, kButtonRow));
+  auto& bet =
+      addButton(controls, nameOf(gp::kBetButton), assets.sprites.sprite("BetButton"), fromTopLeft(235, kButtonRow));
   bet.addClickHandler([&g] { g.IncreaseBetValue(); });
   g.BetChangeButton = bet;
   // The bet again, as a badge on its control.
-  auto& multiplier = addLabel(bet.object(), "Multiplier", {34, 14}, {30, 22}, "1", 18);
-  multiplier.bold = true;
-  multiplier.color = kGold;
-  multiplier.outline = 2;
-  multiplier.outlineColor = kInk;
-  g.BetMultiplier = multiplier;
-  addButton(controls, "MaxBet", assets.sprites.sprite("MaxBetButton"), fromTopLeft(565, kButtonRow))
+  g.BetMultiplier =
+      outlined(addLabel(bet.object(), nameOf(gp::kBetMultiplier), {34, 14}, {30, 22}, "1", 18), kGoldText, 2);
+  addButton(controls, nameOf(gp::kMaxBet), assets.sprites.sprite("MaxBetButton"), fromTopLeft(565, kButtonRow))
       .addClickHandler([&g] { g.OnMaxBetClick(); });
-  auto& back = addButton(controls, "Back", assets.sprites.sprite("BackButton"), fromTopLeft(72, 36));
+  auto& back = addButton(controls, nameOf(gp::kBack), assets.sprites.sprite("BackButton"), fromTopLeft(72, 36));
   back.addClickHandler([&g] { g.OnBackClick(); });
   fit.runtime().focus().setBackControl(&back);
-  addButton(controls, "PrizeList", assets.sprites.sprite("PrizeListButton"), fromTopLeft(728, 36))
+  addButton(controls, nameOf(gp::kPrizeListButton), assets.sprites.sprite("PrizeListButton"), fromTopLeft(728, 36))
       .addClickHandler([&g] { g.OnPrizeSceneClick(); });
 }
 
@@ -274,14 +282,14 @@ void registerGameplay(platform::Runtime& runtime, const Assets& assets) {
     // The cabinet's bays line up with the plates, so the art itself stays in the fitted group;
     // a dimmed copy behind fills the bars of a 4:3 or upright window.
     auto& fit = addScreenCanvas(rt, assets.sprites.sprite("GameplayBackground"), 0.45f);
-    addImage(fit, "Background", assets.sprites.sprite("GameplayBackground"), {0, 0});
+    addImage(fit, nameOf(gp::kBackground), assets.sprites.sprite("GameplayBackground"), {0, 0});
     addReels(fit, g, assets);
     addLines(fit, g, assets);
     addJackpots(fit, g, assets);
     addSenaCard(fit, g, assets);
     addBadLuck(fit, g, assets);
     addConsole(fit, g, assets);
-    manager.BetObjects = *fit.find("BetObjects");
+    manager.BetObjects = *fit.find(names::leaf(gp::kBetObjects));
     addBlackCatWin(fit, g, assets);
   });
 }

@@ -23,6 +23,22 @@ platform::SceneObject& fittedGroup(platform::SceneObject& canvas) {
 
 }  // namespace
 
+platform::Label& outlined(platform::Label& label, platform::Color colour, float outline) {
+  label.color = colour;
+  label.bold = true;
+  label.outline = outline;
+  label.outlineColor = kInkText;
+  return label;
+}
+
+std::vector<platform::AnimationTrack::SpriteFrame> evenlyTimed(std::span<const platform::SpriteRef> frames,
+                                                               float secondsPerFrame) {
+  std::vector<platform::AnimationTrack::SpriteFrame> keys;
+  keys.reserve(frames.size());
+  for (std::size_t i = 0; i < frames.size(); ++i) keys.push_back({secondsPerFrame * static_cast<float>(i), frames[i]});
+  return keys;
+}
+
 platform::SceneObject& addScreenCanvas(platform::Runtime& runtime) { return fittedGroup(rootCanvas(runtime)); }
 
 platform::SceneObject& addScreenCanvas(platform::Runtime& runtime, platform::SpriteRef backdrop, float dim) {

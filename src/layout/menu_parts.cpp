@@ -27,21 +27,13 @@ platform::Button& addMenuButton(platform::SceneObject& parent, std::string name,
   platform::Button& button = addButton(parent, std::move(name), sprites.sprite(sprite), at);
   platform::Label& caption = addTranslatedLabel(button.object(), std::string(names::kCaption), kMenuCaptionAt,
                                                 kMenuCaptionSize, std::move(variants), 21);
-  caption.bold = true;
-  caption.color = kCaptionColor;
-  caption.outline = 1.5f;
-  caption.outlineColor = kCaptionOutline;
+  outlined(caption, kCaptionColor, 1.5f);
   return button;
 }
 
 platform::Label& addTitle(platform::SceneObject& parent, platform::Vec2 at, platform::Vec2 size, std::string variants,
                           float fontSize) {
-  platform::Label& title = addTranslatedLabel(parent, "Title", at, size, std::move(variants), fontSize);
-  title.bold = true;
-  title.color = kTitleColor;
-  title.outline = 2;
-  title.outlineColor = kCaptionOutline;
-  return title;
+  return outlined(addTranslatedLabel(parent, "Title", at, size, std::move(variants), fontSize), kTitleColor, 2);
 }
 
 }  // namespace layout

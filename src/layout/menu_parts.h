@@ -5,6 +5,7 @@
 #include <string>
 
 #include "art/sprite_catalogue.h"
+#include "layout/kit.h"
 #include "platform/button.h"
 #include "platform/label.h"
 #include "platform/scene_object.h"
@@ -13,8 +14,8 @@ namespace layout {
 
 // Colours of text over the art.
 inline constexpr platform::Color kCaptionColor{1, 0.97f, 0.88f, 1};
-inline constexpr platform::Color kCaptionOutline{0.08f, 0.13f, 0.1f, 1};
-inline constexpr platform::Color kTitleColor{1, 0.89f, 0.48f, 1};
+inline constexpr platform::Color kCaptionOutline = kInkText;
+inline constexpr platform::Color kTitleColor = kGoldText;
 inline constexpr platform::Color kInkColor{0.2f, 0.13f, 0.06f, 1};
 
 // The "CreditPlate" art at `at`; the label that shows the credit.

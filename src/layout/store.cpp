@@ -32,12 +32,8 @@ constexpr platform::Vec2 kPackAmountSize{108, 26};
 
 platform::Label& addSmallTitle(platform::SceneObject& parent, std::string name, platform::Vec2 at,
                                std::string variants) {
-  platform::Label& label = addTranslatedLabel(parent, std::move(name), at, {520, 26}, std::move(variants), 19);
-  label.bold = true;
-  label.color = kCaptionColor;
-  label.outline = 1.5f;
-  label.outlineColor = kCaptionOutline;
-  return label;
+  return outlined(addTranslatedLabel(parent, std::move(name), at, {520, 26}, std::move(variants), 19), kCaptionColor,
+                  1.5f);
 }
 
 }  // namespace
@@ -69,10 +65,7 @@ void registerStore(platform::Runtime& runtime, const Assets& assets) {
     daily.addClickHandler([&store] { store.OnDailyRewardClick(); });
     upright.place(daily.object(), {0, 145});
     platform::Label& dailyText = addLabel(daily.object(), std::string(names::kCaption), {24, 0}, {138, 48}, "", 15);
-    dailyText.bold = true;
-    dailyText.color = kCaptionColor;
-    dailyText.outline = 1.2f;
-    dailyText.outlineColor = kCaptionOutline;
+    outlined(dailyText, kCaptionColor, 1.2f);
     store.dailyRewardPlate = dailyText;
 
     platform::Button& video =
@@ -97,10 +90,7 @@ void registerStore(platform::Runtime& runtime, const Assets& assets) {
       upright.place(pack.object(), {column * kPackSpacing, i < 3 ? -75.0f : -230.0f});
       platform::Label& amount =
           addLabel(pack.object(), std::string(names::kCaption), kPackAmountAt, kPackAmountSize, kPacks[i].amount, 17);
-      amount.bold = true;
-      amount.color = kTitleColor;
-      amount.outline = 1.2f;
-      amount.outlineColor = kCaptionOutline;
+      outlined(amount, kTitleColor, 1.2f);
     }
   });
 }

@@ -7,6 +7,7 @@
 #include "machine/manager.h"
 #include "machine/sprites.h"
 #include "names/names.h"
+#include "platform/debug_assert.h"
 #include "platform/runtime.h"
 #include "shell/game_manager.h"
 
@@ -33,6 +34,7 @@ void gManager::start() {
   m = object().get<Manager>();
   slot_ = gm && m ? gm->slot.get() : nullptr;
   if (!slot_) {
+    SLOT_DEBUG_ASSERT(false, "the machine screen started without the controller or its bridge");
     runtime().log().line(describe(*this) + ": no controller or bridge; the machine screen does nothing");
     return;
   }
@@ -46,7 +48,7 @@ void gManager::start() {
   // A round left behind by a screen that was left, or a game that was closed, is played now:
   // otherwise the engine would refuse every spin.
   if (slot_->getState() != engine::SlotState::BET) {
-    fastForward = 1;
+    fastForward = kPresenting;
     startRoutine(hi(Presentation::kStrandedBonus));
   }
 }

@@ -2,6 +2,10 @@
 // The machine screen's controller: reels, labels, the line, bet and spin controls,
 // the step-by-step presentation of a spin and the bad-luck display.
 // The layout binds every public field; the handlers are bound to its controls.
+//
+// Its parts: g_manager.cpp the start, the labels and the line and bet controls;
+// presentation.cpp the spin control (OnBetClick) and the presentation (hi and its phases,
+// PlayFlashing); bad_luck.cpp the cat lamps; simulator.cpp the simulator's spins.
 
 #include <array>
 #include <cstdint>
@@ -27,8 +31,10 @@ class Manager;
 
 class gManager : public platform::Component {
  public:
+  // Found in start(): m the machine's bridge (Manager, beside it), gm the game's controller (GameManager).
   Manager* m = nullptr;
   std::vector<platform::ObjectHandle> BackReels;
+  // The last grid's icons and winning cells, by cell: written by m->printSlot, read by the presentation.
   std::array<std::int32_t, 15> characters{};
   std::array<std::int32_t, 15> winners{};
   // Refers to the engine's array after every spin and pick; twelve zeros before.
@@ -65,11 +71,16 @@ class gManager : public platform::Component {
   std::vector<platform::Handle<platform::Label>> BadLuckBonus;
   platform::ObjectHandle badLuckWin;
   bool playFlash = false;
+  // Set by m's bonus switching when it opens a screen, cleared by m->EndBonus; hi waits while one is set.
   bool awardingSena = false;
   bool awardingJackpot = false;
   bool awardingBonus = false;
   std::int32_t paidAmount = 0;
+  // One of the states below: written by the spin control, hi and start(); read by tests and the soak.
   std::int32_t fastForward = 0;
+  static constexpr std::int32_t kNotPresenting = 0;
+  static constexpr std::int32_t kPresenting = 1;
+  static constexpr std::int32_t kFastStop = 2;  // the spin control was pressed again: the reels stop at once
   float lineDisplay = 0;
   bool lineDisplayDisableBool = false;
   std::int32_t ad = 0;
@@ -109,7 +120,15 @@ class gManager : public platform::Component {
 
   platform::Routine Begin();
   platform::Routine DisableLines();
+  // The presentation and its phases, each awaited by hi in turn (presentation.cpp).
   platform::Routine hi(Presentation from);
+  platform::Routine startSpin();
+  platform::Routine stopReels();
+  platform::Routine showWins();
+  platform::Routine playAwardsAndRounds(bool spin);
+  platform::Routine payAndCountUp(bool spin);
+  platform::Routine countUp(std::uint32_t paid);
+  void endPresentation(bool spin);
   platform::Routine PlayFlashing();
   platform::Routine simulator();
 

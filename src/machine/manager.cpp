@@ -4,10 +4,16 @@
 
 #include "machine/g_manager.h"
 #include "names/names.h"
+#include "platform/debug_assert.h"
 #include "platform/runtime.h"
 #include "shell/game_manager.h"
 
 namespace machine {
+
+std::uint32_t jackpot12(const engine::Slot& slot) {
+  const std::uint32_t level = slot.getPayJackpot();
+  return level == 1 || level == 2 ? slot.getJackpotWon() : 0;
+}
 
 void Manager::start() {
   gm = runtime().findComponent<gManager>(names::kManager);
@@ -28,10 +34,8 @@ std::int32_t Manager::performOneSpin() {
   log.line(fmt::format("HANDS {} LINES {} BET {}", slot->hands, data.lines, data.bet));
   log.line(fmt::format("STATE: {} CREDIT {}", static_cast<int>(data.state), data.credit));
   printSlot();
-  const std::uint32_t payJackpot = slot->getPayJackpot();
-  const std::uint32_t jack = payJackpot == 1 || payJackpot == 2 ? slot->getJackpotWon() : 0;
   log.line(fmt::format("PRIZE: {} BONUS {} JACK {} SENA {} SENAVALUE {}", static_cast<std::int32_t>(data.slotPrize),
-                       data.bonusPrize, jack, slot->senaPrize, slot->getSenaValue()));
+                       data.bonusPrize, jackpot12(*slot), slot->senaPrize, slot->getSenaValue()));
   log.line("using prize");
   return 0;
 }
@@ -89,6 +93,7 @@ bool Manager::CreateBonusRound(engine::SlotState state) {
 bool Manager::createBonusScreen(const platform::Template& from, bool& flag, bool hideBetObjects) {
   // Without a template nothing would ever hand back, and the presentation would wait for good.
   if (!from) {
+    SLOT_DEBUG_ASSERT(false, "the layout bound no template for a bonus or award screen");
     runtime().log().line(describe(*this) + ": a bonus template is missing; the round is not shown");
     return false;
   }

@@ -20,8 +20,12 @@ namespace machine {
 
 class gManager;
 
+// The jackpot payout of levels 1 and 2, which an award screen shows; a level-3 payout goes onto the credit at once.
+std::uint32_t jackpot12(const engine::Slot& slot);
+
 class Manager : public platform::Component {
  public:
+  // Found in start(): gm the machine's controller (gManager, beside it), gmm the game's (GameManager), slot its engine.
   engine::Slot* slot = nullptr;
   gManager* gm = nullptr;
   shell::GameManager* gmm = nullptr;
@@ -37,7 +41,9 @@ class Manager : public platform::Component {
   platform::ObjectHandle currentBonus;
 
   std::int32_t onClickButton();
+  // Writes the last grid into gm's characters and winners, which the presentation reads.
   void printSlot();
+  // Called by a bonus or award screen when it hands back: destroys it and clears gm's award flags.
   void EndBonus();
 
   // Bonus switching. The award a spin won, sena before jackpot: false when it won neither.

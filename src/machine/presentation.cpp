@@ -16,12 +16,6 @@
 namespace machine {
 namespace {
 
-// The jackpot payout of levels 1 and 2; a level-3 payout shows with the credit at once.
-std::uint32_t jackpot12(const engine::Slot& slot) {
-  const std::uint32_t level = slot.getPayJackpot();
-  return level == 1 || level == 2 ? slot.getJackpotWon() : 0;
-}
-
 // What a label shows as a count, or `fallback` when it holds anything but digits.
 std::uint64_t shownCount(const platform::Handle<platform::Label>& label, std::uint64_t fallback) {
   if (!label) return fallback;
@@ -44,8 +38,8 @@ void gManager::OnBetClick() {
     startRoutine(simulator());
     return;
   }
-  if (fastForward != 0) {
-    fastForward = 2;
+  if (fastForward != kNotPresenting) {
+    fastForward = kFastStop;
     return;
   }
   UpdateBadLuck(false);
@@ -56,120 +50,150 @@ void gManager::OnBetClick() {
   for (int cell = 0; cell < kCells; ++cell)
     if (platform::Image* image = cellImage(cell)) image->setEnabled(false);
   startRoutine(hi(Presentation::kSpin));
-  fastForward = 1;
+  fastForward = kPresenting;
 }
 
 platform::Routine gManager::hi(Presentation from) {
-  platform::Log& log = runtime().log();
   const bool spin = from == Presentation::kSpin;
   setControlsInteractable(false);
   if (spin) {
-    for (int j = 0; j < kLines; ++j) showLine(j, false);
-    for (const auto& reel : BackReels)
-      if (reel) reel->show();
-    playFlash = false;
-    WinSpr.clear();
-    spNormal.clear();
-    spLarge.clear();
-    if (paidText) paidText->text.clear();
-    showCount(prizePlate, 0);
-    gm->PlayStartSpinning();
-    co_await platform::wait(0.2);
+    co_await startSpin();
+    co_await stopReels();
+    co_await showWins();
+  }
+  co_await playAwardsAndRounds(spin);
+  co_await payAndCountUp(spin);
+  endPresentation(spin);
+}
 
-    const engine::SlotData& data = slot_->getData();
-    const std::int64_t beforeWins = std::int64_t{data.credit} - data.slotPrize - slot_->getSenaPrize() -
-                                    jackpot12(*slot_) - slot_->getBadLuckPrize();
-    showCount(CreditPlate, static_cast<std::uint64_t>(std::max<std::int64_t>(beforeWins, 0)));
-    co_await platform::wait(0.2);
+// Clears the last spin's wins, runs the reels, and shows the credit from before this spin's wins.
+platform::Routine gManager::startSpin() {
+  for (int j = 0; j < kLines; ++j) showLine(j, false);
+  for (const auto& reel : BackReels)
+    if (reel) reel->show();
+  playFlash = false;
+  WinSpr.clear();
+  spNormal.clear();
+  spLarge.clear();
+  if (paidText) paidText->text.clear();
+  showCount(prizePlate, 0);
+  gm->PlayStartSpinning();
+  co_await platform::wait(0.2);
 
-    for (int reel = 0; reel < kReels; ++reel) {
-      for (int row = 0; row < 3; ++row) {
-        const int cell = row * 5 + reel;
-        const Sprites& normal = row == 0 ? UpperSprites : row == 1 ? MidSprites : DownSprites;
-        const Sprites& large = row == 0 ? UpperSpritesLarge : row == 1 ? MidSpritesLarge : DownSpritesLarge;
-        platform::Image* image = cellImage(cell);
-        if (!image) continue;
-        showSprite(*image, spriteAt(normal, characters[cell]));
-        if (winners[cell] != 0) {
-          WinSpr.emplace_back(image);
-          spLarge.push_back(spriteAt(large, characters[cell]));
-          spNormal.push_back(spriteAt(normal, characters[cell]));
-        }
+  const engine::SlotData& data = slot_->getData();
+  const std::int64_t beforeWins =
+      std::int64_t{data.credit} - data.slotPrize - slot_->getSenaPrize() - jackpot12(*slot_) - slot_->getBadLuckPrize();
+  showCount(CreditPlate, static_cast<std::uint64_t>(std::max<std::int64_t>(beforeWins, 0)));
+  co_await platform::wait(0.2);
+}
+
+// Stops the reels left to right, noting the winning cells for the flashing; a fast stop skips the pauses.
+platform::Routine gManager::stopReels() {
+  for (int reel = 0; reel < kReels; ++reel) {
+    for (int row = 0; row < 3; ++row) {
+      const int cell = row * 5 + reel;
+      const Sprites& normal = row == 0 ? UpperSprites : row == 1 ? MidSprites : DownSprites;
+      const Sprites& large = row == 0 ? UpperSpritesLarge : row == 1 ? MidSpritesLarge : DownSpritesLarge;
+      platform::Image* image = cellImage(cell);
+      if (!image) continue;
+      showSprite(*image, spriteAt(normal, characters[cell]));
+      if (winners[cell] != 0) {
+        WinSpr.emplace_back(image);
+        spLarge.push_back(spriteAt(large, characters[cell]));
+        spNormal.push_back(spriteAt(normal, characters[cell]));
       }
-      gm->PlayStopSpin();
-      if (fastForward <= 1) co_await platform::wait(0.15);
     }
+    gm->PlayStopSpin();
+    if (fastForward != kFastStop) co_await platform::wait(0.15);
+  }
+  for (const auto& reel : BackReels)
+    if (reel) reel->hide();
+}
 
-    for (const auto& reel : BackReels)
-      if (reel) reel->hide();
-    playFlash = true;
-    // One flashing routine at a time: the last spin's may still be in one of its waits.
-    stopRoutine(flashing_);
-    flashing_ = startRoutine(PlayFlashing());
-    co_await platform::wait(0.1);
+// Flashes the winning cells, shows the paid prize, the sena draw and the winning lines.
+platform::Routine gManager::showWins() {
+  platform::Log& log = runtime().log();
+  playFlash = true;
+  // One flashing routine at a time: the last spin's may still be in one of its waits.
+  stopRoutine(flashing_);
+  flashing_ = startRoutine(PlayFlashing());
+  co_await platform::wait(0.1);
 
-    log.line("Playing Paid Animation");
-    UpdateBadLuck(true);
-    paidAmount = static_cast<std::int32_t>(slot_->getSlotPrize() + slot_->getBadLuckPrize());
-    showCount(prizePlate, static_cast<std::uint64_t>(paidAmount));
-    co_await platform::wait(0.1);
+  log.line("Playing Paid Animation");
+  UpdateBadLuck(true);
+  paidAmount = static_cast<std::int32_t>(slot_->getSlotPrize() + slot_->getBadLuckPrize());
+  showCount(prizePlate, static_cast<std::uint64_t>(paidAmount));
+  co_await platform::wait(0.1);
 
-    log.line("Playing Lines");
-    UpdateSenaText(true);
-    const std::uint32_t lineMask = slot_->getLinePrizeMask();
-    for (int j = 0; j < kLines; ++j)
-      showLine(j, ((lineMask >> j) & 1u) != 0 && static_cast<std::uint32_t>(j) < slot_->getLines());
-    co_await platform::wait(0.5);
-    co_await platform::wait(0.1);
+  log.line("Playing Lines");
+  UpdateSenaText(true);
+  const std::uint32_t lineMask = slot_->getLinePrizeMask();
+  for (int j = 0; j < kLines; ++j)
+    showLine(j, ((lineMask >> j) & 1u) != 0 && static_cast<std::uint32_t>(j) < slot_->getLines());
+  co_await platform::wait(0.5);
+  co_await platform::wait(0.1);
+}
 
-    log.line("Playing Bonuses");
+// A spin's sena or jackpot award, then the bonus round its state asks for, each waited out to its hand-back.
+platform::Routine gManager::playAwardsAndRounds(bool spin) {
+  if (spin) {
+    runtime().log().line("Playing Bonuses");
     m->CreateAward(slot_->getSenaPrize(), jackpot12(*slot_));
   }
-
   while (awardingSena || awardingJackpot) co_await platform::wait(0.5);
   UpdateSenaText(false);
   if (slot_->getState() != engine::SlotState::BET) m->CreateBonusRound(slot_->getState());
   while (awardingBonus) co_await platform::wait(0.5);
+}
 
-  log.line("Paying Bonus Amount");
+// Shows what the presentation pays and counts it onto the credit.
+platform::Routine gManager::payAndCountUp(bool spin) {
+  runtime().log().line("Paying Bonus Amount");
   // A stranded round's spin was shown in full on the credit label already; only the round is paid here.
   const std::uint32_t paid =
       spin ? slot_->getSlotPrize() + slot_->getBonusPrize() + slot_->getBadLuckPrize() : slot_->getBonusPrize();
   paidAmount = static_cast<std::int32_t>(paid);
-  if (paid >= 1) {
-    showCount(prizePlate, paid);
-    if (!spin) showCount(CreditPlate, slot_->getCredit() - std::min(slot_->getCredit(), paid));
-    co_await platform::wait(0.5);
+  if (paid < 1) co_return;
+  showCount(prizePlate, paid);
+  if (!spin) showCount(CreditPlate, slot_->getCredit() - std::min(slot_->getCredit(), paid));
+  co_await platform::wait(0.5);
 
-    if (gm->collectCoins) gm->collectCoins->play();
-    if (paidText && paidText->text.empty()) showCount(paidText, 0);
-    // Counted in the routine's own wide integers: a credit past 2^31 must not wrap.
-    std::uint64_t credit = shownCount(CreditPlate, slot_->getCredit() - std::min(slot_->getCredit(), paid));
-    std::uint64_t paidShown = shownCount(paidText, 0);
-    std::uint64_t toPay = shownCount(prizePlate, paid);
-    std::int64_t i = 1;
+  if (gm->collectCoins) gm->collectCoins->play();
+  if (paidText && paidText->text.empty()) showCount(paidText, 0);
+  co_await countUp(paid);
+  if (gm->collectCoins) gm->collectCoins->stop();
+}
+
+// Moves `paid` from the prize label onto the credit and paid labels in growing steps.
+platform::Routine gManager::countUp(std::uint32_t paid) {
+  // Counted in the routine's own wide integers: a credit past 2^31 must not wrap.
+  std::uint64_t credit = shownCount(CreditPlate, slot_->getCredit() - std::min(slot_->getCredit(), paid));
+  std::uint64_t paidShown = shownCount(paidText, 0);
+  std::uint64_t toPay = shownCount(prizePlate, paid);
+  std::int64_t i = 1;
+  co_await platform::wait(0.01);
+  for (;;) {
+    const std::int64_t s = countUpStep(std::int64_t{paid} - i);
+    credit += static_cast<std::uint64_t>(s);
+    paidShown += static_cast<std::uint64_t>(s);
+    toPay -= std::min(toPay, static_cast<std::uint64_t>(s));
+    showCount(CreditPlate, credit);
+    showCount(paidText, paidShown);
+    showCount(prizePlate, toPay);
+    i += s;
+    if (i > std::int64_t{paid}) break;
     co_await platform::wait(0.01);
-    for (;;) {
-      const std::int64_t s = countUpStep(std::int64_t{paid} - i);
-      credit += static_cast<std::uint64_t>(s);
-      paidShown += static_cast<std::uint64_t>(s);
-      toPay -= std::min(toPay, static_cast<std::uint64_t>(s));
-      showCount(CreditPlate, credit);
-      showCount(paidText, paidShown);
-      showCount(prizePlate, toPay);
-      i += s;
-      if (i > std::int64_t{paid}) break;
-      co_await platform::wait(0.01);
-    }
-    if (gm->collectCoins) gm->collectCoins->stop();
   }
+}
 
+// Hands the controls back; a spin also counts towards the interstitial advert's cadence.
+void gManager::endPresentation(bool spin) {
   UpdateTexts();
   setControlsInteractable(true);
   if (SpinButton) SpinButton->interactable = true;
-  fastForward = 0;
-  log.line(fmt::format("Presentation paid {}", paidAmount));
-  if (!spin) co_return;
+  fastForward = kNotPresenting;
+  runtime().log().line(fmt::format("Presentation paid {}", paidAmount));
+  if (!spin) return;
   if (ad % 30 == 15) gm->RequestInterstitial();
   if (ad != 0 && ad % 30 == 0) gm->ShowInterstial();
   ad += 1;

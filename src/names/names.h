@@ -7,6 +7,17 @@
 
 namespace names {
 
+// The last part of a path: the name its object is created with.
+constexpr std::string_view leaf(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+// A path without its last part: where its object hangs.
+constexpr std::string_view parentPath(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? std::string_view{} : path.substr(0, slash);
+}
+
 // Screens, loaded by name.
 inline constexpr std::string_view kStartup = "Startup";
 inline constexpr std::string_view kMainMenu = "MainMenu";
@@ -43,6 +54,8 @@ inline constexpr std::string_view kCaption = "Caption";
 
 // The machine screen ("Gameplay"), as paths from its canvas.
 namespace gameplay {
+inline constexpr std::string_view kFit = "Canvas/Fit";
+inline constexpr std::string_view kBackground = "Canvas/Fit/Background";
 inline constexpr std::string_view kCells = "Canvas/Fit/Reels";           // ImageParent: "0".."14"
 inline constexpr std::string_view kRunningReels = "Canvas/Fit/Running";  // BackReels: "0".."4"
 inline constexpr std::string_view kLines = "Canvas/Fit/Lines";           // LineParent: "0".."24"
@@ -80,5 +93,11 @@ inline constexpr std::string_view kSuns = "Suns";  // "1".."12"
 inline constexpr std::string_view kFrogScreen = "Bonus2";
 inline constexpr std::string_view kFrogs = "Panel";  // "1".."5"
 }  // namespace pick
+
+// The chance bonus screens, as paths from their roots.
+namespace chance {
+inline constexpr std::string_view kDiceScreen = "Bonus6";
+inline constexpr std::string_view kDice = "Bonus6/Fit/Dice";  // the control that rolls it
+}  // namespace chance
 
 }  // namespace names

@@ -12,7 +12,7 @@ RoutineId RoutineSet::start(Routine routine, const FrameClock& clock) {
   const std::uint64_t id = nextId_++;
   entries_.push_back({handle, id, false});
   step(entries_.size() - 1);
-  if (!handle.done()) earliestWake_ = std::min(earliestWake_, handle.promise().wakeTime);
+  if (!handle.done()) earliestWake_ = std::min(earliestWake_, Routine::innermost(handle).promise().wakeTime);
   compact();
   return {id};
 }
@@ -24,7 +24,7 @@ void RoutineSet::resumeDue(const FrameClock& clock) {
   for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
     const Entry& entry = entries_[i];
     if (entry.stopped || entry.handle.done()) continue;
-    const auto& promise = entry.handle.promise();
+    const auto& promise = Routine::innermost(entry.handle).promise();
     if (clock.frame >= promise.wakeFrame && clock.time + kTimeTolerance >= promise.wakeTime) step(i);
   }
   compact();
@@ -34,7 +34,7 @@ void RoutineSet::resumeDue(const FrameClock& clock) {
 void RoutineSet::step(std::size_t index) {
   const Routine::CoHandle handle = entries_[index].handle;
   ++running_;
-  handle.resume();
+  Routine::innermost(handle).resume();
   --running_;
   // The vector may have grown while the routine ran; find the entry again by handle.
   if (handle.promise().error) {
@@ -61,7 +61,8 @@ void RoutineSet::stopAll() {
 double RoutineSet::nextWake() const {
   double earliest = std::numeric_limits<double>::infinity();
   for (const Entry& entry : entries_)
-    if (!entry.stopped && !entry.handle.done()) earliest = std::min(earliest, entry.handle.promise().wakeTime);
+    if (!entry.stopped && !entry.handle.done())
+      earliest = std::min(earliest, Routine::innermost(entry.handle).promise().wakeTime);
   return earliest;
 }
 

@@ -13,6 +13,11 @@
 // frame, so its remaining steps never run. Hiding the component's object
 // neither pauses nor stops its routines; only destruction or a stop does.
 //
+// A routine may `co_await` a child routine: the child runs at once, in the
+// parent's place, and the parent goes on when the child ends. The child belongs
+// to the parent, so stopping or destroying the parent ends the child too, and an
+// exception in the child reaches the parent at its co_await.
+//
 // Write routines as member functions or capture-less lambdas and take their
 // parameters by value: a capturing lambda and a reference parameter both die
 // before the routine's later steps run.
@@ -33,19 +38,61 @@ struct FrameClock {
 
 class Routine {
  public:
+  struct promise_type;
+  using CoHandle = std::coroutine_handle<promise_type>;
+
   struct promise_type {
     const FrameClock* clock = nullptr;
     double wakeTime = 0;
     std::uint64_t wakeFrame = 0;
     std::exception_ptr error;
+    CoHandle parent;  // the routine awaiting this one; null for a routine its set runs
+    CoHandle child;   // the routine this one awaits right now
 
-    Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+    // An ending child hands control straight back to its parent, in the same step.
+    struct FinalAwait {
+      bool await_ready() const noexcept { return false; }
+      std::coroutine_handle<> await_suspend(CoHandle self) const noexcept {
+        const CoHandle parent = self.promise().parent;
+        if (!parent) return std::noop_coroutine();
+        parent.promise().child = {};
+        return parent;
+      }
+      void await_resume() const noexcept {}
+    };
+
+    Routine get_return_object() { return Routine{CoHandle::from_promise(*this)}; }
     std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    FinalAwait final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
   };
-  using CoHandle = std::coroutine_handle<promise_type>;
+
+  // Awaiting a child: it lives in the parent's frame, so it dies with the parent.
+  class ChildAwait {
+   public:
+    explicit ChildAwait(CoHandle child) : child_(child) {}
+    ChildAwait(ChildAwait&& other) noexcept : child_(std::exchange(other.child_, {})) {}
+    ChildAwait(const ChildAwait&) = delete;
+    ChildAwait& operator=(const ChildAwait&) = delete;
+    ChildAwait& operator=(ChildAwait&&) = delete;
+    ~ChildAwait() {
+      if (child_) child_.destroy();
+    }
+    bool await_ready() const noexcept { return !child_; }
+    std::coroutine_handle<> await_suspend(CoHandle parent) const noexcept {
+      child_.promise().clock = parent.promise().clock;
+      child_.promise().parent = parent;
+      parent.promise().child = child_;
+      return child_;
+    }
+    void await_resume() const {
+      if (child_ && child_.promise().error) std::rethrow_exception(child_.promise().error);
+    }
+
+   private:
+    CoHandle child_;
+  };
 
   Routine() = default;
   Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
@@ -60,6 +107,13 @@ class Routine {
 
   // Hands the coroutine frame to its scheduler.
   CoHandle release() { return std::exchange(handle_, {}); }
+  ChildAwait operator co_await() && { return ChildAwait{release()}; }
+
+  // The routine that runs when `root` is resumed: the deepest child it awaits.
+  static CoHandle innermost(CoHandle root) {
+    while (root.promise().child) root = root.promise().child;
+    return root;
+  }
 
  private:
   explicit Routine(CoHandle handle) : handle_(handle) {}

@@ -7,6 +7,7 @@
 #include "bonus/sena_script.h"
 #include "chance_rig.h"
 #include "layout/bonus_templates.h"
+#include "names/names.h"
 
 namespace chance_test {
 namespace {
@@ -64,7 +65,7 @@ std::uint32_t spinToAJackpot(ChanceRig& rig) {
     if (paid != 0) return paid;
     // Any bonus round the spin brought is played out by presses, the dice's on the dice.
     for (int press = 0; press < 60 && !rig.presentationDone(1); ++press) {
-      if (!rig.backend().press("Bonus6/Fit/Dice")) rig.pressAnywhere();
+      if (!rig.backend().press(names::chance::kDice)) rig.pressAnywhere();
     }
   }
   return 0;

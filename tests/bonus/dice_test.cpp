@@ -5,9 +5,11 @@
 #include "bonus/dice_script.h"
 #include "chance_rig.h"
 #include "layout/bonus_templates.h"
+#include "names/names.h"
 #include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/sprite_display.h"
+#include "slot_rig.h"
 
 namespace chance_test {
 namespace {
@@ -56,10 +58,10 @@ TEST(DiceBonus, TheTapThrowsOnceTheDiceFallsFiveUnitsRollingAndLandsOnItsFace) {
 
     rig.random().force({50, face});
     const float startY = round.dice().worldPosition().y;
-    ASSERT_TRUE(rig.backend().press("Bonus6/Fit/Dice"));
+    ASSERT_TRUE(rig.backend().press(names::chance::kDice));
     EXPECT_TRUE(round.script->chosed);
     EXPECT_EQ(rig.slot().getState(), SlotState::BET);
-    ASSERT_TRUE(rig.backend().press("Bonus6/Fit/Dice")) << "a second tap";
+    ASSERT_TRUE(rig.backend().press(names::chance::kDice)) << "a second tap";
     EXPECT_EQ(rig.slot().countBonus6, 1) << "the second tap throws nothing";
 
     auto* roll = round.cube().get<platform::Animator>();
@@ -113,18 +115,17 @@ TEST(DiceBonus, ALinePrizeOf40ThrownOnSixReads240) {
   DiceRound round;
   ChanceRig& rig = round.rig;
   rig.start();
-  // Dice rounds until one comes on a line prize of 40; the others are played out in the engine.
-  for (int spin = 0; spin < 400; ++spin) {
-    rig.spinInto(SlotState::BONUS6);
-    if (rig.slot().getSlotPrize() == 40) break;
-    rig.slot().bonus6Pick();
-    rig.slot().addCredit(rig.slot().getBetPrice());
-  }
+  // On one line at bet 1: 40 for four 3s on line 0, and three 9s that bring the dice.
+  while (rig.slot().getLines() != 1) rig.slot().lineUp();
+  rig.slot().setBet(1);
+  engine::testing::pushGrid(rig.random().forced(), {"99900", "33331", "00200"}, 1);
+  ASSERT_EQ(rig.manager().onClickButton(), 0);
+  ASSERT_EQ(rig.slot().getState(), SlotState::BONUS6);
   ASSERT_EQ(rig.slot().getSlotPrize(), 40u);
   round.open();
   EXPECT_EQ(round.script->BonusText->text, "40");
   rig.random().force({50, 6});
-  ASSERT_TRUE(rig.backend().press("Bonus6/Fit/Dice"));
+  ASSERT_TRUE(rig.backend().press(names::chance::kDice));
   ASSERT_TRUE(rig.runUntil([&] { return round.script->BonusText->text != "40"; }, 3));
   EXPECT_EQ(round.script->BonusText->text, "240");
 }

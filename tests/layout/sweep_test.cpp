@@ -1,12 +1,21 @@
 // Every registered screen, and every template the machine screen holds, at each window
 // shape: its controls lie inside the window and clear of the banner, no two overlap,
 // every picture has its art, every control does something, and the fields our
-// components need are bound.
+// components need are bound: a component or field that is missing fails, never skips.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
+#include "bonus/bonus_screen.h"
+#include "bonus/chance_screen.h"
+#include "bonus/dice_script.h"
+#include "bonus/frog_script.h"
+#include "bonus/jaguar_script.h"
+#include "bonus/roulette_script.h"
+#include "bonus/sun_script.h"
+#include "machine/g_manager.h"
 #include "machine/manager.h"
 #include "menu_game.h"
 #include "platform/button.h"
@@ -99,35 +108,122 @@ std::vector<std::string> problems(game::HeadlessGame& game, const platform::Scen
   return found;
 }
 
-// The fields of our own components that the layout must bind.
-std::vector<std::string> unbound(platform::Runtime& rt) {
-  std::vector<std::string> missing;
-  const auto need = [&missing](bool bound, std::string_view what) {
-    if (!bound) missing.emplace_back(what);
-  };
+// Notes what is unbound, by name.
+struct Missing {
+  std::vector<std::string> names;
+  void need(bool bound, std::string_view what) {
+    if (!bound) names.emplace_back(what);
+  }
+  // The component `T` at `path`; noted as missing when there is none.
+  template <class T>
+  T* component(const platform::Runtime& rt, std::string_view path, std::string_view what) {
+    T* found = rt.findComponent<T>(path);
+    need(found != nullptr, what);
+    return found;
+  }
+};
+
+template <class Handles>
+bool allBound(const Handles& handles, std::size_t count) {
+  return handles.size() == count && std::all_of(handles.begin(), handles.end(), [](const auto& h) { return bool(h); });
+}
+
+void needMachine(const platform::Runtime& rt, Missing& m) {
+  if (auto* g = m.component<machine::gManager>(rt, names::kManager, "gManager")) {
+    m.need(allBound(g->BackReels, 5), "gManager.BackReels");
+    m.need(g->ImageParent && g->ImageParent->childCount() == 15, "gManager.ImageParent");
+    m.need(g->LineParent && g->LineParent->childCount() == 25, "gManager.LineParent");
+    m.need(g->LeafParent && g->LeafParent->childCount() == 25, "gManager.LeafParent");
+    m.need(g->BetLinesText && g->BetText && g->BetAmountText && g->CreditPlate && g->paidText && g->prizePlate &&
+               g->BetMultiplier,
+           "gManager's console labels");
+    m.need(g->jack1 && g->jack2 && g->jack3, "gManager's jackpot labels");
+    m.need(g->senaPrize && g->senaBall && g->senaValues, "gManager's sena labels");
+    m.need(g->SpinButton && g->BetChangeButton && g->LinechangeButton, "gManager's controls");
+    for (const machine::Sprites* sprites : {&g->UpperSprites, &g->MidSprites, &g->DownSprites, &g->UpperSpritesLarge,
+                                            &g->MidSpritesLarge, &g->DownSpritesLarge})
+      m.need(sprites->size() >= 10, "gManager's icon sprites");
+    m.need(!g->SenaBall_Images.empty() && !g->SenaScoreBoard_Images.empty(), "gManager's sena sprites");
+    m.need(allBound(g->BlackCat, 7) && allBound(g->NumbersBlackCat, 7), "gManager's cat lamps");
+    m.need(allBound(g->BadLuckBonus, 3) && g->badLuckWin, "gManager's bad-luck prizes");
+  }
+  if (auto* manager = m.component<machine::Manager>(rt, names::kManager, "Manager")) {
+    m.need(bool(manager->BetObjects), "Manager.BetObjects");
+    for (const platform::Template* t : {&manager->Bonus1, &manager->Bonus2, &manager->Bonus4, &manager->Bonus5,
+                                        &manager->Bonus6, &manager->JackpotBonus, &manager->senaBonus})
+      m.need(bool(*t), "Manager's bonus and award templates");
+  }
+}
+
+// The fields of our own components that the layout of `screen` must bind.
+std::vector<std::string> unbound(const platform::Runtime& rt, std::string_view screen) {
+  Missing m;
   const std::string fit = fmt::format("{}/{}", names::kCanvas, names::kFit);
-  if (auto* c = rt.findComponent<shell::MainMenu>(fit)) {
-    need(bool(c->CreditPlate), "MainMenu.CreditPlate");
-    need(bool(c->SoundLabel), "MainMenu.SoundLabel");
-    need(bool(c->PlayButton), "MainMenu.PlayButton");
+  if (screen == names::kMainMenu) {
+    if (auto* c = m.component<shell::MainMenu>(rt, fit, "MainMenu")) {
+      m.need(bool(c->CreditPlate), "MainMenu.CreditPlate");
+      m.need(bool(c->SoundLabel), "MainMenu.SoundLabel");
+      m.need(bool(c->PlayButton), "MainMenu.PlayButton");
+    }
+  } else if (screen == names::kAbout) {
+    if (auto* c = m.component<shell::AboutScree>(rt, fit, "AboutScree"))
+      m.need(bool(c->BackButton), "AboutScree.BackButton");
+  } else if (screen == names::kStore) {
+    if (auto* c = m.component<shell::StoreScreen>(rt, fit, "StoreScreen")) {
+      m.need(bool(c->dailyRewardPlate), "StoreScreen.dailyRewardPlate");
+      m.need(bool(c->CreditPlate), "StoreScreen.CreditPlate");
+      m.need(bool(c->btnVideoReward), "StoreScreen.btnVideoReward");
+      m.need(bool(c->BackButton), "StoreScreen.BackButton");
+    }
+  } else if (screen == names::kPrizeList) {
+    if (auto* c = m.component<shell::PrizeListScene>(rt, fit, "PrizeListScene")) {
+      m.need(c->Pages && c->Pages->childCount() > 0, "PrizeListScene.Pages");
+      m.need(bool(c->PageNumber), "PrizeListScene.PageNumber");
+    }
+  } else if (screen == names::kGameplay) {
+    needMachine(rt, m);
   }
-  if (auto* c = rt.findComponent<shell::AboutScree>(fit)) need(bool(c->BackButton), "AboutScree.BackButton");
-  if (auto* c = rt.findComponent<shell::StoreScreen>(fit)) {
-    need(bool(c->dailyRewardPlate), "StoreScreen.dailyRewardPlate");
-    need(bool(c->CreditPlate), "StoreScreen.CreditPlate");
-    need(bool(c->btnVideoReward), "StoreScreen.btnVideoReward");
-    need(bool(c->BackButton), "StoreScreen.BackButton");
+  if (auto* gm = m.component<shell::GameManager>(rt, names::kController, "GameManager")) {
+    m.need(gm->aud && gm->spinPlayer && gm->collectCoins && gm->BonusSounds, "GameManager channels");
+    m.need(gm->buttonClick && gm->introGame && gm->bonus6BG && gm->spinPlayer->clip && gm->collectCoins->clip,
+           "GameManager clips");
   }
-  if (auto* c = rt.findComponent<shell::PrizeListScene>(fit)) {
-    need(c->Pages && c->Pages->childCount() > 0, "PrizeListScene.Pages");
-    need(bool(c->PageNumber), "PrizeListScene.PageNumber");
+  return m.names;
+}
+
+// The fields a bonus or award screen's component needs, on the screen made from a template.
+std::vector<std::string> unboundScript(const platform::SceneObject& overlay) {
+  Missing m;
+  const auto* screen = overlay.get<bonus::BonusScreen>();
+  m.need(screen != nullptr, "its screen component");
+  if (!screen) return m.names;
+  m.need(screen->BonusText && screen->PrizeText && screen->CreditPlate, "BonusText, PrizeText and CreditPlate");
+  m.need(screen->mm && screen->gmm && screen->gm, "the machine and the controller, found at its start");
+  const auto allSprites = [](const auto& sprites) {
+    return std::all_of(sprites.begin(), sprites.end(), [](const platform::SpriteRef& s) { return bool(s); });
+  };
+  if (const auto* sun = overlay.get<bonus::Bonus1Script>()) {
+    m.need(sun->Suns && sun->Suns->childCount() >= 12, "Bonus1Script.Suns");
+    m.need(sun->Hint && sun->OverCue, "Bonus1Script.Hint and OverCue");
+  } else if (const auto* frog = overlay.get<bonus::Bonus2Script>()) {
+    m.need(frog->Panel && frog->Panel->childCount() >= 5, "Bonus2Script.Panel");
+    m.need(frog->Hint && frog->OverCue, "Bonus2Script.Hint and OverCue");
+    m.need(frog->BGImageFor3 && frog->Bonus3BGSprite, "Bonus2Script's second-stage background");
+    m.need(allSprites(frog->bonus2Imgages) && allSprites(frog->bonus3Images), "Bonus2Script's value images");
+  } else if (const auto* chance = overlay.get<bonus::ChanceScreen>()) {
+    m.need(chance->Hint && chance->OverCue, "the chance round's Hint and OverCue");
+    if (const auto* jaguar = overlay.get<bonus::Bonus4Script>()) {
+      m.need(bool(jaguar->Jaguar) && allBound(jaguar->Spriteshows, 3), "Bonus4Script.Jaguar and Spriteshows");
+      m.need(allSprites(jaguar->numbers), "Bonus4Script.numbers");
+    } else if (const auto* roulette = overlay.get<bonus::Bonus5Script>()) {
+      m.need(bool(roulette->Wheel) && allSprites(roulette->RouletteFaces), "Bonus5Script.Wheel and faces");
+    } else if (const auto* dice = overlay.get<bonus::Bonus6Script>()) {
+      m.need(bool(dice->Dice) && allSprites(dice->faces), "Bonus6Script.Dice and faces");
+    } else {
+      m.need(false, "a known chance round");
+    }
   }
-  if (auto* gm = rt.findComponent<shell::GameManager>(names::kController)) {
-    need(gm->aud && gm->spinPlayer && gm->collectCoins && gm->BonusSounds, "GameManager channels");
-    need(gm->buttonClick && gm->introGame && gm->bonus6BG && gm->spinPlayer->clip && gm->collectCoins->clip,
-         "GameManager clips");
-  }
-  return missing;
+  return m.names;
 }
 
 TEST(Sweep, EveryScreenAtEveryShape) {
@@ -150,7 +246,7 @@ TEST(Sweep, EveryScreenAtEveryShape) {
       for (const std::string& p : problems(g.game, nullptr)) {
         ADD_FAILURE() << where << ": " << p;
       }
-      for (const std::string& p : unbound(g.game.runtime())) {
+      for (const std::string& p : unbound(g.game.runtime(), screen)) {
         ADD_FAILURE() << where << ": " << p << " is not bound";
       }
     }
@@ -167,14 +263,20 @@ TEST(Sweep, EveryTemplateOfTheMachineScreenAtEveryShape) {
     ASSERT_TRUE(g.game.runUntilScreen(names::kGameplay));
     g.game.backend().step();
     auto* manager = g.game.runtime().findComponent<machine::Manager>(names::kManager);
-    if (!manager) continue;  // the machine screen has not landed yet
+    ASSERT_NE(manager, nullptr) << "the machine screen has no Manager";
     for (const platform::Template* t : {&manager->Bonus1, &manager->Bonus2, &manager->Bonus4, &manager->Bonus5,
                                         &manager->Bonus6, &manager->JackpotBonus, &manager->senaBonus}) {
-      if (!t->build) continue;
+      if (!*t) {
+        ADD_FAILURE() << "a template of the machine screen is not bound";
+        continue;
+      }
       platform::SceneObject& overlay = g.game.runtime().instantiate(*t, {0, 0});
       g.game.backend().step(2);
       for (const std::string& p : problems(g.game, &overlay)) {
         ADD_FAILURE() << t->name << " at " << shapeName(shape) << ": " << p;
+      }
+      for (const std::string& p : unboundScript(overlay)) {
+        ADD_FAILURE() << t->name << " at " << shapeName(shape) << ": " << p << " is not bound";
       }
       overlay.destroy();
       g.game.backend().step();

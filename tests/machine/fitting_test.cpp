@@ -49,7 +49,7 @@ void expectFitted(MachineRig& rig, platform::ScreenSize shape) {
     EXPECT_TRUE(onScreen(rig.runtime(), rig.object(label)).inside(window)) << label;
 
   // Cell 0 sits at the reel glass's top left cell of the background (its drawing is 1000 wide).
-  const platform::SceneObject& background = *rig.runtime().find("Canvas/Fit/Background");
+  const platform::SceneObject& background = *rig.runtime().find(gp::kBackground);
   const Rect glass = onScreen(rig.runtime(), background);
   const float unit = (glass.x1 - glass.x0) / 1000;
   const Rect cell = onScreen(rig.runtime(), rig.object(gp::kCells).find("0")->get<platform::Image>()->object());

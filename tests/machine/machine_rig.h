@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/bonus_autoplay.h"
+#include "forcing_random.h"
 #include "layout/screens.h"
 #include "machine/g_manager.h"
 #include "machine/manager.h"
@@ -20,8 +21,6 @@
 #include "platform/services/capture_log.h"
 #include "platform/services/manual_clock.h"
 #include "platform/services/memory_settings_store.h"
-#include "platform/services/scripted_random.h"
-#include "platform/services/seeded_random.h"
 #include "shell/game_manager.h"
 #include "slot_rig.h"
 #include "test_assets.h"
@@ -30,20 +29,6 @@ namespace machine_test {
 
 namespace gp = names::gameplay;
 using engine::testing::Rows;
-
-// Queued draws first, then a seeded generator.
-class QueuedRandom final : public platform::Random {
- public:
-  std::int32_t range(std::int32_t min, std::int32_t max) override {
-    return queued.remaining() > 0 ? queued.range(min, max) : seeded_.range(min, max);
-  }
-  float rangeReal(float min, float max) override { return seeded_.rangeReal(min, max); }
-
-  platform::ScriptedRandom queued;
-
- private:
-  platform::SeededRandom seeded_{7};
-};
 
 // A bonus screen the test ends by hand: it plays the engine's round out at once and hands back
 // when `handBack()` is called.
@@ -114,9 +99,9 @@ class MachineRig {
   void queueGrid(const Rows& rows) {
     const engine::Evaluation ev = engine::testing::evaluate(rows, static_cast<std::uint16_t>(slot().getLines()),
                                                             static_cast<std::uint16_t>(slot().getBet()));
-    engine::testing::pushGrid(random.queued, rows, slot().getBet());
-    if (ev.slotPrize >= 100) random.queued.push(99);
-    if (ev.slotPrize >= 50) random.queued.push(99);
+    engine::testing::pushGrid(random.forced(), rows, slot().getBet());
+    if (ev.slotPrize >= 100) random.forced().push(99);
+    if (ev.slotPrize >= 50) random.forced().push(99);
   }
   void spin(const Rows& rows) {
     queueGrid(rows);
@@ -145,7 +130,7 @@ class MachineRig {
   }
 
   platform::MemorySettingsStore settings;
-  QueuedRandom random;
+  test_support::ForcingRandom random{7};
   platform::ManualClock clock;
   platform::CaptureLog log;
   platform::headless::HeadlessBackend backend{platform::Services{settings, random, clock, log}};

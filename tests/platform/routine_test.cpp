@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,17 @@ class Stepper : public Component {
       co_await wait(delays[i]);
       note(tag + ":" + std::to_string(i + 1));
     }
+  }
+
+  // Awaits one child per entry of `children`, each waiting its delays in turn.
+  Routine parent(std::vector<std::vector<double>> children) {
+    note("p:begin");
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      co_await waits("c" + std::to_string(i + 1), children[i]);
+      note("p:after" + std::to_string(i + 1));
+    }
+    co_await wait(0.1);
+    note("p:end");
   }
 
  protected:
@@ -178,6 +190,103 @@ TEST(Routine, AnExceptionInARoutineReachesTheFrameCaller) {
     throw std::runtime_error("broken step");
   }());
   EXPECT_THROW(rig.backend.step(), std::runtime_error);
+  EXPECT_EQ(s.routineCount(), 0u);
+  EXPECT_NO_THROW(rig.backend.step());
+}
+
+// A child runs in its parent's place: its waits count like the parent's, and
+// the parent goes on in the very step the child ends.
+TEST(Routine, AnAwaitedChildRunsInItsParentsPlace) {
+  struct Case {
+    std::vector<std::vector<double>> children;
+    std::vector<std::string> steps;
+  };
+  const Case cases[] = {
+      {{{0.1, 0.2}}, {"p:begin@1", "c1:begin@1", "c1:1@2", "c1:2@4", "p:after1@4", "p:end@5"}},
+      {{{}, {0.1}},  // a child without a wait ends in the step that awaited it
+       {"p:begin@1", "c1:begin@1", "p:after1@1", "c2:begin@1", "c2:1@2", "p:after2@2", "p:end@3"}},
+  };
+  for (const Case& c : cases) {
+    Rig rig(0.1);
+    Stepper& s = rig.stepper();
+    rig.backend.step();
+    s.startRoutine(s.parent(c.children));
+    EXPECT_EQ(s.routineCount(), 1u) << "the child is no routine of the set";
+    rig.backend.advance(1.0);
+    EXPECT_EQ(s.steps, c.steps);
+    EXPECT_EQ(s.routineCount(), 0u);
+  }
+}
+
+TEST(Routine, StoppingOrDestroyingTheParentEndsItsChild) {
+  struct Guard {
+    int* destroyed;
+    ~Guard() { ++*destroyed; }
+  };
+  const auto child = [](int* destroyed, int* steps) -> Routine {
+    Guard guard{destroyed};
+    co_await wait(0.2);
+    ++*steps;
+  };
+  const auto parent = [](decltype(child) start, int* destroyed, int* steps) -> Routine {
+    co_await start(destroyed, steps);
+    ++*steps;
+  };
+  for (const bool destroyObject : {false, true}) {
+    Rig rig(0.1);
+    Stepper& s = rig.stepper();
+    rig.backend.step();
+    int destroyed = 0;
+    int steps = 0;
+    const RoutineId id = s.startRoutine(parent(child, &destroyed, &steps));
+    rig.backend.step();
+    ASSERT_EQ(destroyed, 0);
+    if (destroyObject)
+      s.object().destroy();
+    else
+      s.stopRoutine(id);
+    rig.backend.advance(1.0);
+    EXPECT_EQ(destroyed, 1) << "the child's frame is freed with its parent";
+    EXPECT_EQ(steps, 0) << "neither the child nor the parent steps on";
+  }
+}
+
+TEST(Routine, AnExceptionInAChildReachesItsParentsAwait) {
+  Rig rig(0.1);
+  Stepper& s = rig.stepper();
+  rig.backend.step();
+  const auto child = []() -> Routine {
+    co_await wait(0.1);
+    throw std::runtime_error("broken child");
+  };
+  s.startRoutine([](decltype(child) start, Stepper& self) -> Routine {
+    try {
+      co_await start();
+    } catch (const std::runtime_error& error) {
+      self.note(error.what());
+    }
+    co_await wait(0.1);
+    self.note("parent goes on");
+  }(child, s));
+  rig.backend.advance(0.5);
+  EXPECT_EQ(s.steps, (std::vector<std::string>{"broken child@2", "parent goes on@3"}));
+}
+
+TEST(Routine, AnExceptionInAChildThatItsParentLetsThroughReachesTheFrameCaller) {
+  Rig rig(0.1);
+  Stepper& s = rig.stepper();
+  rig.backend.step();
+  const auto child = []() -> Routine {
+    co_await wait(0.1);
+    throw std::runtime_error("broken child");
+  };
+  int after = 0;
+  s.startRoutine([](decltype(child) start, int* counter) -> Routine {
+    co_await start();
+    ++*counter;
+  }(child, &after));
+  EXPECT_THROW(rig.backend.step(), std::runtime_error);
+  EXPECT_EQ(after, 0);
   EXPECT_EQ(s.routineCount(), 0u);
   EXPECT_NO_THROW(rig.backend.step());
 }
