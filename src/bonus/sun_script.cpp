@@ -18,7 +18,14 @@ void Bonus1Script::start() {
   if (!ready_) return;
   UpdateText();
   showEarlierPicks();
-  if (platform::SceneObject* first = sun(1)) runtime().focus().set(first->get<platform::Button>());
+  if (platform::SceneObject* first = sun(firstUnpicked())) runtime().focus().set(first->get<platform::Button>());
+}
+
+int Bonus1Script::firstUnpicked() const {
+  const auto& values = slot().getBonusValues();
+  for (int n = 1; n <= kSuns; ++n)
+    if (values[static_cast<std::size_t>(n - 1)] == 0) return n;
+  return 1;
 }
 
 void Bonus1Script::showEarlierPicks() {

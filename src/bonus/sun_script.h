@@ -59,6 +59,8 @@ class Bonus1Script : public BonusScreen {
   bool playing() const { return ready_ && p != 5; }
   // A round reopened after its screen was left or the game restarted shows the suns it found.
   void showEarlierPicks();
+  // The focus starts there: sun 1 in a new round.
+  int firstUnpicked() const;
   platform::Routine EndBonuss();
 
   bool ready_ = false;

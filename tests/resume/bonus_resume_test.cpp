@@ -11,6 +11,7 @@
 #include "bonus/frog_script.h"
 #include "bonus/sun_script.h"
 #include "names/names.h"
+#include "platform/button.h"
 #include "platform/label.h"
 #include "platform/services/memory_settings_store.h"
 #include "round_session.h"
@@ -97,6 +98,10 @@ TEST_P(ResumeAfterRestart, ReopensTheRoundWhereItWasAndPaysWhatItWouldHavePaid) 
       const auto* label = sun->sun(n)->child(0)->get<platform::Label>();
       EXPECT_EQ(label->text, value > 0 ? std::to_string(value) : "") << "sun " << n;
     }
+    int unpicked = 1;
+    while (valuesLeft[static_cast<std::size_t>(unpicked - 1)] != 0) ++unpicked;
+    const platform::Button* focused = resumed.backend().runtime().focus().current();
+    EXPECT_EQ(focused ? &focused->object() : nullptr, sun->sun(unpicked)) << "the focus starts on a sun still to pick";
   }
   if (auto* frog = screen.get<bonus::Bonus2Script>(); frog && left == SlotState::BONUS3) {
     EXPECT_EQ(frog->BGImageFor3->sprite, frog->Bonus3BGSprite) << "the second stage's look";
