@@ -66,6 +66,8 @@ std::int32_t Slot::init() {
   shuffleIcons();
 
   data.flags = static_cast<std::uint16_t>(store_.getInt("PFLAGS", 0));
+  // Read even without a saved game, so that the first save clears a round left behind.
+  storedRound_ = readBonusRecordValues(store_);
   if ((data.flags & FLAG_HAS_SAVE) == 0) return 0;
 
   data.credit = simulator ? kNewGameCredit : asU32(store_.getInt("PCREDIT", asStored(kNewGameCredit)));
@@ -86,7 +88,6 @@ std::int32_t Slot::init() {
 }
 
 void Slot::loadRound() {
-  storedRound_ = readBonusRecordValues(store_);
   const std::optional<BonusRecord> round = parseBonusRecord(storedRound_, log_);
   if (!round) return;
   data.state = round->state;

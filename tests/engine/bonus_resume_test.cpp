@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,10 @@ struct ResumeCase {
   std::uint64_t seed;
   std::optional<SlotState>
       reaches;  // a state the round must pass through: the case plays the first seed from `seed` on that does
+
+  friend void PrintTo(const ResumeCase& c, std::ostream* os) {
+    *os << slotStateName(c.round) << " from seed " << c.seed;
+  }
 };
 
 // Whether a round played on `seed` passes through `state` after its first pick.
@@ -149,17 +154,38 @@ TEST(BonusResume, ARoundEndedBeforeTheRestartIsNotResumed) {
   EXPECT_FALSE(second.slot.resumeSavedRound());
 }
 
+TEST(BonusResume, ARoundInAStoreWithoutASavedGameIsNotLoadedAndTheFirstSaveClearsIt) {
+  platform::MemorySettingsStore store;
+  store.setInt("x.round.state", 4);
+  store.setInt("x.round.bet", 2);
+  store.setInt("x.round.lines", 25);
+  {
+    GameRun first(store, 8);
+    EXPECT_EQ(first.slot.getState(), SlotState::BET);
+    ASSERT_EQ(first.slot.play(), 0);
+    ASSERT_EQ(first.slot.getState(), SlotState::BET) << "the seed's first spin enters no round";
+  }
+  EXPECT_EQ(store.getInt("x.round.state", -1), 0);
+  GameRun second(store, 8);
+  EXPECT_EQ(second.slot.getState(), SlotState::BET);
+}
+
 TEST(BonusResume, AGameThatNeverEntersARoundWritesNoneOfItsKeys) {
   platform::MemorySettingsStore store;
   GameRun run(store, 3);
-  for (int i = 0; i < 20; ++i) ASSERT_EQ(run.slot.play() == 0 || run.slot.getState() != SlotState::BET, true);
-  for (const std::string_view key : kBonusRecordKeys) EXPECT_EQ(store.getInt(key, -1), -1) << key;
+  for (int i = 0; i < 20; ++i) {
+    ASSERT_EQ(run.slot.play(), 0);
+    ASSERT_EQ(run.slot.getState(), SlotState::BET) << "the seed's first 20 spins enter no round";
+  }
+  for (const std::string_view key : kBonusRecordKeys) EXPECT_FALSE(store.contains(key)) << key;
 }
 
 struct DamagedCase {
   const char* what;
   std::vector<std::pair<std::string_view, std::int32_t>> stored;
   const char* line;  // nullptr: no round and nothing logged
+
+  friend void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class DamagedBonusRecord : public ::testing::TestWithParam<DamagedCase> {};

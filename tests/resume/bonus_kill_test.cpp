@@ -45,7 +45,8 @@ struct Progress {
   volatile int frames;  // frames played in the window
 };
 
-// The launch before the window: the whole run when `stopAt` is null.
+// The launch up to the window: on the machine screen, the spin into the round played, or
+// the award on screen.
 bool begin(RoundSession& s, const Kind& kind) {
   if (!s.openMachine()) return false;
   if (!kind.award) return s.spinInto(kind.round, false);
@@ -62,7 +63,8 @@ bool begin(RoundSession& s, const Kind& kind) {
 struct Reference {
   std::uint64_t seed = 0;
   std::uint32_t credit = 0;
-  int frames = 0;  // from the window's opening to the machine's controls given back
+  int frames = 0;         // from the window's opening to the machine's controls given back
+  int pendingFrames = 0;  // of those, the first ones with the round still to be played out
 };
 
 Reference referenceFor(const Kind& kind) {
@@ -70,10 +72,13 @@ Reference referenceFor(const Kind& kind) {
     platform::MemorySettingsStore store;
     RoundSession run(store, seed);
     if (!begin(run, kind)) continue;
-    int frames = 0;
-    for (; frames < 60 * 200 && !run.idle(); ++frames) run.step();
+    int frames = 0, pending = 0;
+    for (; frames < 60 * 200 && !run.idle(); ++frames) {
+      run.step();
+      if (run.slot().getState() != SlotState::BET) pending = frames + 1;
+    }
     if (!run.idle() || (kind.fits && !kind.fits(run))) continue;
-    return {seed, run.slot().getCredit(), frames};
+    return {seed, run.slot().getCredit(), frames, pending};
   }
   return {};
 }
@@ -101,7 +106,7 @@ TEST(BonusKill, EveryKillInARoundResumesAndPaysWhatTheUninterruptedRunPays) {
   ASSERT_NE(mapped, MAP_FAILED);
   auto* progress = static_cast<Progress*>(mapped);
   std::mt19937 rng(2026);
-  // Found by the next launch, by kind: "none" (killed before the spin saved), "round N", "over".
+  // Found by the next launch, by kind: "round N" still to be played out, or "over".
   std::map<std::string, std::map<std::string, int>> found;
   int wrong = 0, damaged = 0, afterTheEnd = 0;
 
@@ -127,8 +132,12 @@ TEST(BonusKill, EveryKillInARoundResumesAndPaysWhatTheUninterruptedRunPays) {
       }
       _exit(0);
     }
-    // A random frame of the window, and a random moment within it.
-    const int target = std::uniform_int_distribution<int>(0, reference.frames)(rng);
+    // A random frame of the window, half the time one with the round still to be played
+    // out (the jaguar's and the roulette's are few: they play as their screens open), and a
+    // random moment within it.
+    const bool pendingOnly = (static_cast<std::size_t>(kill) / kinds.size()) % 2 == 0;
+    const int last = pendingOnly ? reference.pendingFrames : reference.frames;
+    const int target = std::uniform_int_distribution<int>(0, last)(rng);
     for (int waited = 0; (progress->ready == 0 || progress->frames < target) && waited < 20'000'000; waited += 20)
       usleep(20);
     usleep(std::uniform_int_distribution<useconds_t>(0, kFrameMicroseconds)(rng));
@@ -142,18 +151,17 @@ TEST(BonusKill, EveryKillInARoundResumesAndPaysWhatTheUninterruptedRunPays) {
     platform::CaptureLog log;
     platform::SqliteSettingsStore store(file, log);
     damaged += !log.lines().empty();
-    const bool saved = (store.getInt("PFLAGS", 0) & 1) != 0;
-    // The award's window opens after its saves; a round spin before its first save starts over.
-    const bool startOver = !saved && !kind.award;
-    RoundSession next(store, startOver ? reference.seed : reference.seed + 7919);
+    // The window opens after the spin into the round has saved.
+    ASSERT_NE(store.getInt("PFLAGS", 0) & 1, 0);
+    const std::int32_t round = store.getInt("x.round.state", 0);
+    found[kind.name][round == 0 ? "over" : fmt::format("round {}", round)] += 1;
+    RoundSession next(store, reference.seed + 7919);  // another stream: the resume must set it back
     ASSERT_TRUE(next.openMachine());
-    const SlotState state = next.slot().getState();
-    found[kind.name][startOver ? "none" : state == SlotState::BET ? "over" : fmt::format("round {}", int(state))] += 1;
-    if (startOver) ASSERT_TRUE(next.spinInto(kind.round, false));
     ASSERT_TRUE(next.playOut()) << kind.name << ", kill " << kill;
     const bool right = next.slot().getCredit() == reference.credit &&
                        store.getInt("PCREDIT", 0) == static_cast<std::int32_t>(reference.credit);
     wrong += !right;
+    EXPECT_EQ(next.awardsShown(), 0) << kind.name << ", kill " << kill << ": an award is never shown again";
     EXPECT_TRUE(right) << kind.name << ", kill " << kill << " at frame " << target << ": credit "
                        << next.slot().getCredit() << ", uninterrupted " << reference.credit;
     std::filesystem::remove(file);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "bonus/frog_script.h"
@@ -29,6 +30,8 @@ struct ResumeCase {
   std::function<bool(RoundSession&)> endsWhen;
   // The round must pass through this state (the frog's second stage): the first seed that does is played.
   std::optional<SlotState> needs;
+
+  friend void PrintTo(const ResumeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 int goodSuns(RoundSession& s) {
