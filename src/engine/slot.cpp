@@ -68,6 +68,7 @@ std::int32_t Slot::init() {
   data.flags = static_cast<std::uint16_t>(store_.getInt("PFLAGS", 0));
   // Read even without a saved game, so that the first save clears a round left behind.
   storedRound_ = readBonusRecordValues(store_);
+  roundStored_ = storedRound_ != BonusRecordValues{};
   if ((data.flags & FLAG_HAS_SAVE) == 0) return 0;
 
   data.credit = simulator ? kNewGameCredit : asU32(store_.getInt("PCREDIT", asStored(kNewGameCredit)));
@@ -138,16 +139,24 @@ void Slot::save() {
   for (std::size_t i = 0; i < kSaveKeyCount; ++i) {
     if (!savedValuesValid_ || values[i] != savedValues_[i]) saveBatch_[size++] = {kSaveKeys[i], values[i]};
   }
-  // In BET the round's keys hold 0, so spins that enter no round write none of them. A
-  // failed batch leaves the store as it was, so what it holds of them stays known.
-  const BonusRecordValues round = bonusRecordValues({data.state, data.bet, data.lines, data.bonusMultiplier,
-                                                     data.slotPrize, data.bonusPrize, data.bonusValues, roundRandom_});
-  for (std::size_t i = 0; i < kBonusRecordKeyCount; ++i) {
-    if (round[i] != storedRound_[i]) saveBatch_[size++] = {kBonusRecordKeys[i], round[i]};
+  // In BET the round's keys hold 0, so spins that enter no round write none of them (and
+  // skip the comparison). A failed batch leaves the store as it was, so what it holds of
+  // them stays known.
+  const bool roundKept = data.state != SlotState::BET || roundStored_;
+  BonusRecordValues round{};
+  if (roundKept) {
+    round = bonusRecordValues({data.state, data.bet, data.lines, data.bonusMultiplier, data.slotPrize, data.bonusPrize,
+                               data.bonusValues, roundRandom_});
+    for (std::size_t i = 0; i < kBonusRecordKeyCount; ++i) {
+      if (round[i] != storedRound_[i]) saveBatch_[size++] = {kBonusRecordKeys[i], round[i]};
+    }
   }
   savedValuesValid_ = store_.setInts({saveBatch_.data(), size});
   savedValues_ = values;
-  if (savedValuesValid_) storedRound_ = round;
+  if (savedValuesValid_ && roundKept) {
+    storedRound_ = round;
+    roundStored_ = data.state != SlotState::BET;
+  }
 }
 
 std::uint32_t Slot::toEpochTime(const platform::LocalDateTime& dateTime) {

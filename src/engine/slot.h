@@ -201,6 +201,7 @@ class Slot {
   // The round's keys as the store holds them: read at init, so a game that never enters a
   // round never writes them.
   BonusRecordValues storedRound_{};
+  bool roundStored_ = false;  // storedRound_ holds anything but zeros
   std::array<platform::Setting, kSaveKeyCount + kBonusRecordKeyCount> saveBatch_{};  // kept so a save clears no buffer
 };
 
