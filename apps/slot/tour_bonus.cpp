@@ -39,6 +39,21 @@ bool pressIn(Tour& tour, const platform::SceneObject& screen, const std::string&
 std::string sunPath(int pick) { return fmt::format("{}/{}/{}", names::kFit, names::pick::kSuns, pick * 5 % 12 + 1); }
 std::string frogPath(int n) { return fmt::format("{}/{}/{}", names::kFit, names::pick::kFrogs, n); }
 
+// The next launch over a game that ended in the middle of the sun round: the main menu's
+// Play leads into the round, with the suns found before shown open.
+void resumedSunTour(Tour& tour, std::uint64_t seed, const platform::MemorySettingsStore& saved) {
+  game::HeadlessGameOptions options;
+  options.seed = seed + 1;
+  options.savedGame = saved;
+  game::HeadlessGame& game = tour.restart(options);
+  if (!game.backend().press(fmt::format("{}/{}/{}", names::kCanvas, names::kFit, names::kPlayButton))) return;
+  if (!game.runUntilScreen(names::kGameplay)) return;
+  auto* manager = game.runtime().findComponent<machine::Manager>(names::kManager);
+  if (!manager || !game.backend().runUntil([manager] { return static_cast<bool>(manager->currentBonus); }, 5)) return;
+  game.backend().advance(0.6);
+  tour.shoot("Bonus1-resumed");
+}
+
 // The sun round on a seed whose first four suns are good, so the middle shows a few open.
 void sunTour(Tour& tour) {
   constexpr int kGoodBeforeMiddle = 4;
@@ -53,9 +68,11 @@ void sunTour(Tour& tour) {
     if (slot.getState() != engine::SlotState::BONUS1) continue;
     tour.game().backend().advance(0.6);
     tour.shoot("Bonus1-middle");
+    const platform::MemorySettingsStore savedInTheMiddle = tour.game().backend().settings();
     while (pick <= 12 && slot.getState() == engine::SlotState::BONUS1) pressIn(tour, *screen, sunPath(pick++));
     tour.game().backend().advance(0.6);
     tour.shoot("Bonus1-over");
+    resumedSunTour(tour, seed, savedInTheMiddle);
     return;
   }
 }

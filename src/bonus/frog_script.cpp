@@ -23,6 +23,11 @@ bool inFrogRound(engine::SlotState state) {
 void Bonus2Script::start() {
   ready_ = startFrame(&shell::GameManager::PlayBonus2BG, false, Credit::kOwnLabel);
   if (!ready_) return;
+  // Reopened in its second stage (the screen was left, or the game restarted): that stage's look and music.
+  if (slot().getState() == engine::SlotState::BONUS3) {
+    startSecondStageMusic();
+    if (BGImageFor3) BGImageFor3->sprite = Bonus3BGSprite;
+  }
   startRoutine(StartAnimations());
   flag = 1;
   if (platform::SceneObject* first = frog(1)) runtime().focus().set(first->get<platform::Button>());

@@ -17,7 +17,28 @@ void Bonus1Script::start() {
   ready_ = startFrame(&shell::GameManager::PlayBonus1BG, false, Credit::kOwnLabel);
   if (!ready_) return;
   UpdateText();
-  if (platform::SceneObject* first = sun(1)) runtime().focus().set(first->get<platform::Button>());
+  showEarlierPicks();
+  if (platform::SceneObject* first = sun(firstUnpicked())) runtime().focus().set(first->get<platform::Button>());
+}
+
+int Bonus1Script::firstUnpicked() const {
+  const auto& values = slot().getBonusValues();
+  for (int n = 1; n <= kSuns; ++n)
+    if (values[static_cast<std::size_t>(n - 1)] == 0) return n;
+  return 1;
+}
+
+void Bonus1Script::showEarlierPicks() {
+  if (slot().getState() != engine::SlotState::BONUS1) return;
+  const auto& values = slot().getBonusValues();
+  for (int n = 1; n <= kSuns; ++n) {
+    const std::int32_t value = values[static_cast<std::size_t>(n - 1)];
+    platform::SceneObject* picked = sun(n);
+    if (value <= 0 || !picked) continue;
+    if (picked->childCount() > 0)
+      if (auto* label = picked->child(0)->get<platform::Label>()) label->text = std::to_string(value);
+    if (auto* animator = picked->get<platform::Animator>()) animator->setBool("good", true);
+  }
 }
 
 platform::SceneObject* Bonus1Script::sun(int n) const {

@@ -57,6 +57,10 @@ class Bonus1Script : public BonusScreen {
   // The number of `control` when it is one of this screen's suns, else 0.
   int sunNumber(const platform::SceneObject* control) const;
   bool playing() const { return ready_ && p != 5; }
+  // A round reopened after its screen was left or the game restarted shows the suns it found.
+  void showEarlierPicks();
+  // The focus starts there: sun 1 in a new round.
+  int firstUnpicked() const;
   platform::Routine EndBonuss();
 
   bool ready_ = false;

@@ -1,5 +1,7 @@
 #include "engine/slot.h"
 
+#include <fmt/format.h>
+
 #include "engine/icon_draw.h"
 #include "engine/slot_defs.h"
 
@@ -64,6 +66,9 @@ std::int32_t Slot::init() {
   shuffleIcons();
 
   data.flags = static_cast<std::uint16_t>(store_.getInt("PFLAGS", 0));
+  // Read even without a saved game, so that the first save clears a round left behind.
+  storedRound_ = readBonusRecordValues(store_);
+  roundStored_ = storedRound_ != BonusRecordValues{};
   if ((data.flags & FLAG_HAS_SAVE) == 0) return 0;
 
   data.credit = simulator ? kNewGameCredit : asU32(store_.getInt("PCREDIT", asStored(kNewGameCredit)));
@@ -79,7 +84,37 @@ std::int32_t Slot::init() {
   for (std::size_t i = 0; i < data.badLuckCount.size(); ++i) {
     data.badLuckCount[i] = static_cast<std::uint8_t>(store_.getInt(kSaveKeys[kFirstBadLuckKey + i], 0));
   }
+  loadRound();
   return 0;
+}
+
+void Slot::loadRound() {
+  const std::optional<BonusRecord> round = parseBonusRecord(storedRound_, log_);
+  if (!round) return;
+  data.state = round->state;
+  data.bet = round->bet;
+  data.lines = round->lines;
+  data.bonusMultiplier = round->multiplier;
+  data.slotPrize = round->slotPrize;
+  data.bonusPrize = round->bonusPrize;
+  data.bonusValues = round->values;
+  roundRandom_ = round->random;
+  roundFromSave_ = true;
+}
+
+bool Slot::resumeSavedRound() {
+  if (!roundFromSave_) return false;
+  roundFromSave_ = false;
+  if (data.state == SlotState::BET) return false;
+  if (roundRandom_ != platform::RandomSnapshot{} && !random_.restore(roundRandom_))
+    log_.line("The random stream cannot be set back; the resumed round draws afresh");
+  log_.line(fmt::format("Resumed bonus round {} after a restart", static_cast<int>(data.state)));
+  return true;
+}
+
+void Slot::saveAfterDraws() {
+  roundRandom_ = data.state == SlotState::BET ? platform::RandomSnapshot{} : random_.snapshot();
+  save();
 }
 
 void Slot::save() {
@@ -104,8 +139,24 @@ void Slot::save() {
   for (std::size_t i = 0; i < kSaveKeyCount; ++i) {
     if (!savedValuesValid_ || values[i] != savedValues_[i]) saveBatch_[size++] = {kSaveKeys[i], values[i]};
   }
+  // In BET the round's keys hold 0, so spins that enter no round write none of them (and
+  // skip the comparison). A failed batch leaves the store as it was, so what it holds of
+  // them stays known.
+  const bool roundKept = data.state != SlotState::BET || roundStored_;
+  BonusRecordValues round{};
+  if (roundKept) {
+    round = bonusRecordValues({data.state, data.bet, data.lines, data.bonusMultiplier, data.slotPrize, data.bonusPrize,
+                               data.bonusValues, roundRandom_});
+    for (std::size_t i = 0; i < kBonusRecordKeyCount; ++i) {
+      if (round[i] != storedRound_[i]) saveBatch_[size++] = {kBonusRecordKeys[i], round[i]};
+    }
+  }
   savedValuesValid_ = store_.setInts({saveBatch_.data(), size});
   savedValues_ = values;
+  if (savedValuesValid_ && roundKept) {
+    storedRound_ = round;
+    roundStored_ = data.state != SlotState::BET;
+  }
 }
 
 std::uint32_t Slot::toEpochTime(const platform::LocalDateTime& dateTime) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/bonus_record.h"
 #include "engine/prize_evaluator.h"
 #include "engine/slot_data.h"
 #include "engine/slot_state.h"
@@ -100,6 +101,11 @@ class Slot {
   std::int32_t bonus4Pick();
   std::int32_t bonus5Pick();
   std::int32_t bonus6Pick();
+  // True once, for a round that init loaded from the saved game: the random stream goes
+  // on from where the round's last save left it, and the log says so. The machine screen
+  // calls it as it reopens the round, after its own draws, so the round's screen and
+  // picks draw what they would have drawn without the restart.
+  bool resumeSavedRound();
 
   void printStats();
   std::string getResultText() const;
@@ -144,6 +150,10 @@ class Slot {
   static constexpr std::uint16_t FLAG_HAS_SAVE = 1;
 
   void save();
+  // The save of a spin or pick: a round still in progress keeps the random stream as
+  // these draws left it.
+  void saveAfterDraws();
+  void loadRound();
   static std::uint32_t toEpochTime(const platform::LocalDateTime& dateTime);
   std::uint32_t now() const { return toEpochTime(clock_.now()); }
   void shuffleIcons();
@@ -181,11 +191,18 @@ class Slot {
   bool USE_BADLUCK;
   bool showDifficult = true;
 
+  platform::RandomSnapshot roundRandom_{};
+  bool roundFromSave_ = false;
+
   // What the last save wrote, so the next one hands the store only what changed. The record
   // is the only writer of its keys.
   std::array<std::int32_t, kSaveKeyCount> savedValues_{};
   bool savedValuesValid_ = false;
-  std::array<platform::Setting, kSaveKeyCount> saveBatch_{};  // kept so a save clears no buffer
+  // The round's keys as the store holds them: read at init, so a game that never enters a
+  // round never writes them.
+  BonusRecordValues storedRound_{};
+  bool roundStored_ = false;  // storedRound_ holds anything but zeros
+  std::array<platform::Setting, kSaveKeyCount + kBonusRecordKeyCount> saveBatch_{};  // kept so a save clears no buffer
 };
 
 }  // namespace engine

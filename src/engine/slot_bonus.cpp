@@ -47,7 +47,7 @@ std::int32_t Slot::bonus1Pick(std::uint32_t pos) {
     data.state = SlotState::BET;
   }
   if (goodSuns + 1 >= kLastSunPick) data.state = SlotState::BET;
-  save();
+  saveAfterDraws();
   return 0;
 }
 
@@ -84,7 +84,7 @@ std::int32_t Slot::bonus2Pick(std::uint32_t pos) {
     data.state = SlotState::BET;
     payBonus(data.bonusPrize, creditOutBonus2);
   }
-  save();
+  saveAfterDraws();
   return 0;
 }
 
@@ -98,7 +98,7 @@ std::int32_t Slot::bonus3Pick(std::uint32_t pos) {
   data.bonusPrize = kFollowOnFrogBase[data.bonusValues[pos]] * data.bonusMultiplier * data.bet;
   payBonus(data.bonusPrize, creditOutBonus3);
   countBonus3 += 1;
-  save();
+  saveAfterDraws();
   return 0;
 }
 
@@ -109,7 +109,7 @@ std::int32_t Slot::bonus4Pick() {
   data.bonusPrize = static_cast<std::uint32_t>(data.bonusValues[0]) * data.bonusMultiplier * data.bet;
   payBonus(data.bonusPrize, creditOutBonus4);
   countBonus4 += 1;
-  save();
+  saveAfterDraws();
   return 0;
 }
 
@@ -121,7 +121,7 @@ std::int32_t Slot::bonus5Pick() {
   data.bonusPrize = static_cast<std::uint32_t>(data.bonusValues[0]) * static_cast<std::uint32_t>(data.bonusValues[1]);
   payBonus(data.bonusPrize, creditOutBonus5);
   countBonus5 += 1;
-  save();
+  saveAfterDraws();
   return 0;
 }
 
@@ -134,7 +134,7 @@ std::int32_t Slot::bonus6Pick() {
   data.bonusPrize = data.slotPrize * static_cast<std::uint32_t>(face - 1);
   payBonus(data.bonusPrize, creditOutBonus6);
   countBonus6 += 1;
-  save();
+  saveAfterDraws();
   return 0;
 }
 

@@ -10,8 +10,9 @@ namespace engine {
 // Icon ids by [reel 0..4][row 0..2], row 0 on top.
 using SlotGrid = std::array<std::array<std::uint8_t, 3>, 5>;
 
-// The game record. Only credit, the jackpots, the daily stamp, the sena card and the
-// bad-luck counters are saved; the rest lives for one run.
+// The game record. Only credit, the jackpots, the daily stamp, the sena card, the
+// bad-luck counters and a bonus round in progress (bonus_record.h) are saved; the rest
+// lives for one run.
 class SlotData {
  public:
   std::uint32_t credit = 0;

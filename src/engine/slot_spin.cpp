@@ -42,7 +42,7 @@ std::int32_t Slot::play() {
   creditOutJackpot += static_cast<std::int64_t>(takeUpTo(received, jackpotWon));
   creditOutSena += static_cast<std::int64_t>(takeUpTo(received, senaPrize));
   creditOutBadLuck += static_cast<std::int64_t>(takeUpTo(received, badLuckPrize));
-  save();
+  saveAfterDraws();
   return 0;
 }
 

@@ -17,6 +17,7 @@ platform::headless::HeadlessConfig configFor(const HeadlessGameOptions& options)
 }  // namespace
 
 HeadlessGame::HeadlessGame(const layout::Assets& assets, HeadlessGameOptions options) : backend_(configFor(options)) {
+  if (options.savedGame) backend_.settings() = *options.savedGame;
   layout::registerScreens(backend_.runtime(), assets, options.config);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/slot.h"
@@ -19,6 +20,8 @@ struct HeadlessGameOptions {
   std::uint64_t seed = 1;
   engine::SlotConfig config;
   platform::AdSettings ads;
+  // What the game starts on, as a launch starts on what the last one saved; empty: a new game.
+  std::optional<platform::MemorySettingsStore> savedGame;
 };
 
 class HeadlessGame {

@@ -45,8 +45,10 @@ void gManager::start() {
   UpdateSenaText(false);
   ShowStartingIcons();
   ShowBadLuckValues();
-  // A round left behind by a screen that was left, or a game that was closed, is played now:
-  // otherwise the engine would refuse every spin.
+  // A round left behind by a screen that was left, or a game that ended, is played now:
+  // otherwise the engine would refuse every spin. One the saved game brought back goes on
+  // with the random stream of its last save, set after this screen's own draws above.
+  slot_->resumeSavedRound();
   if (slot_->getState() != engine::SlotState::BET) {
     fastForward = kPresenting;
     startRoutine(hi(Presentation::kStrandedBonus));

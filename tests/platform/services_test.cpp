@@ -56,6 +56,24 @@ TEST(SeededRandom, FillRangeDrawsWhatSingleDrawsWould) {
   EXPECT_EQ(many.next(), one.next());
 }
 
+TEST(SeededRandom, RestoredSnapshotReplaysTheStreamAndTheZeroStateIsRefused) {
+  SeededRandom original(11);
+  original.range(0, 100);
+  const RandomSnapshot taken = original.snapshot();
+  std::array<std::int32_t, 50> expected{};
+  original.fillRange(expected, 0, 1000);
+  const float expectedReal = original.rangeReal(0, 1);
+
+  SeededRandom other(99);
+  ASSERT_TRUE(other.restore(taken));
+  for (const std::int32_t value : expected) EXPECT_EQ(other.range(0, 1000), value);
+  EXPECT_EQ(other.rangeReal(0, 1), expectedReal);
+
+  const std::uint64_t next = other.snapshot() == original.snapshot() ? other.next() : 0;
+  EXPECT_FALSE(other.restore(RandomSnapshot{}));
+  EXPECT_EQ(original.next(), next);  // the refused state changed nothing
+}
+
 TEST(SeededRandom, BoundedDrawsStayInRangeAndAreUniform) {
   SeededRandom rng(7);
   constexpr int kDraws = 600000;

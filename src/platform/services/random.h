@@ -2,10 +2,15 @@
 // Random draws for the game rules: uniform integers with the maximum excluded,
 // uniform reals with both ends included.
 
+#include <array>
 #include <cstdint>
 #include <span>
 
 namespace platform {
+
+// A generator's whole state, so a saved game can go on with the stream where it was.
+// All zero means none.
+using RandomSnapshot = std::array<std::uint32_t, 8>;
 
 class Random {
  public:
@@ -21,6 +26,10 @@ class Random {
 
   // Uniform in [min, max].
   virtual float rangeReal(float min, float max) = 0;
+
+  // Generators that cannot be set to a state give none and refuse one.
+  virtual RandomSnapshot snapshot() const { return {}; }
+  virtual bool restore(const RandomSnapshot& /*state*/) { return false; }
 };
 
 }  // namespace platform

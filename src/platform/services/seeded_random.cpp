@@ -30,4 +30,19 @@ float SeededRandom::rangeReal(float min, float max) {
   return min + (max - min) * unit;
 }
 
+RandomSnapshot SeededRandom::snapshot() const {
+  RandomSnapshot out{};
+  for (std::size_t i = 0; i < 4; ++i) {
+    out[2 * i] = static_cast<std::uint32_t>(state_.s[i] >> 32);
+    out[2 * i + 1] = static_cast<std::uint32_t>(state_.s[i]);
+  }
+  return out;
+}
+
+bool SeededRandom::restore(const RandomSnapshot& state) {
+  if (state == RandomSnapshot{}) return false;
+  for (std::size_t i = 0; i < 4; ++i) state_.s[i] = (static_cast<std::uint64_t>(state[2 * i]) << 32) | state[2 * i + 1];
+  return true;
+}
+
 }  // namespace platform

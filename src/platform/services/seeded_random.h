@@ -28,6 +28,9 @@ class SeededRandom final : public Random {
     state_ = local;
   }
   float rangeReal(float min, float max) override;
+  RandomSnapshot snapshot() const override;
+  // Refuses the all-zero state, from which the generator would give only zeros.
+  bool restore(const RandomSnapshot& state) override;
 
   std::uint64_t next() { return state_.next(); }
 

@@ -1,0 +1,103 @@
+#include "engine/bonus_record.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kStateKey = 0;
+constexpr std::size_t kBetKey = 1;
+constexpr std::size_t kLinesKey = 2;
+constexpr std::size_t kMultiplierKey = 3;
+constexpr std::size_t kSlotPrizeKey = 4;
+constexpr std::size_t kBonusPrizeKey = 5;
+constexpr std::size_t kFirstValueKey = 6;
+constexpr std::size_t kFirstRandomKey = 18;
+
+constexpr int kLastSunPick = 11;
+
+bool isSunValue(std::int32_t value) { return value == 0 || value == 10 || value == 20 || value == 50 || value == 100; }
+
+// The first value of `values` that the round `state` cannot hold, or none.
+std::optional<std::size_t> badValue(SlotState state, const std::array<std::int32_t, 12>& values) {
+  if (state == SlotState::BONUS1) {
+    int good = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (!isSunValue(values[i])) return i;
+      good += values[i] > 0;
+      // The eleventh good sun ends the round, so a round in progress has at most ten.
+      if (good >= kLastSunPick) return i;
+    }
+  }
+  if (state == SlotState::BONUS2 || state == SlotState::BONUS3) {
+    for (std::size_t i = 0; i < 5; ++i)
+      if (values[i] < 0 || values[i] > 4) return i;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+const std::array<std::string_view, kBonusRecordKeyCount> kBonusRecordKeys = {
+    "x.round.state",   "x.round.bet",     "x.round.lines",   "x.round.multiplier", "x.round.lineprize",
+    "x.round.prize",   "x.round.value0",  "x.round.value1",  "x.round.value2",     "x.round.value3",
+    "x.round.value4",  "x.round.value5",  "x.round.value6",  "x.round.value7",     "x.round.value8",
+    "x.round.value9",  "x.round.value10", "x.round.value11", "x.round.random0",    "x.round.random1",
+    "x.round.random2", "x.round.random3", "x.round.random4", "x.round.random5",    "x.round.random6",
+    "x.round.random7",
+};
+
+BonusRecordValues bonusRecordValues(const BonusRecord& record) {
+  BonusRecordValues out{};
+  if (record.state == SlotState::BET) return out;
+  out[kStateKey] = static_cast<std::int32_t>(record.state);
+  out[kBetKey] = record.bet;
+  out[kLinesKey] = record.lines;
+  out[kMultiplierKey] = record.multiplier;
+  out[kSlotPrizeKey] = static_cast<std::int32_t>(record.slotPrize);
+  out[kBonusPrizeKey] = static_cast<std::int32_t>(record.bonusPrize);
+  std::copy(record.values.begin(), record.values.end(), out.begin() + kFirstValueKey);
+  for (std::size_t i = 0; i < record.random.size(); ++i)
+    out[kFirstRandomKey + i] = static_cast<std::int32_t>(record.random[i]);
+  return out;
+}
+
+BonusRecordValues readBonusRecordValues(const platform::SettingsStore& store) {
+  BonusRecordValues stored{};
+  for (std::size_t i = 0; i < kBonusRecordKeyCount; ++i) stored[i] = store.getInt(kBonusRecordKeys[i], 0);
+  return stored;
+}
+
+std::optional<BonusRecord> parseBonusRecord(const BonusRecordValues& stored, platform::Log& log) {
+  if (stored[kStateKey] == 0) return std::nullopt;
+
+  const auto refuse = [&](std::size_t key) -> std::optional<BonusRecord> {
+    log.line(fmt::format("The saved bonus round is dropped: {} holds {}, which no round can hold",
+                         kBonusRecordKeys[key], stored[key]));
+    return std::nullopt;
+  };
+  const auto inRange = [&](std::size_t key, std::int32_t low, std::int32_t high) {
+    return stored[key] >= low && stored[key] <= high;
+  };
+  if (!inRange(kStateKey, 1, 6)) return refuse(kStateKey);
+  if (!inRange(kBetKey, 1, 10)) return refuse(kBetKey);
+  if (!inRange(kLinesKey, 1, 25)) return refuse(kLinesKey);
+  if (!inRange(kMultiplierKey, 0, 0xFFFF)) return refuse(kMultiplierKey);
+
+  BonusRecord record;
+  record.state = static_cast<SlotState>(stored[kStateKey]);
+  record.bet = static_cast<std::uint16_t>(stored[kBetKey]);
+  record.lines = static_cast<std::uint16_t>(stored[kLinesKey]);
+  record.multiplier = static_cast<std::uint16_t>(stored[kMultiplierKey]);
+  record.slotPrize = static_cast<std::uint32_t>(stored[kSlotPrizeKey]);
+  record.bonusPrize = static_cast<std::uint32_t>(stored[kBonusPrizeKey]);
+  std::copy_n(stored.begin() + kFirstValueKey, record.values.size(), record.values.begin());
+  if (const auto bad = badValue(record.state, record.values)) return refuse(kFirstValueKey + *bad);
+  for (std::size_t i = 0; i < record.random.size(); ++i)
+    record.random[i] = static_cast<std::uint32_t>(stored[kFirstRandomKey + i]);
+  return record;
+}
+
+}  // namespace engine

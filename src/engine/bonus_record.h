@@ -1,0 +1,44 @@
+#pragma once
+// A bonus round in progress as the saved game keeps it, so that a restart resumes the
+// round instead of losing its stake. Its keys carry the "x.round." prefix; in BET they
+// all hold 0.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "engine/slot_state.h"
+#include "platform/services/log.h"
+#include "platform/services/random.h"
+#include "platform/services/settings_store.h"
+
+namespace engine {
+
+struct BonusRecord {
+  SlotState state = SlotState::BET;
+  std::uint16_t bet = 0;
+  std::uint16_t lines = 0;
+  std::uint16_t multiplier = 0;
+  std::uint32_t slotPrize = 0;   // the entering spin's line prize, which the dice multiplies
+  std::uint32_t bonusPrize = 0;  // paid by the round so far
+  std::array<std::int32_t, 12> values{};
+  // The random stream right after the spin or pick that saved, so the rest of the round
+  // draws what it would have drawn without the restart.
+  platform::RandomSnapshot random{};
+};
+
+inline constexpr std::size_t kBonusRecordKeyCount = 26;
+extern const std::array<std::string_view, kBonusRecordKeyCount> kBonusRecordKeys;
+
+using BonusRecordValues = std::array<std::int32_t, kBonusRecordKeyCount>;
+
+// The stored values in the order of kBonusRecordKeys; all 0 in BET.
+BonusRecordValues bonusRecordValues(const BonusRecord& record);
+// What the store holds under the round's keys, 0 where a key is missing.
+BonusRecordValues readBonusRecordValues(const platform::SettingsStore& store);
+// The round those values describe; nullopt when they hold none, or a value no round can
+// have (then one log line names it and the round is dropped).
+std::optional<BonusRecord> parseBonusRecord(const BonusRecordValues& stored, platform::Log& log);
+
+}  // namespace engine

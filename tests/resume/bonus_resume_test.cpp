@@ -1,0 +1,185 @@
+// A launch over a saved game whose bonus round was cut short reopens that round on the
+// machine screen, with what was picked before, and pays what the round would have paid.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "bonus/frog_script.h"
+#include "bonus/sun_script.h"
+#include "names/names.h"
+#include "platform/button.h"
+#include "platform/label.h"
+#include "platform/services/memory_settings_store.h"
+#include "round_session.h"
+
+namespace resume_test {
+namespace {
+
+using engine::SlotState;
+
+struct ResumeCase {
+  const char* name;
+  SlotState round;
+  bool jackpot;
+  // Where the game ends: the first frame at which this holds.
+  std::function<bool(RoundSession&)> endsWhen;
+  // The round must pass through this state (the frog's second stage): the first seed that does is played.
+  std::optional<SlotState> needs;
+
+  friend void PrintTo(const ResumeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+int goodSuns(RoundSession& s) {
+  int n = 0;
+  for (const std::int32_t v : s.slot().getBonusValues()) n += v > 0;
+  return n;
+}
+
+bool onRoundScreen(RoundSession& s) { return s.machine().awardingBonus && s.manager().currentBonus; }
+
+std::uint64_t seedFor(const ResumeCase& c) {
+  for (std::uint64_t seed = 1; seed < 60; ++seed) {
+    platform::MemorySettingsStore store;
+    RoundSession run(store, seed);
+    if (!run.openMachine() || !run.spinInto(c.round, c.jackpot) || !run.playOut()) continue;
+    const bool awarded = !c.jackpot || run.awardsShown() > 0;  // a third-level jackpot has no award screen
+    if (awarded && (!c.needs || run.statesSeen().count(*c.needs))) return seed;
+  }
+  return 0;
+}
+
+class ResumeAfterRestart : public ::testing::TestWithParam<ResumeCase> {};
+
+TEST_P(ResumeAfterRestart, ReopensTheRoundWhereItWasAndPaysWhatItWouldHavePaid) {
+  const ResumeCase& c = GetParam();
+  const std::uint64_t seed = seedFor(c);
+  ASSERT_NE(seed, 0u) << "no seed plays the round as the case needs";
+
+  platform::MemorySettingsStore referenceStore;
+  RoundSession reference(referenceStore, seed);
+  ASSERT_TRUE(reference.openMachine());
+  ASSERT_TRUE(reference.spinInto(c.round, c.jackpot));
+  ASSERT_TRUE(reference.playOut());
+  const std::uint32_t paid = reference.slot().getCredit();
+
+  platform::MemorySettingsStore store;
+  SlotState left = SlotState::BET;
+  std::array<std::int32_t, 12> valuesLeft{};
+  {
+    RoundSession ended(store, seed);
+    ASSERT_TRUE(ended.openMachine());
+    ASSERT_TRUE(ended.spinInto(c.round, c.jackpot));
+    for (int frame = 0; !c.endsWhen(ended); ++frame) {
+      ASSERT_LT(frame, 60 * 120) << "the game never came to where it is to end";
+      ended.step();
+    }
+    left = ended.slot().getState();
+    valuesLeft = ended.slot().getBonusValues();
+  }
+  ASSERT_NE(left, SlotState::BET);
+
+  RoundSession resumed(store, seed + 1000);
+  ASSERT_TRUE(resumed.openMachine());
+  EXPECT_TRUE(resumed.log().contains(fmt::format("Resumed bonus round {} after a restart", static_cast<int>(left))));
+  resumed.step();
+  ASSERT_TRUE(onRoundScreen(resumed)) << "Play leads straight into the round";
+  if (left == SlotState::BONUS4 || left == SlotState::BONUS5) {
+    EXPECT_EQ(resumed.slot().getState(), SlotState::BET) << "the round plays itself as its screen opens";
+  } else {
+    EXPECT_EQ(resumed.slot().getState(), left);
+    EXPECT_EQ(resumed.slot().getBonusValues(), valuesLeft);
+  }
+  platform::SceneObject& screen = *resumed.manager().currentBonus;
+  if (auto* sun = screen.get<bonus::Bonus1Script>()) {
+    for (int n = 1; n <= bonus::Bonus1Script::kSuns; ++n) {
+      const std::int32_t value = valuesLeft[static_cast<std::size_t>(n - 1)];
+      const auto* label = sun->sun(n)->child(0)->get<platform::Label>();
+      EXPECT_EQ(label->text, value > 0 ? std::to_string(value) : "") << "sun " << n;
+    }
+    int unpicked = 1;
+    while (valuesLeft[static_cast<std::size_t>(unpicked - 1)] != 0) ++unpicked;
+    const platform::Button* focused = resumed.backend().runtime().focus().current();
+    EXPECT_EQ(focused ? &focused->object() : nullptr, sun->sun(unpicked)) << "the focus starts on a sun still to pick";
+  }
+  if (auto* frog = screen.get<bonus::Bonus2Script>(); frog && left == SlotState::BONUS3) {
+    EXPECT_EQ(frog->BGImageFor3->sprite, frog->Bonus3BGSprite) << "the second stage's look";
+  }
+
+  ASSERT_TRUE(resumed.playOut());
+  EXPECT_EQ(resumed.slot().getCredit(), paid);
+  EXPECT_EQ(store.getInt("PCREDIT", 0), static_cast<std::int32_t>(paid));
+  EXPECT_EQ(resumed.awardsShown(), 0) << "an award already paid is not shown again";
+  EXPECT_TRUE(resumed.log().contains("Presentation paid " + std::to_string(resumed.slot().getBonusPrize())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachRoundAndStage, ResumeAfterRestart,
+    ::testing::Values(
+        ResumeCase{"SunBeforeItsScreen", SlotState::BONUS1, false, [](RoundSession& s) { return !onRoundScreen(s); }},
+        ResumeCase{"SunAfterTwoGoodSuns", SlotState::BONUS1, false,
+                   [](RoundSession& s) { return goodSuns(s) == 2 && s.slot().getState() == SlotState::BONUS1; }},
+        ResumeCase{"FrogFirstStage", SlotState::BONUS2, false, onRoundScreen},
+        ResumeCase{"FrogBetweenItsStages", SlotState::BONUS2, false,
+                   [](RoundSession& s) { return s.slot().getState() == SlotState::BONUS3; }, SlotState::BONUS3},
+        ResumeCase{"FrogSecondStageOnScreen", SlotState::BONUS2, false,
+                   [](RoundSession& s) {
+                     auto* frog =
+                         s.manager().currentBonus ? s.manager().currentBonus->get<bonus::Bonus2Script>() : nullptr;
+                     return s.slot().getState() == SlotState::BONUS3 && frog &&
+                            frog->BGImageFor3->sprite == frog->Bonus3BGSprite;
+                   },
+                   SlotState::BONUS3},
+        ResumeCase{"JaguarBeforeItsScreen", SlotState::BONUS4, false, [](RoundSession&) { return true; }},
+        ResumeCase{"RouletteBeforeItsScreen", SlotState::BONUS5, false, [](RoundSession&) { return true; }},
+        ResumeCase{"DiceBeforeTheThrow", SlotState::BONUS6, false, onRoundScreen}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Forced jackpots at bet 2 until one of the first two levels, which has an award screen; on
+// seed 3 the spin that wins it enters the roulette round as well.
+void spinToAnAward(RoundSession& s) {
+  ASSERT_TRUE(s.openMachine());
+  s.slot().betUp();
+  for (int spin = 0; spin < 40 && !s.machine().awardingJackpot; ++spin) {
+    ASSERT_TRUE(s.playOut());
+    s.slot().setDebugState(SlotState::BET, true);
+    ASSERT_TRUE(s.backend().press(std::string(names::gameplay::kSpin)));
+    for (int frame = 0; frame < 120 && !s.manager().currentBonus; ++frame) s.step();
+  }
+  ASSERT_TRUE(s.machine().awardingJackpot);
+}
+
+TEST(ResumeAfterRestart, AnAwardCutShortIsNeitherShownNorPaidAgain) {
+  constexpr std::uint64_t kSeed = 3;
+  platform::MemorySettingsStore referenceStore;
+  RoundSession reference(referenceStore, kSeed);
+  spinToAnAward(reference);
+  const int awards = reference.awardsShown();
+  ASSERT_TRUE(reference.playOut());
+
+  platform::MemorySettingsStore store;
+  SlotState left = SlotState::BET;
+  {
+    RoundSession ended(store, kSeed);
+    spinToAnAward(ended);
+    ended.backend().advance(0.7);  // into the count-up
+    ASSERT_TRUE(ended.machine().awardingJackpot);
+    left = ended.slot().getState();
+  }
+  RoundSession resumed(store, kSeed + 1000);
+  ASSERT_TRUE(resumed.openMachine());
+  EXPECT_EQ(resumed.log().contains(fmt::format("Resumed bonus round {} after a restart", static_cast<int>(left))),
+            left != SlotState::BET);
+  ASSERT_TRUE(resumed.playOut());
+  EXPECT_EQ(resumed.awardsShown(), 0) << "the award was shown before the restart";
+  EXPECT_EQ(awards, 1);
+  EXPECT_EQ(resumed.slot().getCredit(), reference.slot().getCredit());
+  EXPECT_EQ(store.getInt("PCREDIT", 0), static_cast<std::int32_t>(reference.slot().getCredit()));
+}
+
+}  // namespace
+}  // namespace resume_test
