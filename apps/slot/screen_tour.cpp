@@ -57,7 +57,8 @@ int writeScreenTour(const std::string& folder) {
   platform::StreamLog log((std::filesystem::path(folder) / "tour.log").string());
   try {
     const layout::GameAssets assets = layout::buildGameAssets(assetsFolder());
-    Tour tour(assets.view(), folder, log);
+    const layout::Assets view = assets.view();  // the tour keeps a reference: not a temporary
+    Tour tour(view, folder, log);
     for (const platform::ScreenSize shape : kShapes) {
       tour.setShape(shape);
       shellTour(tour);
