@@ -303,6 +303,21 @@ constexpr Tint kAutumnLeaves{p::kTangerine, p::kOrangeDeep, p::kRedDeep};
 constexpr Tint kGoldLanterns{p::kGoldLight, p::kGold, p::kGoldDeep};
 constexpr Tint kTealLanterns{p::kTurquoiseLight, p::kTeal, p::kTealDeep};
 
+// Where the cabinet's pieces sit in the 1000 x 450 drawing.
+constexpr double kBayLeft = 106, kBayRight = 762, kBayTop = 70;
+struct Crop {
+  double x, y, width, height;  // of the piece's drawing, in that drawing's own units
+};
+// The frame with its shadow, centred on the reel glass (500, 216).
+constexpr Crop kReelFrame{240, 64, 520, 304};
+constexpr Crop kSideBay{-2, -2, 136, 276};
+
+platform::Sprite cabinetPiece(const std::filesystem::path& assets, std::string name, std::string_view file, Crop crop) {
+  const std::string drawing =
+      svg::scopeIds(svg::body(svg::readAsset(assets, fmt::format("backgrounds/{}", file))), name + "-");
+  return svg::sprite(std::move(name), crop.width, crop.height, svg::placed(drawing, -crop.x, -crop.y));
+}
+
 }  // namespace
 
 void addBackgroundSprites(SpriteCatalogue& catalogue, const std::filesystem::path& assets) {
@@ -331,14 +346,24 @@ void addBackgroundSprites(SpriteCatalogue& catalogue, const std::filesystem::pat
                     .vignette()
                     .sprite());
 
-  catalogue.add(Scene(assets, "GameplayBackground")
-                    .sky(jungleNight)
-                    .glow(kCentreX, 215, 420, p::kTurquoise, 0.35)
-                    .canopy(220, p::kTealDeep)
-                    .foliage(kDuskLeaves)
-                    .lanternsTinted({{{40, 10, 0.9}}, {{960, 10, 0.9}}}, tints::kOrange)
+  const auto gameplayScenery = [&](std::string_view name) {
+    return Scene(assets, name)
+        .sky(jungleNight)
+        .glow(kCentreX, 215, 420, p::kTurquoise, 0.35)
+        .canopy(220, p::kTealDeep)
+        .foliage(kDuskLeaves)
+        .lanternsTinted({{{40, 10, 0.9}}, {{960, 10, 0.9}}}, tints::kOrange);
+  };
+  catalogue.add(gameplayScenery("GameplayBackground")
+                    .part("side_bay.svg", kBayLeft, kBayTop)
+                    .part("side_bay.svg", kBayRight, kBayTop)
                     .part("cabinet.svg", 0, 0)
+                    .part("reel_frame.svg", 0, 0)
                     .sprite());
+  // The same pieces apart, for the upright machine screen: the night behind, the frame, a bay.
+  catalogue.add(gameplayScenery("GameplayScenery").sprite());
+  catalogue.add(cabinetPiece(assets, "ReelFrame", "reel_frame.svg", kReelFrame));
+  catalogue.add(cabinetPiece(assets, "SideBay", "side_bay.svg", kSideBay));
 
   catalogue.add(Scene(assets, "AboutBackground")
                     .sky(jungleDay)

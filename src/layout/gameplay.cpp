@@ -9,6 +9,7 @@
 #include "art/metrics.h"
 #include "art/payline_sprites.h"
 #include "layout/bonus_templates.h"
+#include "layout/gameplay_upright.h"
 #include "layout/kit.h"
 #include "layout/screens.h"
 #include "machine/bad_luck_win.h"
@@ -275,6 +276,7 @@ void registerGameplay(platform::Runtime& runtime, const Assets& assets) {
     // a dimmed copy behind fills the bars of a 4:3 or upright window.
     auto& fit = addScreenCanvas(rt, assets.sprites.sprite("GameplayBackground"), 0.45f);
     addImage(fit, "Background", assets.sprites.sprite("GameplayBackground"), {0, 0});
+    addUprightCabinet(fit, assets);
     addReels(fit, g, assets);
     addLines(fit, g, assets);
     addJackpots(fit, g, assets);
@@ -283,6 +285,7 @@ void registerGameplay(platform::Runtime& runtime, const Assets& assets) {
     addConsole(fit, g, assets);
     manager.BetObjects = *fit.find("BetObjects");
     addBlackCatWin(fit, g, assets);
+    fit.add<UprightMachine>().scenery = assets.sprites.sprite("GameplayScenery");
   });
 }
 

@@ -43,6 +43,8 @@ void gManager::start() {
   UpdateSenaText(false);
   ShowStartingIcons();
   ShowBadLuckValues();
+  // The leafs and jackpot plates show the bet the machine opens with, not only after a change.
+  UpdateLeafs();
   // A round left behind by a screen that was left, or a game that was closed, is played now:
   // otherwise the engine would refuse every spin.
   if (slot_->getState() != engine::SlotState::BET) {

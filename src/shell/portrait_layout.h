@@ -3,8 +3,8 @@
 // taller work area for the group's fit, other places and sizes for some of its children
 // and landscape-only art hidden, so an upright phone shows big pieces rather than a
 // shrunken landscape strip. On a landscape window everything goes back where the layout
-// put it. Runs when the screen starts and whenever the window changes size. Sits beside
-// the FitToWindow it adjusts.
+// put it. Runs when the screen starts and whenever the window changes size; an object
+// that moved from its place keeps its distance from it. Sits beside the FitToWindow it adjusts.
 
 #include <vector>
 
@@ -40,6 +40,7 @@ class PortraitLayout : public platform::Component {
     platform::Vec2 landscape, portrait;
     platform::Vec2 landscapeScale;
     float portraitScale;
+    platform::Vec2 placed;  // the place last given, landscape or portrait
   };
   void arrange();
 

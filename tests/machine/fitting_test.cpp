@@ -48,17 +48,27 @@ void expectFitted(MachineRig& rig, platform::ScreenSize shape) {
                                  gp::kJackpots[0], gp::kJackpots[1], gp::kJackpots[2], gp::kSenaPrize})
     EXPECT_TRUE(onScreen(rig.runtime(), rig.object(label)).inside(window)) << label;
 
-  // Cell 0 sits at the reel glass's top left cell of the background (its drawing is 1000 wide).
-  const platform::SceneObject& background = *rig.runtime().find("Canvas/Fit/Background");
-  const Rect glass = onScreen(rig.runtime(), background);
-  const float unit = (glass.x1 - glass.x0) / 1000;
+  // Cell 0 sits at the reel glass's top left cell: of the background (1000 wide, the glass at
+  // 270, 96) on a landscape window, of the reel frame drawn apart (520 wide, the glass at 30, 32) upright.
+  const bool upright = shape.height >= 1.3f * shape.width;
+  struct Glass {
+    std::string_view art;
+    float width, left, top;
+  };
+  const Glass art =
+      upright ? Glass{"Canvas/Fit/ReelFrame", 520, 30, 32} : Glass{"Canvas/Fit/Background", 1000, 270, 96};
+  const platform::SceneObject& drawn = *rig.runtime().find(art.art);
+  EXPECT_TRUE(drawn.activeInHierarchy()) << art.art;
+  const Rect glass = onScreen(rig.runtime(), drawn);
+  const float unit = (glass.x1 - glass.x0) / art.width;
   const Rect cell = onScreen(rig.runtime(), rig.object(gp::kCells).find("0")->get<platform::Image>()->object());
-  EXPECT_NEAR(cell.x0, glass.x0 + 270 * unit, 0.5f);
-  EXPECT_NEAR(cell.y0, glass.y0 + 96 * unit, 0.5f);
+  EXPECT_NEAR(cell.x0, glass.x0 + art.left * unit, 0.5f);
+  EXPECT_NEAR(cell.y0, glass.y0 + art.top * unit, 0.5f);
 }
 
 TEST(Fitting, EveryShapeShowsEveryControlClearOfTheOthers) {
-  const platform::ScreenSize shapes[] = {{1024, 768}, {1280, 720}, {2340, 1080}, {2560, 1080}, {1080, 1920}};
+  const platform::ScreenSize shapes[] = {{1024, 768},  {1280, 720},  {2340, 1080}, {2560, 1080}, {1080, 1920},
+                                         {1080, 2340}, {1170, 2532}, {768, 1024},  {1000, 1200}};
   for (const platform::ScreenSize shape : shapes) {
     MachineRig rig;
     rig.backend.setScreenSize(shape);

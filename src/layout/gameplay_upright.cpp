@@ -1,0 +1,192 @@
+#include "layout/gameplay_upright.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "layout/kit.h"
+#include "names/names.h"
+#include "platform/image.h"
+#include "platform/runtime.h"
+#include "shell/fit_to_window.h"
+
+namespace layout {
+namespace {
+
+constexpr float kHalf = UprightMachine::kWidth / 2;
+constexpr float kMargin = 8;
+// Where the landscape layout has the reels' centre and the two bays' centres (the
+// background's bays), in the group's units.
+constexpr platform::Vec2 kReelCentre{0, 9};
+constexpr platform::Vec2 kBadLuckBay{-328, 19}, kSenaBay{328, 19};
+constexpr float kBayHeight = 272;
+constexpr float kFrameHeight = 304;  // the reel frame with its shadow
+// Sizes at scale 1 of what is stacked, in the group's units.
+constexpr float kControlHeight = 48, kSpinHeight = 64, kPlateHeight = 36, kJackpotHeight = 52;
+// Below this height (a tablet held upright rather than a phone) the controls share one row.
+constexpr float kTallEnough = 900;
+
+// Places given from the top of the window down (x from its centre), for a window `height` units tall.
+struct Stack {
+  float height;
+  platform::Vec2 at(float x, float fromTop) const { return {x, height / 2 - fromTop}; }
+};
+
+using Places = std::vector<std::pair<std::string_view, std::pair<platform::Vec2, float>>>;
+
+// Every piece's upright place and scale, for a window `height` units tall and kWidth wide.
+Places uprightPlaces(float height) {
+  const Stack s{height};
+  Places out;
+  const auto put = [&out](std::string_view name, platform::Vec2 at, float scale) {
+    out.push_back({name, {at, scale}});
+  };
+  const bool tall = height >= kTallEnough;
+
+  // The top: back and the prize list in the corners, the jackpots (the biggest in the middle).
+  const float corner = tall ? 1.3f : 0.8f;
+  const float cornerX = kHalf - kMargin - 48 * corner;
+  const float cornerY = kMargin + 24 * corner;
+  put("BetObjects/Back", s.at(-cornerX, cornerY), corner);
+  put("BetObjects/PrizeList", s.at(cornerX, cornerY), corner);
+  const float jackpot = tall ? 1.0f : 0.68f;
+  // Upright phones: a row of their own under the corners; a short window: between the corners.
+  const float jackpotY = tall ? 2 * cornerY + 6 + kJackpotHeight / 2 : cornerY;
+  const float jackpotGap = 170 * jackpot + 6;
+  put("Jackpot2", s.at(-jackpotGap, jackpotY), jackpot);
+  put("Jackpot1", s.at(0, jackpotY), jackpot);
+  put("Jackpot3", s.at(jackpotGap, jackpotY), jackpot);
+  const float top = std::max(2 * cornerY, jackpotY + kJackpotHeight * jackpot / 2);
+
+  // The bottom, up from the window's edge: the controls, their plates, the credit row.
+  float bottom = height - kMargin - 4;
+  const float plate = tall ? 1.2f : 1.0f;
+  const float plateX = 140 * plate + 6;
+  if (tall) {
+    constexpr float spin = 1.6f, control = 1.3f;
+    put("BetObjects/Spin", s.at(0, bottom - kSpinHeight * spin / 2), spin);
+    bottom -= kSpinHeight * spin + 8;
+    const float controlX = plateX;
+    put("BetObjects/Lines", s.at(-controlX, bottom - kControlHeight * control / 2), control);
+    put("BetObjects/Bet", s.at(0, bottom - kControlHeight * control / 2), control);
+    put("BetObjects/MaxBet", s.at(controlX, bottom - kControlHeight * control / 2), control);
+    bottom -= kControlHeight * control + 6;
+  } else {
+    constexpr float spin = 1.25f, control = 1.0f;
+    const float row = bottom - kSpinHeight * spin / 2;
+    const float gap = (UprightMachine::kWidth - 3 * 96 * control - 120 * spin) / 5;
+    float x = -kHalf + gap;
+    const auto next = [&](std::string_view name, float width, float scale) {
+      put(name, s.at(x + width * scale / 2, row), scale);
+      x += width * scale + gap;
+    };
+    next("BetObjects/Lines", 96, control);
+    next("BetObjects/Bet", 96, control);
+    next("BetObjects/Spin", 120, spin);
+    next("BetObjects/MaxBet", 96, control);
+    bottom -= kSpinHeight * spin + 6;
+  }
+  const float platesY = bottom - kPlateHeight * plate / 2;
+  put("LinesPlate", s.at(-plateX, platesY), plate);
+  put("BetPlate", s.at(0, platesY), plate);
+  put("StakePlate", s.at(plateX, platesY), plate);
+  bottom -= kPlateHeight * plate + 6;
+  const float credit = tall ? 1.15f : 0.95f;
+  const float creditX = 140 * credit + 6;
+  const float creditY = bottom - kPlateHeight * credit / 2;
+  put("CreditPlate", s.at(-creditX, creditY), credit);
+  put("PaidPlate", s.at(0, creditY), credit);
+  put("PrizePlate", s.at(creditX, creditY), credit);
+  bottom -= kPlateHeight * credit + 4;
+
+  // The reels on the credit row, and the bays side by side in what is left above them,
+  // as big as it allows; what is left over goes evenly above and below the bays.
+  const float reelsY = bottom - kFrameHeight / 2;
+  const float room = bottom - kFrameHeight - top;
+  const float bay = std::clamp((room - 2 * kMargin) / kBayHeight, 0.3f, 1.2f);
+  const float bayY = top + room / 2;
+  const platform::Vec2 reels = s.at(0, reelsY);
+  const platform::Vec2 shift = reels - kReelCentre;
+  for (std::string_view group : {"Reels", "Running", "Lines", "Leafs"}) put(group, shift, 0);
+  put("BlackCatWin", reels, 0);
+  put("ReelFrame", reels, 1);
+  const platform::Vec2 badLuck = s.at(-kHalf / 2, bayY), sena = s.at(kHalf / 2, bayY);
+  put("BadLuckBay", badLuck, bay);
+  put("SenaBay", sena, bay);
+  // The groups are laid out round the background's bays: scaled about those.
+  put("BadLuck", badLuck - kBadLuckBay * bay, bay);
+  put("Sena", sena - kSenaBay * bay, bay);
+  return out;
+}
+
+}  // namespace
+
+void addUprightCabinet(platform::SceneObject& fit, const Assets& assets) {
+  for (const auto& [name, sprite] :
+       {std::pair{"ReelFrame", "ReelFrame"}, std::pair{"BadLuckBay", "SideBay"}, std::pair{"SenaBay", "SideBay"}}) {
+    platform::Image& art = addImage(fit, name, assets.sprites.sprite(sprite), {0, 0});
+    art.blocksPresses = false;
+    art.object().hide();
+  }
+}
+
+void UprightMachine::collect() {
+  collected_ = true;
+  for (const auto& [name, place] : uprightPlaces(kTallEnough)) {
+    platform::SceneObject* piece = object().find(name);
+    if (!piece) continue;
+    pieces_.push_back({*piece, piece->position, piece->scale, piece->position});
+    names_.emplace_back(name);
+  }
+  if (platform::SceneObject* background = object().find("Background")) landscapeOnly_.emplace_back(*background);
+  for (std::string_view art : {"ReelFrame", "BadLuckBay", "SenaBay"})
+    if (platform::SceneObject* found = object().find(art)) uprightOnly_.emplace_back(*found);
+  const std::string picture = std::string(names::kCanvas) + "/" + std::string(names::kBackdrop) + "/Picture";
+  if (platform::SceneObject* found = runtime().find(picture)) {
+    backdrop_ = *found;
+    if (auto* image = found->get<platform::Image>()) {
+      landscapeBackdrop_ = image->sprite;
+      landscapeTint_ = image->color;
+    }
+  }
+  if (auto* fit = object().get<shell::FitToWindow>()) landscapeArea_ = fit->workArea;
+}
+
+void UprightMachine::place(Piece& piece, bool upright, Target target) {
+  platform::SceneObject* object = piece.object.get();
+  if (!object) return;
+  // A piece under way keeps how far it has gone from its place.
+  const platform::Vec2 travelled = object->position - piece.placed;
+  piece.placed = upright ? target.at : piece.landscape;
+  object->position = piece.placed + travelled;
+  if (target.scale > 0) object->scale = upright ? platform::Vec2{target.scale, target.scale} : piece.landscapeScale;
+}
+
+void UprightMachine::arrange() {
+  const platform::ScreenSize screen = runtime().screenSize();
+  if (screen.width <= 0 || screen.height <= 0) return;  // minimised: keep what is there
+  if (!collected_) collect();
+  const bool upright = isUpright(screen);
+  const float height = kWidth * static_cast<float>(screen.height) / static_cast<float>(screen.width);
+  const Places places = uprightPlaces(height);
+  for (std::size_t i = 0; i < pieces_.size(); ++i) {
+    const auto found = std::find_if(places.begin(), places.end(), [&](const auto& p) { return p.first == names_[i]; });
+    if (found == places.end()) continue;
+    place(pieces_[i], upright, {found->second.first, found->second.second});
+  }
+  for (const platform::ObjectHandle& art : landscapeOnly_)
+    if (art) art->setActive(!upright);
+  for (const platform::ObjectHandle& art : uprightOnly_)
+    if (art) art->setActive(upright);
+  if (backdrop_)
+    if (auto* image = backdrop_->get<platform::Image>()) {
+      // Upright, the scenery is the machine's surround rather than bars: brighter.
+      image->sprite = upright && scenery ? scenery : landscapeBackdrop_;
+      image->color = upright && scenery ? platform::Color{0.8f, 0.8f, 0.8f, 1} : landscapeTint_;
+    }
+  if (auto* fit = object().get<shell::FitToWindow>()) {
+    fit->workArea = upright ? platform::Vec2{kWidth, height} : landscapeArea_;
+    fit->fit();
+  }
+}
+
+}  // namespace layout
