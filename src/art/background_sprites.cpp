@@ -46,6 +46,9 @@ struct Sky {
 class Scene {
  public:
   Scene(const std::filesystem::path& assets, std::string_view name) : assets_(assets), name_(name) {}
+  // A picture of another size, for what is drawn at its centre (a board).
+  Scene(const std::filesystem::path& assets, std::string_view name, double width, double height)
+      : assets_(assets), name_(name), width_(width), height_(height) {}
 
   Scene& sky(const Sky& sky) {
     defs_ += fmt::format(
@@ -225,7 +228,7 @@ class Scene {
   // A framed board for texts or pictures, centred.
   Scene& board(double width, double height, double cy, std::string_view top, std::string_view bottom,
                double opacity = 0.92) {
-    const double x = kCentreX - width / 2;
+    const double x = width_ / 2 - width / 2;
     const double y = cy - height / 2;
     defs_ += fmt::format(
         R"~(<linearGradient id="{0}board" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="{1}"/>)~"
@@ -270,7 +273,7 @@ class Scene {
   }
 
   platform::Sprite sprite() const {
-    return svg::sprite(std::string(name_), kW, kH, fmt::format("<defs>{}</defs>{}", defs_, art_));
+    return svg::sprite(std::string(name_), width_, height_, fmt::format("<defs>{}</defs>{}", defs_, art_));
   }
 
  private:
@@ -291,6 +294,7 @@ class Scene {
 
   const std::filesystem::path& assets_;
   std::string_view name_;
+  double width_ = kW, height_ = kH;
   std::string defs_;
   std::string art_;
   int glows_ = 0;
@@ -390,6 +394,8 @@ void addBackgroundSprites(SpriteCatalogue& catalogue, const std::filesystem::pat
                     .foliage(kNightLeaves)
                     .board(780, 420, 225, p::kTealDeep, p::kNight, 0.9)
                     .sprite());
+  // The prize list's board on its own, upright.
+  catalogue.add(Scene(assets, "PrizeListBoard", 450, 800).board(440, 790, 397, p::kTealDeep, p::kNight, 0.9).sprite());
 
   catalogue.add(Scene(assets, "Bonus1Background")
                     // A blue morning sky, so the golden suns stand out from it.

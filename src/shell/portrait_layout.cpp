@@ -5,8 +5,10 @@
 
 namespace shell {
 
-void PortraitLayout::place(platform::SceneObject& object, platform::Vec2 portrait, float portraitScale) {
-  places_.push_back({object, object.position, portrait, object.scale, portraitScale, object.position});
+void PortraitLayout::place(platform::SceneObject& object, platform::Vec2 portrait, float portraitScale,
+                           platform::Vec2 portraitSize) {
+  places_.push_back(
+      {object, object.position, portrait, object.scale, portraitScale, object.size, portraitSize, object.position});
 }
 
 void PortraitLayout::arrange() {
@@ -22,9 +24,12 @@ void PortraitLayout::arrange() {
     p.placed = portrait ? p.portrait : p.landscape;
     object->position = p.placed + travelled;
     if (p.portraitScale != 1) object->scale = portrait ? p.landscapeScale * p.portraitScale : p.landscapeScale;
+    if (p.portraitSize.x > 0) object->size = portrait ? p.portraitSize : p.landscapeSize;
   }
   for (const platform::ObjectHandle& art : landscapeOnly_)
     if (art) art->setActive(!portrait);
+  for (const platform::ObjectHandle& art : portraitOnly_)
+    if (art) art->setActive(portrait);
   if (auto* fit = object().get<FitToWindow>()) {
     if (landscapeArea_.x <= 0) landscapeArea_ = fit->workArea;
     fit->workArea = portrait ? workArea : landscapeArea_;
