@@ -24,8 +24,20 @@ namespace {
 using platform::PixelRect;
 using platform::ScreenSize;
 
-constexpr std::array<ScreenSize, 4> kShapes{{{1024, 768}, {1280, 720}, {2520, 1080}, {1080, 1920}}};
+constexpr std::array<ScreenSize, 7> kShapes{
+    {{1024, 768}, {1280, 720}, {2520, 1080}, {1080, 1920}, {1080, 2340}, {1170, 2532}, {768, 1024}}};
 constexpr float kSlack = 0.5f;  // window pixels of rounding
+
+// The smallest side a thumb can hit, in window pixels: 44 points, at three pixels a point on an
+// upright phone (the spin control a little more), at one on a tablet; 40 on a desktop window.
+struct Reach {
+  float spin, other;
+};
+Reach reachFor(ScreenSize s) {
+  if (s.height > s.width && s.width >= 1080) return {132, 120};
+  if (s.height > s.width) return {44, 44};
+  return {40, 40};
+}
 
 std::string shapeName(ScreenSize s) { return fmt::format("{}x{}", s.width, s.height); }
 
@@ -83,6 +95,11 @@ std::vector<std::string> problems(game::HeadlessGame& game, const platform::Scen
     if (!pictured(object)) found.push_back(object.path() + " is a control with no picture");
     if (parts.button->clickHandlerCount() == 0) found.push_back(object.path() + " does nothing");
     const PixelRect r = windowRect(rt, object);
+    const Reach reach = reachFor(screen);
+    const float least = object.path() == names::gameplay::kSpin ? reach.spin : reach.other;
+    if (std::min(r.w, r.h) + kSlack < least)
+      found.push_back(
+          fmt::format("{} is {:.0f} x {:.0f}, under the {:.0f} a thumb needs", object.path(), r.w, r.h, least));
     if (r.x < -kSlack || r.y < -kSlack || r.x + r.w > static_cast<float>(screen.width) + kSlack ||
         r.y + r.h > bottom + kSlack)
       found.push_back(fmt::format("{} at ({:.0f}, {:.0f}) {:.0f} x {:.0f} is outside the visible {} x {:.0f}",

@@ -1,6 +1,7 @@
 // The machine screen at every window shape: each control inside the window and clear of
 // the others, the reels on the background's reel glass, and a re-fit when the window changes.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -85,6 +86,57 @@ TEST(Fitting, RefitsWhenTheWindowChanges) {
     rig.backend.setScreenSize(shape);
     rig.backend.step();
     expectFitted(rig, shape);
+  }
+}
+
+// Upright, the machine is laid out for one hand: the reels with their line numbers across the
+// width, the jackpots in a row above them with the bays between, the plates under them, the
+// spin control the biggest and in the lower third, back and the prize list in the top corners.
+TEST(Fitting, UprightTheReelsFillTheWidthAndTheSpinControlIsBigAndWithinAThumbsReach) {
+  for (const platform::ScreenSize shape : {platform::ScreenSize{1080, 1920}, platform::ScreenSize{1080, 2340},
+                                           platform::ScreenSize{1170, 2532}, platform::ScreenSize{768, 1024}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
+    MachineRig rig;
+    rig.backend.setScreenSize(shape);
+    rig.start();
+    platform::Runtime& rt = rig.runtime();
+    const float w = static_cast<float>(shape.width), h = static_cast<float>(shape.height);
+    const auto rect = [&](std::string_view path) { return onScreen(rt, rig.object(path)); };
+
+    // The reels from the left line numbers to the right ones.
+    const Rect first = rect(fmt::format("{}/0", gp::kLeafs)), last = rect(fmt::format("{}/24", gp::kLeafs));
+    const Rect cells = rect(fmt::format("{}/0", gp::kCells));
+    EXPECT_GE((last.x1 - first.x0) / w, 0.92f);
+    EXPECT_TRUE(Rect(first.x0, cells.y0, last.x1, cells.y1).inside({0, 0, w, h}));
+
+    const Rect spin = rect(gp::kSpin);
+    EXPECT_GE((spin.x1 - spin.x0) / w, 0.22f);
+    EXPECT_GE((spin.y0 + spin.y1) / 2, h * 2 / 3) << "the spin control in the lower third";
+    const auto area = [](const Rect& r) { return (r.x1 - r.x0) * (r.y1 - r.y0); };
+    for (std::string_view control : {gp::kLineButton, gp::kBetButton, gp::kMaxBet, gp::kBack, gp::kPrizeListButton})
+      EXPECT_GT(area(spin), area(rect(control))) << control;
+
+    const Rect back = rect(gp::kBack), prizes = rect(gp::kPrizeListButton);
+    EXPECT_LT(back.x1, w / 2);
+    EXPECT_GT(prizes.x0, w / 2);
+    EXPECT_LT(std::max(back.y1, prizes.y1), h / 8) << "the top corners";
+
+    // Top to bottom: the jackpots in a row, the bays, the reels, the plates, the controls.
+    const Rect reels = rect(fmt::format("{}/0", gp::kCells));
+    float jackpotsBottom = 0;
+    for (std::string_view jackpot : {"Canvas/Fit/Jackpot1", "Canvas/Fit/Jackpot2", "Canvas/Fit/Jackpot3"}) {
+      const Rect plate = rect(jackpot);
+      jackpotsBottom = std::max(jackpotsBottom, plate.y1);
+      EXPECT_GT(plate.y0, std::max(back.y0, prizes.y0)) << jackpot;
+    }
+    const Rect badLuck = rect("Canvas/Fit/BadLuckBay"), sena = rect("Canvas/Fit/SenaBay");
+    EXPECT_LT(badLuck.x1, sena.x0) << "side by side";
+    EXPECT_GE(std::min(badLuck.y0, sena.y0), jackpotsBottom);
+    EXPECT_LE(std::max(badLuck.y1, sena.y1), reels.y0);
+    for (std::string_view plate : {"Canvas/Fit/CreditPlate", "Canvas/Fit/PaidPlate", "Canvas/Fit/PrizePlate"}) {
+      EXPECT_GT(rect(plate).y0, rect(fmt::format("{}/10", gp::kCells)).y1) << plate;
+      EXPECT_LT(rect(plate).y1, rect(gp::kLineButton).y0) << plate;
+    }
   }
 }
 
