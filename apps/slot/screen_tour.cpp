@@ -14,8 +14,8 @@ namespace {
 
 // Landscape phone and desktop shapes, a 4:3 tablet, a wide phone and a portrait phone.
 constexpr platform::ScreenSize kShapes[] = {{1280, 720}, {1024, 768}, {2340, 1080}, {1080, 1920}};
-// A taller phone, for the screens that arrange themselves by the window's height.
-constexpr platform::ScreenSize kTallPhone{1080, 2340};
+// A taller phone and a tablet held upright, for the screens that arrange themselves by the window's height.
+constexpr platform::ScreenSize kMoreUpright[] = {{1080, 2340}, {768, 1024}};
 
 }  // namespace
 
@@ -68,9 +68,11 @@ int writeScreenTour(const std::string& folder) {
       pickBonusTour(tour);
       chanceBonusTour(tour);
     }
-    tour.setShape(kTallPhone);
-    prizeListTour(tour);
-    machineTour(tour);
+    for (const platform::ScreenSize shape : kMoreUpright) {
+      tour.setShape(shape);
+      prizeListTour(tour);
+      machineTour(tour);
+    }
     if (tour.failures() > 0) {
       fmt::print(stderr, "slot: the screen tour failed {} time(s); see {}/tour.log\n", tour.failures(), folder);
       return 1;
