@@ -1,7 +1,8 @@
 // The machine screen "Gameplay": the cabinet with its five reels, the pay lines and their
 // indicators, the jackpot plates, the sena card, the cat lamps, the console of plates
 // and controls, and the object "Manager" that carries Manager and gManager.
-// Laid out on the 800 x 450 work area; positions come from the art's top-left figures.
+// Laid out on the 800 x 450 work area; positions come from the art's top-left figures. An
+// upright window gets the same objects arranged anew (gameplay_upright.h).
 
 #include <array>
 #include <string>

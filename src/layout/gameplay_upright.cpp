@@ -31,15 +31,18 @@ struct Stack {
   platform::Vec2 at(float x, float fromTop) const { return {x, height / 2 - fromTop}; }
 };
 
-using Places = std::vector<std::pair<std::string_view, std::pair<platform::Vec2, float>>>;
+struct Place {
+  std::string_view name;
+  platform::Vec2 at;
+  float scale;  // 0: its own, left alone (a group moved whole, an animated picture)
+};
+using Places = std::vector<Place>;
 
 // Every piece's upright place and scale, for a window `height` units tall and kWidth wide.
 Places uprightPlaces(float height) {
   const Stack s{height};
   Places out;
-  const auto put = [&out](std::string_view name, platform::Vec2 at, float scale) {
-    out.push_back({name, {at, scale}});
-  };
+  const auto put = [&out](std::string_view name, platform::Vec2 at, float scale) { out.push_back({name, at, scale}); };
   const bool tall = height >= kTallEnough;
 
   // The top: back and the prize list in the corners, the jackpots (the biggest in the middle).
@@ -131,11 +134,11 @@ void addUprightCabinet(platform::SceneObject& fit, const Assets& assets) {
 
 void UprightMachine::collect() {
   collected_ = true;
-  for (const auto& [name, place] : uprightPlaces(kTallEnough)) {
-    platform::SceneObject* piece = object().find(name);
+  // Every piece has an upright place at any height: any height names them all.
+  for (const Place& place : uprightPlaces(kTallEnough)) {
+    platform::SceneObject* piece = object().find(place.name);
     if (!piece) continue;
-    pieces_.push_back({*piece, piece->position, piece->scale, piece->position});
-    names_.emplace_back(name);
+    pieces_.push_back({std::string(place.name), *piece, piece->position, piece->scale, piece->position});
   }
   if (platform::SceneObject* background = object().find("Background")) landscapeOnly_.emplace_back(*background);
   for (std::string_view art : {"ReelFrame", "BadLuckBay", "SenaBay"})
@@ -151,14 +154,14 @@ void UprightMachine::collect() {
   if (auto* fit = object().get<shell::FitToWindow>()) landscapeArea_ = fit->workArea;
 }
 
-void UprightMachine::place(Piece& piece, bool upright, Target target) {
+void UprightMachine::place(Piece& piece, bool upright, platform::Vec2 at, float scale) {
   platform::SceneObject* object = piece.object.get();
   if (!object) return;
   // A piece under way keeps how far it has gone from its place.
   const platform::Vec2 travelled = object->position - piece.placed;
-  piece.placed = upright ? target.at : piece.landscape;
+  piece.placed = upright ? at : piece.landscape;
   object->position = piece.placed + travelled;
-  if (target.scale > 0) object->scale = upright ? platform::Vec2{target.scale, target.scale} : piece.landscapeScale;
+  if (scale > 0) object->scale = upright ? platform::Vec2{scale, scale} : piece.landscapeScale;
 }
 
 void UprightMachine::arrange() {
@@ -168,10 +171,9 @@ void UprightMachine::arrange() {
   const bool upright = isUpright(screen);
   const float height = kWidth * static_cast<float>(screen.height) / static_cast<float>(screen.width);
   const Places places = uprightPlaces(height);
-  for (std::size_t i = 0; i < pieces_.size(); ++i) {
-    const auto found = std::find_if(places.begin(), places.end(), [&](const auto& p) { return p.first == names_[i]; });
-    if (found == places.end()) continue;
-    place(pieces_[i], upright, {found->second.first, found->second.second});
+  for (Piece& piece : pieces_) {
+    const auto found = std::find_if(places.begin(), places.end(), [&](const Place& p) { return p.name == piece.name; });
+    if (found != places.end()) place(piece, upright, found->at, found->scale);
   }
   for (const platform::ObjectHandle& art : landscapeOnly_)
     if (art) art->setActive(!upright);

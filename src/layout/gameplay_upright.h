@@ -47,21 +47,18 @@ class UprightMachine : public platform::Component {
 
  private:
   struct Piece {
+    std::string name;  // its path below the fitted group
     platform::ObjectHandle object;
     platform::Vec2 landscape, landscapeScale;
     platform::Vec2 placed;  // the place last given
   };
-  struct Target {
-    platform::Vec2 at;
-    float scale;
-  };
   void collect();
   void arrange();
-  void place(Piece& piece, bool upright, Target target);
+  // `piece` at its upright place and scale (a scale of 0 leaves its own), or back at its landscape one.
+  void place(Piece& piece, bool upright, platform::Vec2 at, float scale);
 
   bool collected_ = false;
   std::vector<Piece> pieces_;
-  std::vector<std::string> names_;
   std::vector<platform::ObjectHandle> landscapeOnly_, uprightOnly_;
   platform::ObjectHandle backdrop_;
   platform::SpriteRef landscapeBackdrop_;
