@@ -121,7 +121,7 @@ void addBonusRow(platform::SceneObject& page, shell::PortraitLayout& upright, co
   upright.place(addIcon(line, sprites, icon, {-130, 0}), {-178, 0}, 1.4f);
   platform::Label& text = addText(line, "Rule", {115, 0}, {410, 48}, rule.joined(), 16);
   text.hAlign = platform::HAlign::Left;
-  upright.place(text.object(), {40, -28}, kUprightText, {267, 52});
+  upright.place(text.object(), {35, -28}, kUprightText, {250, 52});
 }
 
 void addBonusPage(platform::SceneObject& pages, shell::PortraitLayout& upright, const Sprites& sprites) {

@@ -199,5 +199,41 @@ TEST(Sweep, EveryTemplateOfTheMachineScreenAtEveryShape) {
   }
 }
 
+// Upright, every page of the prize list reads without zoom: its body text at least 2.2 % of
+// the window's height, on the page's board.
+TEST(Sweep, ThePrizeListsBodyTextReadsOnAPhoneHeldUpright) {
+  for (const ScreenSize shape : {ScreenSize{1080, 1920}, ScreenSize{1080, 2340}}) {
+    game::HeadlessGameOptions options;
+    options.screen = shape;
+    MenuGame g(options);
+    ASSERT_TRUE(g.start());
+    platform::Runtime& rt = g.game.runtime();
+    rt.loadScreen(names::kPrizeList);
+    ASSERT_TRUE(g.game.runUntilScreen(names::kPrizeList));
+    const std::string fit = fmt::format("{}/{}", names::kCanvas, names::kFit);
+    auto* scene = rt.findComponent<shell::PrizeListScene>(fit);
+    ASSERT_NE(scene, nullptr);
+    const platform::SceneObject* board = rt.find(fit + "/Board");
+    ASSERT_TRUE(board && board->activeInHierarchy());
+    const PixelRect on = windowRect(rt, *board);
+    for (std::size_t page = 0; page < scene->Pages->childCount(); ++page) {
+      scene->ShowPage(page);
+      g.game.backend().step();
+      int bodies = 0;
+      walk(*scene->Pages->child(page), [&](const platform::SceneObject& at) {
+        const auto* label = at.get<platform::Label>();
+        if (!label || (at.name() != "Rule" && at.name() != "Note" && at.name() != "Rules")) return;
+        ++bodies;
+        const PixelRect r = windowRect(rt, at);
+        const float px = label->fontSize * r.h / at.size.y;
+        const std::string where = fmt::format("{} at {}", at.path(), shapeName(shape));
+        EXPECT_GE(px, 0.022f * static_cast<float>(shape.height)) << where;
+        EXPECT_TRUE(r.x >= on.x && r.x + r.w <= on.x + on.w && r.y >= on.y && r.y + r.h <= on.y + on.h) << where;
+      });
+      EXPECT_GT(bodies, 0) << "page " << page;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace menu_test

@@ -44,10 +44,15 @@ void expectFitted(MachineRig& rig, platform::ScreenSize shape) {
   for (std::size_t a = 0; a < rects.size(); ++a)
     for (std::size_t b = a + 1; b < rects.size(); ++b)
       EXPECT_FALSE(rects[a].overlaps(rects[b])) << controls[a] << " and " << controls[b];
-  // Labels a player reads lie inside the window too.
+  // Labels a player reads lie inside the window too, and a plate's number inside its plate.
   for (std::string_view label : {gp::kCredit, gp::kPaid, gp::kPrize, gp::kLinesText, gp::kBetText, gp::kStakeText,
                                  gp::kJackpots[0], gp::kJackpots[1], gp::kJackpots[2], gp::kSenaPrize})
     EXPECT_TRUE(onScreen(rig.runtime(), rig.object(label)).inside(window)) << label;
+  for (std::string_view label : {gp::kCredit, gp::kPaid, gp::kPrize, gp::kLinesText, gp::kBetText, gp::kStakeText,
+                                 gp::kJackpots[0], gp::kJackpots[1], gp::kJackpots[2]}) {
+    const platform::SceneObject& value = rig.object(label);
+    EXPECT_TRUE(onScreen(rig.runtime(), value).inside(onScreen(rig.runtime(), *value.parent()))) << label;
+  }
 
   // Cell 0 sits at the reel glass's top left cell: of the background (1000 wide, the glass at
   // 270, 96) on a landscape window, of the reel frame drawn apart (520 wide, the glass at 30, 32) upright.
