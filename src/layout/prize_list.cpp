@@ -117,7 +117,7 @@ void addBonusRow(platform::SceneObject& page, shell::PortraitLayout& upright, co
   title.outline = 1.5f;
   title.outlineColor = kCaptionOutline;
   title.hAlign = platform::HAlign::Left;
-  upright.place(title.object(), {-5, 24}, 1.2f, {250, 40});
+  upright.place(title.object(), {10, 24}, 1.2f, {250, 40});
   upright.place(addIcon(line, sprites, icon, {-130, 0}), {-178, 0}, 1.4f);
   platform::Label& text = addText(line, "Rule", {115, 0}, {410, 48}, rule.joined(), 16);
   text.hAlign = platform::HAlign::Left;
