@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "layout/gameplay_upright.h"
 #include "machine_rig.h"
 #include "platform/button.h"
 
@@ -56,7 +57,7 @@ void expectFitted(MachineRig& rig, platform::ScreenSize shape) {
 
   // Cell 0 sits at the reel glass's top left cell: of the background (1000 wide, the glass at
   // 270, 96) on a landscape window, of the reel frame drawn apart (520 wide, the glass at 30, 32) upright.
-  const bool upright = shape.height >= 1.3f * shape.width;
+  const bool upright = layout::UprightMachine::isUpright(shape);
   struct Glass {
     std::string_view art;
     float width, left, top;
