@@ -14,6 +14,8 @@ namespace {
 
 // Landscape phone and desktop shapes, a 4:3 tablet, a wide phone and a portrait phone.
 constexpr platform::ScreenSize kShapes[] = {{1280, 720}, {1024, 768}, {2340, 1080}, {1080, 1920}};
+// A taller phone and a tablet held upright, for the screens that arrange themselves by the window's height.
+constexpr platform::ScreenSize kMoreUpright[] = {{1080, 2340}, {768, 1024}};
 
 }  // namespace
 
@@ -67,6 +69,11 @@ int writeScreenTour(const std::string& folder, const std::string& only) {
       machineTour(tour);
       pickBonusTour(tour);
       chanceBonusTour(tour);
+    }
+    for (const platform::ScreenSize shape : kMoreUpright) {
+      tour.setShape(shape);
+      prizeListTour(tour);
+      machineTour(tour);
     }
     if (tour.shots() == 0) {
       fmt::print(stderr, "slot: no stage of the screen tour starts with '{}' (the names are those of its PNGs)\n",

@@ -43,6 +43,7 @@ class Tour {
 
 // The stages of each part of the game.
 void shellTour(Tour& tour);
+void prizeListTour(Tour& tour);  // every page; part of shellTour
 void machineTour(Tour& tour);
 void pickBonusTour(Tour& tour);    // the sun and the frog
 void chanceBonusTour(Tour& tour);  // the jaguar, the roulette, the dice and both awards

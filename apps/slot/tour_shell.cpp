@@ -32,19 +32,6 @@ void menuStages(Tour& tour) {
   tour.shoot("About");
 }
 
-void prizeListStages(Tour& tour) {
-  game::HeadlessGame& game = tour.restart();
-  game.runtime().loadScreen(names::kPrizeList);
-  game.runUntilScreen(names::kPrizeList);
-  auto* scene = game.runtime().findComponent<shell::PrizeListScene>(fmt::format("{}/{}", names::kCanvas, names::kFit));
-  const auto* pages = game.runtime().find(inFit(names::kPrizePages));
-  for (std::size_t page = 0; scene && pages && page < pages->childCount(); ++page) {
-    scene->ShowPage(page);
-    game.backend().step();
-    tour.shoot(fmt::format("PrizeList-{}", page + 1));
-  }
-}
-
 void storeStages(Tour& tour) {
   game::HeadlessGame& game = tour.restart();
   game.backend().press(inFit(names::kStoreButton));
@@ -81,10 +68,23 @@ void interstitialStage(Tour& tour) {
 
 }  // namespace
 
+void prizeListTour(Tour& tour) {
+  game::HeadlessGame& game = tour.restart();
+  game.runtime().loadScreen(names::kPrizeList);
+  game.runUntilScreen(names::kPrizeList);
+  auto* scene = game.runtime().findComponent<shell::PrizeListScene>(fmt::format("{}/{}", names::kCanvas, names::kFit));
+  const auto* pages = game.runtime().find(inFit(names::kPrizePages));
+  for (std::size_t page = 0; scene && pages && page < pages->childCount(); ++page) {
+    scene->ShowPage(page);
+    game.backend().step();
+    tour.shoot(fmt::format("PrizeList-{}", page + 1));
+  }
+}
+
 void shellTour(Tour& tour) {
   startupStage(tour);
   menuStages(tour);
-  prizeListStages(tour);
+  prizeListTour(tour);
   storeStages(tour);
   interstitialStage(tour);
 }

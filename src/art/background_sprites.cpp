@@ -46,6 +46,9 @@ struct Sky {
 class Scene {
  public:
   Scene(const std::filesystem::path& assets, std::string_view name) : assets_(assets), name_(name) {}
+  // A picture of another size, for what is drawn at its centre (a board).
+  Scene(const std::filesystem::path& assets, std::string_view name, double width, double height)
+      : assets_(assets), name_(name), width_(width), height_(height) {}
 
   Scene& sky(const Sky& sky) {
     defs_ += fmt::format(
@@ -225,7 +228,7 @@ class Scene {
   // A framed board for texts or pictures, centred.
   Scene& board(double width, double height, double cy, std::string_view top, std::string_view bottom,
                double opacity = 0.92) {
-    const double x = kCentreX - width / 2;
+    const double x = width_ / 2 - width / 2;
     const double y = cy - height / 2;
     defs_ += fmt::format(
         R"~(<linearGradient id="{0}board" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="{1}"/>)~"
@@ -270,7 +273,7 @@ class Scene {
   }
 
   platform::Sprite sprite() const {
-    return svg::sprite(std::string(name_), kW, kH, fmt::format("<defs>{}</defs>{}", defs_, art_));
+    return svg::sprite(std::string(name_), width_, height_, fmt::format("<defs>{}</defs>{}", defs_, art_));
   }
 
  private:
@@ -291,6 +294,7 @@ class Scene {
 
   const std::filesystem::path& assets_;
   std::string_view name_;
+  double width_ = kW, height_ = kH;
   std::string defs_;
   std::string art_;
   int glows_ = 0;
@@ -302,6 +306,21 @@ constexpr Tint kDuskLeaves{p::kLeaf, p::kJungle, p::kJungleDeep};
 constexpr Tint kAutumnLeaves{p::kTangerine, p::kOrangeDeep, p::kRedDeep};
 constexpr Tint kGoldLanterns{p::kGoldLight, p::kGold, p::kGoldDeep};
 constexpr Tint kTealLanterns{p::kTurquoiseLight, p::kTeal, p::kTealDeep};
+
+// Where the cabinet's pieces sit in the 1000 x 450 drawing.
+constexpr double kBayLeft = 106, kBayRight = 762, kBayTop = 70;
+struct Crop {
+  double x, y, width, height;  // of the piece's drawing, in that drawing's own units
+};
+// The frame with its shadow, centred on the reel glass (500, 216).
+constexpr Crop kReelFrame{240, 64, 520, 304};
+constexpr Crop kSideBay{-2, -2, 136, 276};
+
+platform::Sprite cabinetPiece(const std::filesystem::path& assets, std::string name, std::string_view file, Crop crop) {
+  const std::string drawing =
+      svg::scopeIds(svg::body(svg::readAsset(assets, fmt::format("backgrounds/{}", file))), name + "-");
+  return svg::sprite(std::move(name), crop.width, crop.height, svg::placed(drawing, -crop.x, -crop.y));
+}
 
 }  // namespace
 
@@ -331,14 +350,24 @@ void addBackgroundSprites(SpriteCatalogue& catalogue, const std::filesystem::pat
                     .vignette()
                     .sprite());
 
-  catalogue.add(Scene(assets, "GameplayBackground")
-                    .sky(jungleNight)
-                    .glow(kCentreX, 215, 420, p::kTurquoise, 0.35)
-                    .canopy(220, p::kTealDeep)
-                    .foliage(kDuskLeaves)
-                    .lanternsTinted({{{40, 10, 0.9}}, {{960, 10, 0.9}}}, tints::kOrange)
+  const auto gameplayScenery = [&](std::string_view name) {
+    return Scene(assets, name)
+        .sky(jungleNight)
+        .glow(kCentreX, 215, 420, p::kTurquoise, 0.35)
+        .canopy(220, p::kTealDeep)
+        .foliage(kDuskLeaves)
+        .lanternsTinted({{{40, 10, 0.9}}, {{960, 10, 0.9}}}, tints::kOrange);
+  };
+  catalogue.add(gameplayScenery("GameplayBackground")
+                    .part("side_bay.svg", kBayLeft, kBayTop)
+                    .part("side_bay.svg", kBayRight, kBayTop)
                     .part("cabinet.svg", 0, 0)
+                    .part("reel_frame.svg", 0, 0)
                     .sprite());
+  // The same pieces apart, for the upright machine screen: the night behind, the frame, a bay.
+  catalogue.add(gameplayScenery("GameplayScenery").sprite());
+  catalogue.add(cabinetPiece(assets, "ReelFrame", "reel_frame.svg", kReelFrame));
+  catalogue.add(cabinetPiece(assets, "SideBay", "side_bay.svg", kSideBay));
 
   catalogue.add(Scene(assets, "AboutBackground")
                     .sky(jungleDay)
@@ -365,6 +394,8 @@ void addBackgroundSprites(SpriteCatalogue& catalogue, const std::filesystem::pat
                     .foliage(kNightLeaves)
                     .board(780, 420, 225, p::kTealDeep, p::kNight, 0.9)
                     .sprite());
+  // The prize list's board on its own, upright.
+  catalogue.add(Scene(assets, "PrizeListBoard", 450, 800).board(440, 790, 397, p::kTealDeep, p::kNight, 0.9).sprite());
 
   catalogue.add(Scene(assets, "Bonus1Background")
                     // A blue morning sky, so the golden suns stand out from it.

@@ -1,5 +1,6 @@
 #include "bonus/dice_script.h"
 
+#include <cmath>
 #include <string>
 
 #include "machine/g_manager.h"
@@ -39,8 +40,8 @@ void Bonus6Script::OnDiceClick() {
 
 platform::Routine Bonus6Script::EndBonuss(platform::ObjectHandle p) {
   if (p) {
-    const float target = p->worldPosition().y - kFall;
-    while (p && p->worldPosition().y > target) {
+    // Counted once: a window re-arranged mid-fall moves the dice with its screen, never the landing's time.
+    for (int left = static_cast<int>(std::ceil(kFall / kFallStep)); left > 0 && p; --left) {
       const platform::Vec2 at = p->worldPosition();
       p->setWorldPosition({at.x, at.y - kFallStep});
       co_await platform::wait(0.01);

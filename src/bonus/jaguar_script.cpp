@@ -1,5 +1,7 @@
 #include "bonus/jaguar_script.h"
 
+#include <array>
+#include <cmath>
 #include <string>
 
 #include "machine/g_manager.h"
@@ -14,10 +16,10 @@ void Bonus4Script::start() {
   if (startRound(&shell::GameManager::PlayBonus4BG)) startRoutine(EndBonuss());
 }
 
-bool Bonus4Script::moveJaguar() {
+bool Bonus4Script::moveJaguar(float toX, int stepsLeft) {
   if (!Jaguar) return false;
   const platform::Vec2 at = Jaguar->worldPosition();
-  Jaguar->setWorldPosition({at.x - kSpeed, at.y});
+  Jaguar->setWorldPosition({at.x + (toX - at.x) / static_cast<float>(stepsLeft), at.y});
   return true;
 }
 
@@ -35,10 +37,25 @@ platform::Routine Bonus4Script::EndBonuss() {
   const std::string text = std::to_string((*gmm->bonusValues)[0]);
   int l = static_cast<int>(text.size()) - 1;
 
+  // The steps to each slot are counted once, here: a window re-arranged mid-run carries the
+  // jaguar and the slots to their new places, but never changes when a digit shows or the round ends.
+  std::array<int, 3> steps{};
+  std::array<float, 3> past{};  // how far past its slot the jaguar's last step to it lands
+  float from = Jaguar ? Jaguar->worldPosition().x : 0;
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    const platform::ObjectHandle& target = Spriteshows[k];
+    if (!Jaguar || !target) continue;
+    const float to = target->worldPosition().x;
+    if (from <= to) continue;
+    steps[k] = static_cast<int>(std::ceil((from - to) / kSpeed));
+    past[k] = kSpeed * static_cast<float>(steps[k]) - (from - to);
+    from = to - past[k];
+  }
+
   for (int k = 0; k < 3; ++k) {
     const platform::ObjectHandle target = Spriteshows[static_cast<std::size_t>(k)];
-    while (Jaguar && target && Jaguar->worldPosition().x > target->worldPosition().x) {
-      moveJaguar();
+    for (int left = steps[static_cast<std::size_t>(k)]; left > 0 && Jaguar && target; --left) {
+      moveJaguar(target->worldPosition().x - past[static_cast<std::size_t>(k)], left);
       co_await platform::wait(0.01);
     }
     if (l >= 0) showDigit(k, text[static_cast<std::size_t>(l)]);
@@ -47,9 +64,8 @@ platform::Routine Bonus4Script::EndBonuss() {
   }
 
   if (Jaguar) {
-    const float runOutTo = Jaguar->worldPosition().x - kRunOut;
-    while (Jaguar && Jaguar->worldPosition().x > runOutTo) {
-      moveJaguar();
+    for (int left = static_cast<int>(std::lround(kRunOut / kSpeed)); left > 0 && Jaguar; --left) {
+      moveJaguar(Jaguar->worldPosition().x - kSpeed * static_cast<float>(left), left);
       co_await platform::wait(0.01);
     }
     // The run is over: the jaguar stands where it stopped.

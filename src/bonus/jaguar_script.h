@@ -28,8 +28,8 @@ class Bonus4Script : public ChanceScreen {
 
  private:
   platform::Routine EndBonuss();
-  // One step of the run: the jaguar's x goes down by kSpeed; false when there is no jaguar.
-  bool moveJaguar();
+  // One of `stepsLeft` steps of the run to x `toX`; false when there is no jaguar.
+  bool moveJaguar(float toX, int stepsLeft);
   void showDigit(int slot, char digit);
 };
 

@@ -5,6 +5,7 @@
 #include "layout/screens.h"
 #include "names/names.h"
 #include "shell/about_screen.h"
+#include "shell/portrait_layout.h"
 
 namespace layout {
 namespace {
@@ -55,6 +56,10 @@ void registerAbout(platform::Runtime& runtime, const Assets& assets) {
     platform::Button& back = addButton(fit, std::string(names::kBackButton), sprites.sprite("BackButton"), {-340, 190});
     back.addClickHandler([&about] { about.OnBackButtonClick(); });
     about.BackButton = back;
+    // Upright, the page keeps its landscape shape; the back control goes above it, big enough for a thumb.
+    auto& upright = fit.add<shell::PortraitLayout>();
+    upright.workArea = {800, 700};
+    upright.place(back.object(), {-300, 310}, 1.9f);
   });
 }
 

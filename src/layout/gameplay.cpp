@@ -1,7 +1,8 @@
 // The machine screen "Gameplay": the cabinet with its five reels, the pay lines and their
 // indicators, the jackpot plates, the sena card, the cat lamps, the console of plates
 // and controls, and the object "Manager" that carries Manager and gManager.
-// Laid out on the 800 x 450 work area; positions come from the art's top-left figures.
+// Laid out on the 800 x 450 work area; positions come from the art's top-left figures. An
+// upright window gets the same objects arranged anew (gameplay_upright.h).
 
 #include <algorithm>
 #include <array>
@@ -10,6 +11,7 @@
 #include "art/metrics.h"
 #include "art/payline_sprites.h"
 #include "layout/bonus_templates.h"
+#include "layout/gameplay_upright.h"
 #include "layout/kit.h"
 #include "layout/screens.h"
 #include "machine/bad_luck_win.h"
@@ -283,6 +285,7 @@ void registerGameplay(platform::Runtime& runtime, const Assets& assets) {
     // a dimmed copy behind fills the bars of a 4:3 or upright window.
     auto& fit = addScreenCanvas(rt, assets.sprites.sprite("GameplayBackground"), 0.45f);
     addImage(fit, nameOf(gp::kBackground), assets.sprites.sprite("GameplayBackground"), {0, 0});
+    addUprightCabinet(fit, assets);
     addReels(fit, g, assets);
     addLines(fit, g, assets);
     addJackpots(fit, g, assets);
@@ -291,6 +294,7 @@ void registerGameplay(platform::Runtime& runtime, const Assets& assets) {
     addConsole(fit, g, assets);
     manager.BetObjects = *fit.find(names::leaf(gp::kBetObjects));
     addBlackCatWin(fit, g, assets);
+    fit.add<UprightMachine>().scenery = assets.sprites.sprite("GameplayScenery");
   });
 }
 

@@ -56,7 +56,7 @@ void registerStore(platform::Runtime& runtime, const Assets& assets) {
     platform::Button& back = addButton(fit, std::string(names::kBackButton), sprites.sprite("BackButton"), {-330, 156});
     back.addClickHandler([&store] { store.OnBackButtonClick(); });
     store.BackButton = back;
-    upright.place(back.object(), {-180, 310});
+    upright.place(back.object(), {-180, 310}, 1.15f);  // a thumb's size on a phone
 
     upright.place(addSmallTitle(fit, "FreeCredits", {0, 104}, "FREE CREDITS|CRÉDITOS GRÁTIS|CRÉDITOS GRATIS").object(),
                   {0, 200});

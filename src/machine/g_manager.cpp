@@ -45,6 +45,8 @@ void gManager::start() {
   UpdateSenaText(false);
   ShowStartingIcons();
   ShowBadLuckValues();
+  // The leafs and jackpot plates show the bet the machine opens with, not only after a change.
+  UpdateLeafs();
   // A round left behind by a screen that was left, or a game that ended, is played now:
   // otherwise the engine would refuse every spin. One the saved game brought back goes on
   // with the random stream of its last save, set after this screen's own draws above.

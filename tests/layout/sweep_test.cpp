@@ -33,8 +33,20 @@ namespace {
 using platform::PixelRect;
 using platform::ScreenSize;
 
-constexpr std::array<ScreenSize, 4> kShapes{{{1024, 768}, {1280, 720}, {2520, 1080}, {1080, 1920}}};
+constexpr std::array<ScreenSize, 7> kShapes{
+    {{1024, 768}, {1280, 720}, {2520, 1080}, {1080, 1920}, {1080, 2340}, {1170, 2532}, {768, 1024}}};
 constexpr float kSlack = 0.5f;  // window pixels of rounding
+
+// The smallest side a thumb can hit, in window pixels: 44 points, at three pixels a point on an
+// upright phone (the spin control a little more), at one on a tablet; 40 on a desktop window.
+struct Reach {
+  float spin, other;
+};
+Reach reachFor(ScreenSize s) {
+  if (s.height > s.width && s.width >= 1080) return {132, 120};
+  if (s.height > s.width) return {44, 44};
+  return {40, 40};
+}
 
 std::string shapeName(ScreenSize s) { return fmt::format("{}x{}", s.width, s.height); }
 
@@ -92,6 +104,11 @@ std::vector<std::string> problems(game::HeadlessGame& game, const platform::Scen
     if (!pictured(object)) found.push_back(object.path() + " is a control with no picture");
     if (parts.button->clickHandlerCount() == 0) found.push_back(object.path() + " does nothing");
     const PixelRect r = windowRect(rt, object);
+    const Reach reach = reachFor(screen);
+    const float least = object.path() == names::gameplay::kSpin ? reach.spin : reach.other;
+    if (std::min(r.w, r.h) + kSlack < least)
+      found.push_back(
+          fmt::format("{} is {:.0f} x {:.0f}, under the {:.0f} a thumb needs", object.path(), r.w, r.h, least));
     if (r.x < -kSlack || r.y < -kSlack || r.x + r.w > static_cast<float>(screen.width) + kSlack ||
         r.y + r.h > bottom + kSlack)
       found.push_back(fmt::format("{} at ({:.0f}, {:.0f}) {:.0f} x {:.0f} is outside the visible {} x {:.0f}",
@@ -280,6 +297,42 @@ TEST(Sweep, EveryTemplateOfTheMachineScreenAtEveryShape) {
       }
       overlay.destroy();
       g.game.backend().step();
+    }
+  }
+}
+
+// Upright, every page of the prize list reads without zoom: its body text at least 2.2 % of
+// the window's height, on the page's board.
+TEST(Sweep, ThePrizeListsBodyTextReadsOnAPhoneHeldUpright) {
+  for (const ScreenSize shape : {ScreenSize{1080, 1920}, ScreenSize{1080, 2340}}) {
+    game::HeadlessGameOptions options;
+    options.screen = shape;
+    MenuGame g(options);
+    ASSERT_TRUE(g.start());
+    platform::Runtime& rt = g.game.runtime();
+    rt.loadScreen(names::kPrizeList);
+    ASSERT_TRUE(g.game.runUntilScreen(names::kPrizeList));
+    const std::string fit = fmt::format("{}/{}", names::kCanvas, names::kFit);
+    auto* scene = rt.findComponent<shell::PrizeListScene>(fit);
+    ASSERT_NE(scene, nullptr);
+    const platform::SceneObject* board = rt.find(fit + "/Board");
+    ASSERT_TRUE(board && board->activeInHierarchy());
+    const PixelRect on = windowRect(rt, *board);
+    for (std::size_t page = 0; page < scene->Pages->childCount(); ++page) {
+      scene->ShowPage(page);
+      g.game.backend().step();
+      int bodies = 0;
+      walk(*scene->Pages->child(page), [&](const platform::SceneObject& at) {
+        const auto* label = at.get<platform::Label>();
+        if (!label || (at.name() != "Rule" && at.name() != "Note" && at.name() != "Rules")) return;
+        ++bodies;
+        const PixelRect r = windowRect(rt, at);
+        const float px = label->fontSize * r.h / at.size.y;
+        const std::string where = fmt::format("{} at {}", at.path(), shapeName(shape));
+        EXPECT_GE(px, 0.022f * static_cast<float>(shape.height)) << where;
+        EXPECT_TRUE(r.x >= on.x && r.x + r.w <= on.x + on.w && r.y >= on.y && r.y + r.h <= on.y + on.h) << where;
+      });
+      EXPECT_GT(bodies, 0) << "page " << page;
     }
   }
 }

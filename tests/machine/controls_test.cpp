@@ -1,6 +1,7 @@
 // The machine screen's labels and controls: lines, bet, maximum bet, the jackpot
 // plates, the sena card, and presses at any moment.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "machine_rig.h"
@@ -48,6 +49,31 @@ TEST(JackpotPlates, DimUnlessAll25LinesAreBetAtTwoOrMore) {
   EXPECT_EQ(rig.text(gp::kBetText), "1");
   EXPECT_EQ(rig.text(gp::kBetMultiplier), "1");
   EXPECT_FLOAT_EQ(jackpotAlpha(rig, 2), 0.4f);
+}
+
+// The plates and leafs show the bet the machine opens with, before any control is touched.
+TEST(JackpotPlates, ShowTheirDimmingOnEntryInEveryArrangement) {
+  struct Case {
+    std::uint32_t lines;
+    std::uint16_t bet;
+    float jackpotAlpha;
+  };
+  const Case cases[] = {{25, 1, 0.4f}, {1, 2, 0.4f}, {1, 1, 0.4f}, {25, 2, 1.0f}};
+  for (const platform::ScreenSize shape : {platform::ScreenSize{1280, 720}, platform::ScreenSize{1080, 1920}}) {
+    for (const Case& c : cases) {
+      MachineRig rig;
+      rig.backend.setScreenSize(shape);
+      rig.start();
+      rig.setLines(c.lines);
+      rig.setBet(c.bet);
+      rig.runtime().loadScreen(names::kMainMenu);
+      rig.backend.step();
+      rig.enterMachine();
+      const std::string where = fmt::format("{} lines, bet {} at {}x{}", c.lines, c.bet, shape.width, shape.height);
+      for (int level = 0; level < 3; ++level) EXPECT_FLOAT_EQ(jackpotAlpha(rig, level), c.jackpotAlpha) << where;
+      EXPECT_FLOAT_EQ(alphaOf(rig, gp::kLeafs, 24), c.lines == 25 ? 1.0f : 0.2f) << where;
+    }
+  }
 }
 
 TEST(MaxBet, StepsLinesThenBetWithASoundEach) {
