@@ -1,6 +1,7 @@
 #pragma once
 // The saved game as an SQLite file: a table of (key, integer value) in WAL mode.
-// A damaged file is moved aside and the game starts afresh. A file that cannot be
+// A damaged file, found at opening or by a read or save that fails as damaged, is moved
+// aside and the game starts afresh. A file that cannot be
 // written is read into memory and play goes on there; one that cannot be read is left
 // alone. A save that fails (a full disk) is logged and the next save tries again.
 
@@ -50,6 +51,10 @@ class SqliteSettingsStore final : public SettingsStore {
   void loadReadOnly(const std::string& why);
   // Keeps a damaged file aside and starts a new one in its place.
   void startAfresh(const std::string& reason);
+  // Removes the file a failed open created, while it holds nothing.
+  void removeUnusedNewFile();
+  // Damage found after opening: the file is kept aside and a new one takes its place.
+  void replaceDamagedFile(const std::string& reason);
   OpenResult checkSavedGame(std::string& reason, bool& hasTable);
   void makeJournalWritable();
   // Runs a statement to its end; `firstText` receives column 0 of the first row, `rows` the row count.
