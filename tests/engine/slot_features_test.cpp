@@ -162,30 +162,62 @@ TEST(DailyCredit, FallsDueTwelveHoursAfterTheLastCollection) {
   }
 }
 
-TEST(DailyCredit, CollectionStampsTheTimeAndLogsEveryQuery) {
+TEST(DailyCredit, CollectionStampsTheTimeAndTheLogHearsOfEachChangeOnce) {
   Rig rig;
   rig.init();
   rig.clock.advance(std::chrono::seconds{100});
   EXPECT_EQ(rig.slot.nextDailyCredit(), 43100u);
   EXPECT_EQ(rig.log.lines().back(), "100 1700000000");
+  const std::size_t lines = rig.log.lines().size();
+  for (int second = 0; second < 5; ++second) {
+    rig.clock.advance(std::chrono::seconds{1});
+    rig.slot.nextDailyCredit();  // the store's poll, once a second
+  }
+  EXPECT_EQ(rig.log.lines().size(), lines) << "still waiting: no new line";
 
   rig.clock.advance(std::chrono::hours{12});
   ASSERT_EQ(rig.slot.addDailyCredit(2000), 0);
-  EXPECT_EQ(rig.store.getInt("PLASTDAILY", 0), 1'700'043'300);
+  EXPECT_EQ(rig.store.getInt("PLASTDAILY", 0), 1'700'043'305);
   EXPECT_EQ(rig.slot.addDailyCredit(2000), -1);
   EXPECT_EQ(rig.slot.getCredit(), 12000u);
 }
 
-TEST(DailyCredit, ClockSetBackRestartsTheWaitFromNow) {
-  Rig rig;
-  rig.init();
-  rig.clock.advance(std::chrono::hours{12});
-  ASSERT_EQ(rig.slot.addDailyCredit(2000), 0);
-  rig.clock.advance(-std::chrono::hours{1});
-  EXPECT_EQ(rig.slot.nextDailyCredit(), 43200u);
-  EXPECT_EQ(rig.store.getInt("PLASTDAILY", 0), 1'700'043'200);  // moved in memory only
-  ASSERT_EQ(rig.spin(kLosing), 0);
-  EXPECT_EQ(rig.store.getInt("PLASTDAILY", 0), 1'700'039'600);
+// The clock turned back, and forth again, never brings the credit due before the interval
+// since the last collection has passed; while behind, the whole interval is shown.
+TEST(DailyCredit, AClockTurnedBackIsNeverAWayRoundTheWait) {
+  struct Case {
+    const char* name;
+    std::chrono::seconds back;     // how far the clock goes back after a collection
+    std::chrono::seconds forward;  // how far it then goes forward again
+    std::uint32_t waitBehind;
+    std::uint32_t waitAfter;
+  };
+  using std::chrono::hours;
+  using std::chrono::seconds;
+  const Case cases[] = {
+      {"one hour back", hours{1}, seconds{0}, 43200, 43200},
+      {"a day back, then right again", hours{24}, hours{24}, 43200, 43200},
+      {"a day back, right again, an hour on", hours{24}, hours{25}, 43200, 39600},
+      {"a day back, right again, twelve hours on", hours{24}, hours{36}, 43200, 0},
+      {"one second back", seconds{1}, seconds{43200}, 43200, 1},
+      {"back to 1970", seconds{1'700'043'200}, seconds{1'700'043'200}, 43200, 43200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig rig;
+    rig.init();
+    rig.clock.advance(hours{12});
+    ASSERT_EQ(rig.slot.addDailyCredit(2000), 0);
+    rig.clock.advance(-c.back);
+    EXPECT_EQ(rig.slot.nextDailyCredit(), c.waitBehind);
+    EXPECT_EQ(rig.slot.addDailyCredit(2000), -1);
+    ASSERT_EQ(rig.spin(kLosing), 0);
+    EXPECT_EQ(rig.store.getInt("PLASTDAILY", 0), 1'700'043'200) << "the stamp never moves back";
+    rig.clock.advance(c.forward);
+    EXPECT_EQ(rig.slot.nextDailyCredit(), c.waitAfter);
+    EXPECT_EQ(rig.slot.addDailyCredit(2000), c.waitAfter == 0 ? 0 : -1);
+    EXPECT_EQ(rig.slot.getCredit(), (c.waitAfter == 0 ? 14000u : 12000u) - 25u);
+  }
 }
 
 TEST(DailyCredit, TheClockCountsInUtcWhateverTheTimeZone) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -288,7 +289,11 @@ TEST(SlotPlay, DifficultyIsLoggedOnceAtTheFirstSpin) {
     rig.slot.setBet(bet);
     ASSERT_EQ(rig.spin(kLosing), 0);
     ASSERT_EQ(rig.spin(kLosing), 0);
-    EXPECT_EQ(rig.log.lines(), std::vector<std::string>{bet == 1 ? "Difficult: 11" : "Difficult: 17"});
+    const auto& lines = rig.log.lines();
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Difficult"); }), 1);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), bet == 1 ? "Difficult: 11" : "Difficult: 17");
   }
 }
 
