@@ -139,6 +139,16 @@ MergedRun mergeShardFiles(const std::vector<std::string>& files) {
     throw MergeError(fmt::format("merge: {} {}", named(files[*fileOfShard.back()]), e.what()));
   }
 
+  // Each file's figures are bounded; the whole run's must fit too before they are added up.
+  engine::SlotStats total;
+  std::int64_t growth = 0;
+  for (const ShardFile& shard : shards) {
+    for (const ShareResult& share : shard.shares) {
+      if (!total.tryAdd(share.stats) || __builtin_add_overflow(growth, share.jackpotGrowth, &growth))
+        throw MergeError("merge: the shards' figures add up beyond 64 bits (edited or damaged?)");
+    }
+  }
+
   MergedRun merged;
   merged.run = run;
   std::vector<ShareResult> shares;
