@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/services/printable.h"
+
 namespace slot_app {
 namespace {
 
@@ -43,7 +45,8 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
   std::vector<CLI::Option*> all;
   all.push_back(app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles it)"));
   CLI::Option* dataDir =
-      app.add_option("--data-dir", options.dataDir, "Keep the saved game, the log and the picture cache in DIR")->type_name("DIR");
+      app.add_option("--data-dir", options.dataDir, "Keep the saved game, the log and the picture cache in DIR")
+          ->type_name("DIR");
   CLI::Option* artSheet =
       app.add_option("--art-sheet", options.artSheet, "Write every sprite onto one PNG and exit (no display needed)")
           ->type_name("FILE.png");
@@ -106,6 +109,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     parsed.exitCode = 2;
     parsed.error = fmt::format("slot: {}", e.what());
   }
+  parsed.error = platform::printable(parsed.error);  // an argument's newline must not split the line
   return parsed;
 }
 

@@ -56,6 +56,9 @@ TEST(SlotCommandLine, EveryMistakeGetsOneLineAndExitCodeTwo) {
       {{"--sound-sheet", ""}, "slot: --sound-sheet: needs a name, not an empty one"},
       {{"--", "--fullscreen"}, "slot: --: the game takes only the flags listed by --help"},
       {{longFlag}, "slot: " + longFlag.substr(0, 80) + "...: unknown flag"},
+      {{"--fu\nll"}, "slot: --fu\\nll: unknown flag"},
+      {{"--lang", "e\nn"}, "slot: unknown language 'e\\nn' for --lang: use en, pt or es"},
+      {{"--data-dir", "--\r\x01"}, "slot: --data-dir needs a value (got --\\r\\x01)"},
   };
   for (const Case& c : cases) {
     const ParsedCommandLine parsed = parse(c.args);
