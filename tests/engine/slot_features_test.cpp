@@ -125,6 +125,51 @@ TEST(BadLuck, EachBetKeepsItsOwnStreakAndOnlyFullLinesCount) {
   EXPECT_EQ(rig.slot.getData().badLuckCount[2], 1);
 }
 
+// Entering a bonus round is a win for the streak, even when no line pays.
+TEST(BadLuck, ASpinIntoABonusRoundWithoutALinePrizeEndsTheStreak) {
+  constexpr Rows kRouletteOnly = {"00200", "88838", "00200"};  // no column of one icon: no prize
+  Rig rig({.useBadLuck = true});
+  rig.init();
+  ASSERT_EQ(rig.spin(kLosing), 0);
+  ASSERT_EQ(rig.spin(kLosing), 0);
+  ASSERT_EQ(rig.slot.getBadLuckCount(), 2);
+  ASSERT_EQ(rig.spin(kRouletteOnly), 0);
+  ASSERT_EQ(rig.slot.getState(), SlotState::BONUS5);
+  ASSERT_EQ(rig.slot.getSlotPrize(), 0u) << "the grid must enter the round without a line prize";
+  EXPECT_EQ(rig.slot.getBadLuckCount(), 0);
+}
+
+// The card's six numbers and the ball each come from their own band, and from nothing wider:
+// a scripted draw one past a band's end is outside what the engine asks for.
+TEST(Sena, CardNumbersAndTheBallStayInTheirBands) {
+  for (std::size_t band = 0; band < 6; ++band) {
+    const std::int32_t low = 1 + 12 * static_cast<std::int32_t>(band);
+    for (const auto& [draw, fits] :
+         {std::pair{low, true}, std::pair{low + 9, true}, std::pair{low - 1, false}, std::pair{low + 10, false}}) {
+      Rig rig;
+      for (std::size_t i = 0; i < 6; ++i) rig.random.push(i == band ? draw : kCard[i]);
+      for (int i = 0; i < 15; ++i) rig.random.push(0);
+      if (fits) {
+        rig.slot.init();
+        EXPECT_EQ(rig.slot.getSenaNumbers()[band], draw);
+      } else {
+        EXPECT_THROW(rig.slot.init(), std::logic_error) << "band " << band << ", draw " << draw;
+      }
+    }
+  }
+  for (const auto& [ball, fits] :
+       {std::pair{2, true}, std::pair{90, true}, std::pair{0, false}, std::pair{91, false}}) {
+    Rig rig({.useSena = true});
+    rig.init();
+    if (fits) {
+      ASSERT_EQ(rig.spin(kLosing, {ball}), 0);
+      EXPECT_EQ(rig.slot.getLastSenaNumber(), static_cast<std::uint32_t>(ball));
+    } else {
+      EXPECT_THROW(rig.spin(kLosing, {ball}), std::logic_error) << "ball " << ball;
+    }
+  }
+}
+
 TEST(BadLuck, CounterLoadedAboveSevenResetsWithoutPaying) {
   Rig rig({.useBadLuck = true});
   rig.store.inner().setInt("PFLAGS", 1);
