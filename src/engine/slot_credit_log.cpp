@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "engine/slot.h"
 
@@ -13,7 +14,10 @@ void Slot::logCredit(std::uint32_t before, std::string_view source) {
   // The simulator's millions of spins are counted in its report instead.
   if (simulator) return;
   const std::int64_t change = std::int64_t{data.credit} - before;
-  log_.line(fmt::format("Credit {:+} {}, now {}", change, source, data.credit));
+  // Formatted on the stack: a line per spin must not cost a spin an allocation.
+  fmt::memory_buffer text;
+  fmt::format_to(std::back_inserter(text), "Credit {:+} {}, now {}", change, source, data.credit);
+  log_.line({text.data(), text.size()});
 }
 
 std::string Slot::bonusRoundName(const std::int64_t& total) const {
