@@ -404,6 +404,7 @@ void SqliteSettingsStore::replaceDamagedFile(const std::string& reason) {
   sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &keepWal);
   close();
   startAfresh(reason);
+  earlierSavesLost_ = true;
 }
 
 bool SqliteSettingsStore::writeBatch(std::span<const Setting> batch, std::string& reason) {
@@ -428,6 +429,15 @@ bool SqliteSettingsStore::writeBatch(std::span<const Setting> batch, std::string
 }
 
 bool SqliteSettingsStore::setInts(std::span<const Setting> batch) {
+  const bool saved = save(batch);
+  if (!saved || !earlierSavesLost_) return saved;
+  // The batch is in the new file, but the saves before it went with the damaged one: a caller
+  // that saves only what changed must hear of a failure, so that it writes everything next.
+  earlierSavesLost_ = false;
+  return false;
+}
+
+bool SqliteSettingsStore::save(std::span<const Setting> batch) {
   if (memory_) return memory_->setInts(batch);
   std::string reason;
   bool saved = writeBatch(batch, reason);

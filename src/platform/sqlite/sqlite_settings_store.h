@@ -31,6 +31,8 @@ class SqliteSettingsStore final : public SettingsStore {
   SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
 
   std::int32_t getInt(std::string_view key, std::int32_t fallback) const override;
+  // Also false, with the batch written, for the first save after a damaged file was replaced
+  // while in use: the saves before it are lost, and the caller must write its whole record again.
   bool setInts(std::span<const Setting> batch) override;
 
   // False when the file could not be used and values live only in memory.
@@ -66,6 +68,8 @@ class SqliteSettingsStore final : public SettingsStore {
   void useMemory(const std::string& reason);
   bool step(sqlite3_stmt* statement, std::string& reason);
   bool writeBatch(std::span<const Setting> batch, std::string& reason);
+  // The batch into the file, or into memory; a file found damaged on the way is replaced first.
+  bool save(std::span<const Setting> batch);
 
   std::filesystem::path path_;
   Log& log_;
@@ -80,6 +84,7 @@ class SqliteSettingsStore final : public SettingsStore {
   std::optional<MemorySettingsStore> memory_;
   int lastError_ = 0;  // extended code of the last failed statement
   int failedSaves_ = 0;
+  bool earlierSavesLost_ = false;  // a damaged file was replaced since the last save
   std::chrono::steady_clock::time_point lastFailureLogged_{};
 };
 

@@ -341,13 +341,12 @@ TEST_F(SqliteSettingsStoreTest, ReadOrSaveFailingAsMalformedKeepsTheFileAsideAnd
     // Another connection's commit makes the store read the pages again from the file.
     execSql(file(), "PRAGMA user_version = 1");
 
-    if (readFirst) {
-      EXPECT_EQ(store.getInt("PCREDIT", 10000), 10000);
-      ASSERT_TRUE(store.setInt("PCREDIT", 42));
-    } else {
-      ASSERT_TRUE(store.setInt("PCREDIT", 42));
-    }
+    if (readFirst) EXPECT_EQ(store.getInt("PCREDIT", 10000), 10000);
+    // The saves before went with the damaged file: the first save after says so, so that a
+    // caller saving only changes writes everything again; it is written all the same.
+    EXPECT_FALSE(store.setInt("PCREDIT", 42));
     EXPECT_EQ(store.getInt("PCREDIT", 0), 42);
+    EXPECT_TRUE(store.setInt("PFLAGS", 1));
     ASSERT_EQ(log_.lines().size(), 1u);
     EXPECT_TRUE(mentions(log_.lines()[0], "is damaged")) << log_.lines()[0];
     const auto aside = filesStartingWith(folder_.path(), "save.db.damaged-");
