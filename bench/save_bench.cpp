@@ -1,6 +1,8 @@
-// One save of the whole record to the SQLite file: 23 keys in one transaction.
+// One save of the whole record to the SQLite file: 23 keys in one transaction; and the
+// check that opening runs on such a file, against the cheaper check it replaced.
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <array>
@@ -43,5 +45,66 @@ void BM_SqliteSave(benchmark::State& state) {
   fs::remove_all(folder);
 }
 BENCHMARK(BM_SqliteSave);
+
+// Opens the saved game of a whole record and runs `check` on it once per iteration.
+void runCheck(benchmark::State& state, const char* check) {
+  std::string folder = (fs::temp_directory_path() / "slot-check-bench-XXXXXX").string();
+  if (!mkdtemp(folder.data())) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const fs::path file = fs::path(folder) / "save.db";
+  {
+    platform::CaptureLog log;
+    platform::SqliteSettingsStore store(file, log);
+    std::array<platform::Setting, kRecordKeys.size()> batch{};
+    for (std::size_t i = 0; i < batch.size(); ++i) batch[i] = {kRecordKeys[i], static_cast<std::int32_t>(i)};
+    store.setInts(batch);
+  }
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  for (auto _ : state) {
+    if (sqlite3_exec(db, check, nullptr, nullptr, nullptr) != SQLITE_OK) {
+      state.SkipWithError("check failed");
+      break;
+    }
+  }
+  sqlite3_close(db);
+  fs::remove_all(folder);
+}
+
+void BM_IntegrityCheck(benchmark::State& state) { runCheck(state, "PRAGMA integrity_check"); }
+BENCHMARK(BM_IntegrityCheck);
+
+void BM_QuickCheckAndDuplicateKeys(benchmark::State& state) {
+  runCheck(state,
+           "PRAGMA quick_check; SELECT key FROM settings NOT INDEXED GROUP BY key HAVING count(*) > 1; "
+           "SELECT count(*) FROM settings s NOT INDEXED WHERE NOT EXISTS "
+           "(SELECT 1 FROM settings i INDEXED BY sqlite_autoindex_settings_1 WHERE i.key = s.key)");
+}
+BENCHMARK(BM_QuickCheckAndDuplicateKeys);
+
+// The whole open of a saved game, every check included.
+void BM_OpenSavedGame(benchmark::State& state) {
+  std::string folder = (fs::temp_directory_path() / "slot-open-bench-XXXXXX").string();
+  if (!mkdtemp(folder.data())) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const fs::path file = fs::path(folder) / "save.db";
+  platform::CaptureLog log;
+  {
+    platform::SqliteSettingsStore store(file, log);
+    std::array<platform::Setting, kRecordKeys.size()> batch{};
+    for (std::size_t i = 0; i < batch.size(); ++i) batch[i] = {kRecordKeys[i], static_cast<std::int32_t>(i)};
+    store.setInts(batch);
+  }
+  for (auto _ : state) {
+    platform::SqliteSettingsStore store(file, log);
+    benchmark::DoNotOptimize(store.getInt("PCREDIT", 0));
+  }
+  fs::remove_all(folder);
+}
+BENCHMARK(BM_OpenSavedGame);
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "merge.h"
 #include "options.h"
+#include "platform/services/printable.h"
 #include "plot.h"
 #include "progress_bar.h"
 #include "reports.h"
@@ -61,7 +62,7 @@ int plotted(const std::string& file, const std::string& script) {
   if (file.empty()) return 0;
   const std::string failure = slotsim::drawPlot(file, script);
   if (failure.empty()) return 0;
-  fmt::print(stderr, "slot-sim: {}\n", failure);
+  fmt::print(stderr, "slot-sim: {}\n", platform::printable(failure));
   return 1;
 }
 
@@ -76,7 +77,7 @@ int merge(int argc, char** argv) {
   try {
     merged = slotsim::mergeShardFiles(parsed.options->files);
   } catch (const slotsim::MergeError& e) {
-    fmt::print(stderr, "slot-sim: {}\n", e.what());
+    fmt::print(stderr, "slot-sim: {}\n", platform::printable(e.what()));
     return 2;
   }
   slotsim::Options options;

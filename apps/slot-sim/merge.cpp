@@ -13,6 +13,7 @@
 #include <fmt/ranges.h>
 
 #include "options.h"
+#include "shard_checks.h"
 
 namespace slotsim {
 namespace {
@@ -60,6 +61,25 @@ void checkShares(const std::string& file, const ShardFile& shard) {
   }
 }
 
+// "merge: shards 0, 2 of 3 are missing", naming the first ten shards of `count` not in `given`.
+std::string missingShards(std::vector<std::uint64_t> given, std::uint64_t count) {
+  constexpr std::size_t kNamed = 10;
+  std::sort(given.begin(), given.end());
+  given.erase(std::unique(given.begin(), given.end()), given.end());
+  const std::uint64_t missing = count - given.size();
+  std::vector<std::uint64_t> some;
+  auto next = given.begin();
+  for (std::uint64_t k = 0; k < count && some.size() < kNamed; ++k) {
+    if (next != given.end() && *next == k) {
+      ++next;
+    } else {
+      some.push_back(k);
+    }
+  }
+  return fmt::format("merge: {} {}{} of {} {} missing", missing == 1 ? "shard" : "shards", fmt::join(some, ", "),
+                     missing > kNamed ? ", ..." : "", count, missing == 1 ? "is" : "are");
+}
+
 }  // namespace
 
 MergedRun mergeShardFiles(const std::vector<std::string>& files) {
@@ -67,19 +87,30 @@ MergedRun mergeShardFiles(const std::vector<std::string>& files) {
   for (const std::string& file : files) {
     try {
       shards.push_back(readShardReport(readWhole(file)));
+      checkRunRanges(shards.back().run);
+      checkShardFigures(shards.back());
     } catch (const ShardError& e) {
       throw MergeError(fmt::format("merge: {} {}", named(file), e.what()));
     }
   }
 
   const RunIdentity& run = shards.front().run;
-  std::vector<std::optional<std::size_t>> fileOfShard;
   for (std::size_t f = 0; f < shards.size(); ++f) {
-    const RunIdentity& other = shards[f].run;
-    if (const auto differs = difference(run, other)) {
+    if (const auto differs = difference(run, shards[f].run)) {
       throw MergeError(fmt::format("merge: {} belongs to another run than {} ({})", named(files[f]),
                                    named(files.front()), *differs));
     }
+  }
+  // Fewer files than shards: some are missing, whatever the files hold, and nothing the size
+  // of the shard count is allocated to find out which.
+  if (run.shardCount > shards.size()) {
+    std::vector<std::uint64_t> given;
+    for (const ShardFile& shard : shards) given.push_back(shard.run.shard);
+    throw MergeError(missingShards(given, run.shardCount));
+  }
+  std::vector<std::optional<std::size_t>> fileOfShard;
+  for (std::size_t f = 0; f < shards.size(); ++f) {
+    const RunIdentity& other = shards[f].run;
     if (other.shard >= other.shardCount) {
       throw MergeError(fmt::format("merge: {} is shard {}, out of range for {} shards", named(files[f]), other.shard,
                                    other.shardCount));
@@ -93,16 +124,29 @@ MergedRun mergeShardFiles(const std::vector<std::string>& files) {
     checkShares(files[f], shards[f]);
   }
 
-  std::vector<std::uint64_t> missing;
+  std::vector<std::uint64_t> given;
   for (std::uint64_t k = 0; k < fileOfShard.size(); ++k) {
-    if (!fileOfShard[k]) missing.push_back(k);
+    if (fileOfShard[k]) given.push_back(k);
   }
-  if (!missing.empty()) {
-    constexpr std::size_t kNamed = 10;
-    const std::vector<std::uint64_t> some(missing.begin(), missing.begin() + std::min(missing.size(), kNamed));
-    throw MergeError(fmt::format("merge: {} {}{} of {} {} missing", missing.size() == 1 ? "shard" : "shards",
-                                 fmt::join(some, ", "), missing.size() > kNamed ? ", ..." : "", run.shardCount,
-                                 missing.size() == 1 ? "is" : "are"));
+  if (given.size() < run.shardCount) throw MergeError(missingShards(given, run.shardCount));
+
+  // One share replayed for the whole run: the files agree on the run, so one share tells
+  // whether they all name the run that was played.
+  const ShardFile& last = shards[*fileOfShard.back()];
+  try {
+    checkReplay(run, last.shares.back());
+  } catch (const ShardError& e) {
+    throw MergeError(fmt::format("merge: {} {}", named(files[*fileOfShard.back()]), e.what()));
+  }
+
+  // Each file's figures are bounded; the whole run's must fit too before they are added up.
+  engine::SlotStats total;
+  std::int64_t growth = 0;
+  for (const ShardFile& shard : shards) {
+    for (const ShareResult& share : shard.shares) {
+      if (!total.tryAdd(share.stats) || __builtin_add_overflow(growth, share.jackpotGrowth, &growth))
+        throw MergeError("merge: the shards' figures add up beyond 64 bits (edited or damaged?)");
+    }
   }
 
   MergedRun merged;

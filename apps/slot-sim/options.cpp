@@ -8,6 +8,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/services/printable.h"
+
 namespace slotsim {
 namespace {
 
@@ -134,6 +136,7 @@ Parsed<T> parseWith(CLI::App& app, int argc, const char* const* argv, Build buil
     outcome.exitCode = 2;
     outcome.error = fmt::format("slot-sim: {}", e.what());
   }
+  outcome.error = platform::printable(outcome.error);  // an argument's newline must not split the line
   return outcome;
 }
 

@@ -1,6 +1,9 @@
 #include "shard_report.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -45,6 +48,58 @@ auto statFields(Stats& s) {
                     &s.countBonus[5]};
 }
 
+// A figure of a report: a whole number, and none of the figures may be negative or wider
+// than 63 bits. Read by hand, as a library conversion of 1.5e30 to an integer is undefined.
+std::int64_t figure(const nlohmann::json& value) {
+  if (!value.is_number_integer())
+    throw ShardError(fmt::format("has a figure that is not a whole number: {}", value.dump()));
+  if (value.is_number_unsigned() &&
+      value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+    throw ShardError(fmt::format("has a figure beyond 63 bits: {}", value.dump()));
+  }
+  const auto number = value.get<std::int64_t>();
+  if (number < 0) throw ShardError(fmt::format("has a negative figure: {}", value.dump()));
+  return number;
+}
+
+std::uint64_t count(const nlohmann::json& value) { return static_cast<std::uint64_t>(figure(value)); }
+
+// The one signed figure: the jackpots' growth, which paying a jackpot makes negative.
+std::int64_t signedFigure(const nlohmann::json& value) {
+  if (!value.is_number_integer() ||
+      (value.is_number_unsigned() &&
+       value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))) {
+    throw ShardError(fmt::format("has a figure that is not a 64-bit whole number: {}", value.dump()));
+  }
+  return value.get<std::int64_t>();
+}
+
+double spread(const nlohmann::json& value) {
+  if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() < 0) {
+    throw ShardError(fmt::format("has a spread that is not a number of at least 0: {}", value.dump()));
+  }
+  return value.get<double>();
+}
+
+constexpr std::array<const char*, 10> kSources = {"lines",  "jackpot", "sena",   "bad_luck", "bonus1",
+                                                  "bonus2", "bonus3",  "bonus4", "bonus5",   "bonus6"};
+
+ShardTotals readTotals(const nlohmann::json& root) {
+  ShardTotals totals;
+  totals.spins = figure(root.at("spins"));
+  totals.staked = figure(root.at("staked"));
+  totals.paid = figure(root.at("paid"));
+  for (std::size_t i = 0; i < kSources.size(); ++i)
+    totals.paidBySource[i] = figure(root.at("paid_by_source").at(kSources[i]));
+  for (std::size_t k = 0; k < totals.bonusCounts.size(); ++k) {
+    totals.bonusCounts[k] = figure(root.at("bonus_counts").at(kSources[4 + k]));
+  }
+  const auto& jackpots = root.at("jackpot_counts");
+  if (jackpots.size() != totals.jackpotCounts.size()) throw ShardError("has jackpot counts for other levels");
+  for (std::size_t j = 0; j < totals.jackpotCounts.size(); ++j) totals.jackpotCounts[j] = figure(jackpots.at(j));
+  return totals;
+}
+
 void writeShare(JsonWriter& json, const ShareResult& share) {
   json.beginObject().field("index", share.index);
   json.key("stats").beginArray();
@@ -67,26 +122,27 @@ void writeShare(JsonWriter& json, const ShareResult& share) {
 
 ShareResult readShare(const nlohmann::json& in) {
   ShareResult share;
-  share.index = in.at("index").get<std::uint64_t>();
+  share.index = count(in.at("index"));
   const auto& stats = in.at("stats");
   const auto fields = statFields(share.stats);
   if (stats.size() != fields.size()) throw ShardError("a share's statistics are incomplete");
-  for (std::size_t i = 0; i < fields.size(); ++i) *fields[i] = stats.at(i).get<std::int64_t>();
+  for (std::size_t i = 0; i < fields.size(); ++i) *fields[i] = figure(stats.at(i));
   SpinTally& t = share.tally;
-  t.spins = in.at("spins").get<std::uint64_t>();
-  t.hits = in.at("hits").get<std::uint64_t>();
-  t.returned = in.at("returned").get<std::int64_t>();
-  t.returnedSquares = in.at("returned_squares").get<double>();
+  t.spins = count(in.at("spins"));
+  t.hits = count(in.at("hits"));
+  t.returned = figure(in.at("returned"));
+  t.returnedSquares = spread(in.at("returned_squares"));
   const auto& buckets = in.at("buckets");
   if (buckets.size() != t.buckets.size()) throw ShardError("a share's win buckets are incomplete");
   for (std::size_t b = 0; b < t.buckets.size(); ++b) {
-    t.buckets[b] = {buckets.at(b).at(0).get<std::uint64_t>(), buckets.at(b).at(1).get<std::int64_t>()};
+    t.buckets[b] = {count(buckets.at(b).at(0)), figure(buckets.at(b).at(1))};
   }
-  t.largest = {in.at("largest").at(0).get<std::uint32_t>(), share.index, in.at("largest").at(1).get<std::uint64_t>()};
-  share.jackpotGrowth = in.at("jackpot_growth").get<std::int64_t>();
+  const std::int64_t largest = figure(in.at("largest").at(0));
+  if (largest > std::numeric_limits<std::uint32_t>::max()) throw ShardError("has a win larger than any credit");
+  t.largest = {static_cast<std::uint32_t>(largest), share.index, count(in.at("largest").at(1))};
+  share.jackpotGrowth = signedFigure(in.at("jackpot_growth"));
   for (const auto& point : in.at("curve")) {
-    share.curve.push_back(
-        {point.at(0).get<std::uint64_t>(), point.at(1).get<std::int64_t>(), point.at(2).get<double>()});
+    share.curve.push_back({count(point.at(0)), figure(point.at(1)), spread(point.at(2))});
   }
   if (share.curve.size() != kCurvePoints) throw ShardError("a share's running estimate is incomplete");
   return share;
@@ -137,15 +193,14 @@ ShardFile readShardReport(std::string_view text) {
       throw ShardError(fmt::format("is a shard report of format {}, not {}", run.at("format").dump(), kFormat));
     }
     ShardFile file;
-    file.run = {run.at("seed").get<std::uint64_t>(),
-                run.at("spins").get<std::uint64_t>(),
-                run.at("lines").get<int>(),
-                run.at("bet").get<int>(),
-                run.at("sena").get<bool>(),
-                run.at("bad_luck").get<bool>(),
-                run.at("shares").get<std::uint64_t>(),
-                run.at("shards").get<std::uint64_t>(),
-                run.at("shard").get<std::uint64_t>()};
+    const auto setting = [](const nlohmann::json& value) {
+      const std::int64_t number = figure(value);
+      return static_cast<int>(std::min<std::int64_t>(number, std::numeric_limits<int>::max()));
+    };
+    file.run = {count(run.at("seed")),   count(run.at("spins")),     setting(run.at("lines")),
+                setting(run.at("bet")),  run.at("sena").get<bool>(), run.at("bad_luck").get<bool>(),
+                count(run.at("shares")), count(run.at("shards")),    count(run.at("shard"))};
+    file.totals = readTotals(root);
     file.threads = root.at("threads").get<int>();
     file.seconds = root.at("seconds").get<double>();
     for (const auto& share : root.at("share_results")) file.shares.push_back(readShare(share));

@@ -2,6 +2,7 @@
 // A shard's report: its own figures, what run it belongs to, and the raw results of its
 // shares, from which `slot-sim merge` rebuilds the whole run exactly.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -32,8 +33,21 @@ std::uint64_t firstShareOf(std::uint64_t shares, std::uint64_t shardCount, std::
 
 std::string shardReport(const Summary& part, const RunIdentity& run, std::span<const ShareResult> shares);
 
+// The shard's own figures, as its report states them above its shares.
+struct ShardTotals {
+  std::int64_t spins = 0;
+  std::int64_t staked = 0;
+  std::int64_t paid = 0;
+  std::array<std::int64_t, 10> paidBySource{};  // lines, jackpot, sena, bad luck, bonus 1..6
+  std::array<std::int64_t, 6> bonusCounts{};
+  std::array<std::int64_t, 3> jackpotCounts{};
+
+  bool operator==(const ShardTotals&) const = default;
+};
+
 struct ShardFile {
   RunIdentity run;
+  ShardTotals totals;
   int threads = 0;
   double seconds = 0.0;
   std::vector<ShareResult> shares;

@@ -73,7 +73,7 @@ ShareResult playShare(const MachineSettings& machine, std::uint64_t index, std::
           result.jackpotGrowth = jackpotPools(slot) - poolsAtStart;
           return result;
         }
-        if (slot.getCredit() < stake) slot.addCredit(kTopUp);
+        if (slot.getCredit() < stake) slot.addCredit(kTopUp, "simulator top-up");
         afterStake = slot.getCredit() - stake;
         if (const std::int32_t refused = slot.play(); refused != 0) {
           result.failure = fmt::format("play refused with {} at credit {}", refused, slot.getCredit());

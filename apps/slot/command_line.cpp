@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/services/printable.h"
+
 namespace slot_app {
 namespace {
 
@@ -119,6 +121,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     parsed.exitCode = 2;
     parsed.error = fmt::format("slot: {}", e.what());
   }
+  parsed.error = platform::printable(parsed.error);  // an argument's newline must not split the line
   return parsed;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/services/memory_settings_store.h"
+#include "platform/services/printable.h"
 #include "platform/services/seeded_random.h"
 #include "platform/services/stream_log.h"
 #include "platform/services/system_clock.h"
@@ -38,7 +39,7 @@ std::string dataFolder(const std::string& asked) {
   std::error_code error;
   std::filesystem::create_directories(asked, error);
   if (error || !std::filesystem::is_directory(asked)) {
-    fmt::print(stderr, "slot: cannot use {} as the data folder: {}\n", asked,
+    fmt::print(stderr, "slot: cannot use {} as the data folder: {}\n", platform::printable(asked),
                error ? error.message() : "not a directory");
     return "";
   }

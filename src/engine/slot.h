@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/bonus_record.h"
 #include "engine/prize_evaluator.h"
@@ -86,7 +87,8 @@ class Slot {
   // 0: credited, stamped and saved; -1: not yet due.
   std::int32_t addDailyCredit(std::uint32_t value);
   void AddRewardCredit();
-  void addCredit(std::uint32_t value);
+  // `source` names the credit's origin in its log line.
+  void addCredit(std::uint32_t value, std::string_view source = "added");
   void debugCredit(std::uint32_t value);
   void setDebugState(SlotState state, bool jack);
   void setDebugSena(bool senaDb);
@@ -167,7 +169,12 @@ class Slot {
   void playBadLuck();
   bool isSenaOn() const { return data.lines >= 25; }
   // Adds a top-up to the credit and to its total.
-  void topUp(std::uint32_t value);
+  void topUp(std::uint32_t value, std::string_view source);
+  // One log line for a change of the credit from `before`, with the change and the new credit,
+  // so that the log accounts for every credit the save holds.
+  void logCredit(std::uint32_t before, std::string_view source);
+  // "bonus round N" for the round whose total is `total`.
+  std::string bonusRoundName(const std::int64_t& total) const;
   // Adds a bonus prize to the credit and to the totals.
   void payBonus(std::uint32_t amount, std::int64_t& bonusTotal);
 
@@ -190,6 +197,8 @@ class Slot {
   bool USE_SENA;
   bool USE_BADLUCK;
   bool showDifficult = true;
+  enum class DailyStatus { kUnknown, kWaiting, kDue, kClockBehind };
+  DailyStatus dailyLogged_ = DailyStatus::kUnknown;  // what the daily credit's last log line said
 
   platform::RandomSnapshot roundRandom_{};
   bool roundFromSave_ = false;

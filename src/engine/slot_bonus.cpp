@@ -26,6 +26,7 @@ void Slot::payBonus(std::uint32_t amount, std::int64_t& bonusTotal) {
   // Counts what reached the credit, which stops at its cap.
   data.creditOut += data.credit - before;
   bonusTotal += data.credit - before;
+  if (data.credit != before) logCredit(before, bonusRoundName(bonusTotal));
 }
 
 std::int32_t Slot::bonus1Pick(std::uint32_t pos) {

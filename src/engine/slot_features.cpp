@@ -72,16 +72,27 @@ void Slot::playBadLuck() {
 
 std::uint32_t Slot::nextDailyCredit() {
   const std::uint32_t current = now();
-  // A clock set back restarts the wait from now.
-  if (current < data.lastDailyCredit) data.lastDailyCredit = current;
-  const std::uint32_t elapsed = current - data.lastDailyCredit;
-  log_.line(fmt::format("{} {}", elapsed, data.lastDailyCredit));
-  return elapsed <= kDailyInterval ? kDailyInterval - elapsed : 0;
+  // A clock behind the last collection shows the whole wait and never moves the stamp back:
+  // turning the clock back and forth again must not make the credit due early.
+  const bool clockBehind = current < data.lastDailyCredit;
+  const std::uint32_t elapsed = clockBehind ? 0 : current - data.lastDailyCredit;
+  const std::uint32_t wait = elapsed < kDailyInterval ? kDailyInterval - elapsed : 0;
+  // Logged when the answer changes kind, not on each of the store's polls.
+  const DailyStatus status = clockBehind ? DailyStatus::kClockBehind
+                             : wait == 0 ? DailyStatus::kDue
+                                         : DailyStatus::kWaiting;
+  if (status != dailyLogged_) {
+    dailyLogged_ = status;
+    log_.line(clockBehind ? fmt::format("Daily credit: the clock ({}) is behind the last collection ({}); not due",
+                                        current, data.lastDailyCredit)
+                          : fmt::format("{} {}", elapsed, data.lastDailyCredit));
+  }
+  return wait;
 }
 
 std::int32_t Slot::addDailyCredit(std::uint32_t value) {
   if (nextDailyCredit() != 0) return -1;
-  topUp(value);
+  topUp(value, "daily reward");
   data.lastDailyCredit = now();
   save();
   return 0;
@@ -89,22 +100,27 @@ std::int32_t Slot::addDailyCredit(std::uint32_t value) {
 
 // Top-ups save at once: a reward or pack taken just before the game closes must not be lost.
 void Slot::AddRewardCredit() {
-  topUp(kRewardCredit);
+  topUp(kRewardCredit, "video");
   save();
 }
 
-void Slot::addCredit(std::uint32_t value) {
-  topUp(value);
+void Slot::addCredit(std::uint32_t value, std::string_view source) {
+  topUp(value, source);
   save();
 }
 
-void Slot::topUp(std::uint32_t value) {
+void Slot::topUp(std::uint32_t value, std::string_view source) {
   const std::uint32_t before = data.credit;
   data.credit = addSaturating(data.credit, value);
   creditTopUp += data.credit - before;
+  logCredit(before, source);
 }
 
-void Slot::debugCredit(std::uint32_t value) { data.credit = value; }
+void Slot::debugCredit(std::uint32_t value) {
+  const std::uint32_t before = data.credit;
+  data.credit = value;
+  logCredit(before, "set for debugging");
+}
 
 void Slot::setDebugState(SlotState state, bool jack) {
   if (state != SlotState::BONUS3) debugState = state;

@@ -18,6 +18,7 @@ std::int32_t Slot::play() {
   if (data.state != SlotState::BET) return -2;
   if (data.credit < stake) return -3;
 
+  const std::uint32_t creditBeforeSpin = data.credit;
   data.credit -= stake;
   data.jackpot1 = addSaturating(data.jackpot1, stake);
   data.jackpot2 = addSaturating(data.jackpot2, stake);
@@ -42,6 +43,7 @@ std::int32_t Slot::play() {
   creditOutJackpot += static_cast<std::int64_t>(takeUpTo(received, jackpotWon));
   creditOutSena += static_cast<std::int64_t>(takeUpTo(received, senaPrize));
   creditOutBadLuck += static_cast<std::int64_t>(takeUpTo(received, badLuckPrize));
+  logCredit(creditBeforeSpin, "spin");
   saveAfterDraws();
   return 0;
 }

@@ -47,6 +47,33 @@ SlotStats& SlotStats::operator+=(const SlotStats& other) {
   return *this;
 }
 
+bool SlotStats::tryAdd(const SlotStats& other) {
+  SlotStats sum = *this;
+  bool overflow = false;
+  const auto add = [&overflow](std::int64_t& to, std::int64_t from) {
+    overflow |= __builtin_add_overflow(to, from, &to);
+  };
+  add(sum.hands, other.hands);
+  add(sum.creditIn, other.creditIn);
+  add(sum.creditOut, other.creditOut);
+  add(sum.creditOutSlot, other.creditOutSlot);
+  add(sum.creditOutJackpot, other.creditOutJackpot);
+  add(sum.creditOutSena, other.creditOutSena);
+  add(sum.creditOutBadLuck, other.creditOutBadLuck);
+  for (std::size_t i = 0; i < 6; ++i) {
+    add(sum.creditOutBonus[i], other.creditOutBonus[i]);
+    add(sum.countBonus[i], other.countBonus[i]);
+  }
+  for (std::size_t i = 0; i < 3; ++i) {
+    add(sum.countJackpot[i], other.countJackpot[i]);
+    add(sum.countBadLuck[i], other.countBadLuck[i]);
+  }
+  add(sum.countSena, other.countSena);
+  if (overflow) return false;
+  *this = sum;
+  return true;
+}
+
 double perDif(std::int64_t dif, std::int64_t total) {
   if (total == 0) return 0.0;
   return static_cast<double>(dif) / static_cast<double>(total) * 100.0;

@@ -23,6 +23,8 @@ struct SlotStats {
   std::array<std::int64_t, 6> countBonus{};
 
   SlotStats& operator+=(const SlotStats& other);
+  // Adds `other` unless a figure would overflow; then false, and nothing is added.
+  bool tryAdd(const SlotStats& other);
 };
 
 // Percentage of dif in total; 0 when total is 0.

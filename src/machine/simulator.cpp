@@ -22,7 +22,7 @@ platform::Routine gManager::simulator() {
       if (slot_->hands >= static_cast<std::uint32_t>(iterations)) {
         looping = false;
       } else {
-        if (slot_->getCredit() < slot_->getBetPrice()) slot_->addCredit(2000);
+        if (slot_->getCredit() < slot_->getBetPrice()) slot_->addCredit(2000, "simulator top-up");
         if (slot_->play() != 0) {
           log.line(fmt::format("Fail to play (no credit?) {}", slot_->getCredit()));
           looping = false;

@@ -102,7 +102,7 @@ void StoreScreen::HandleAdClosed() {
 }
 
 void StoreScreen::giveCredit(std::uint32_t amount) {
-  if (gm) gm->slot->addCredit(amount);
+  if (gm) gm->slot->addCredit(amount, "pack");
   showCredit();
 }
 

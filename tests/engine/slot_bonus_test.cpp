@@ -219,10 +219,13 @@ TEST(Roulette, WideWheelThreeTimesInTen) {
     EXPECT_EQ(rig.slot.getCredit(), credit + 100u * static_cast<std::uint32_t>(c.multiplier));
     EXPECT_EQ(rig.slot.countBonus5, 1);
   }
-  Rig narrow;
-  enter(narrow, kRoulette, 1, 2, SlotState::BONUS5);
-  narrow.random.push({69, 2});
-  EXPECT_THROW(narrow.slot.bonus5Pick(), std::logic_error);
+  // One past either end of either wheel is outside the range the wheel asks for.
+  for (const Case c : {Case{69, 2}, Case{69, 15}, Case{70, 0}, Case{70, 25}}) {
+    Rig rig;
+    enter(rig, kRoulette, 1, 2, SlotState::BONUS5);
+    rig.random.push({c.wheel, c.multiplier});
+    EXPECT_THROW(rig.slot.bonus5Pick(), std::logic_error) << c.wheel << " " << c.multiplier;
+  }
 }
 
 TEST(Dice, FaceMultipliesTheSpinsLinePrize) {

@@ -125,6 +125,51 @@ TEST(BadLuck, EachBetKeepsItsOwnStreakAndOnlyFullLinesCount) {
   EXPECT_EQ(rig.slot.getData().badLuckCount[2], 1);
 }
 
+// Entering a bonus round is a win for the streak, even when no line pays.
+TEST(BadLuck, ASpinIntoABonusRoundWithoutALinePrizeEndsTheStreak) {
+  constexpr Rows kRouletteOnly = {"00200", "88838", "00200"};  // no column of one icon: no prize
+  Rig rig({.useBadLuck = true});
+  rig.init();
+  ASSERT_EQ(rig.spin(kLosing), 0);
+  ASSERT_EQ(rig.spin(kLosing), 0);
+  ASSERT_EQ(rig.slot.getBadLuckCount(), 2);
+  ASSERT_EQ(rig.spin(kRouletteOnly), 0);
+  ASSERT_EQ(rig.slot.getState(), SlotState::BONUS5);
+  ASSERT_EQ(rig.slot.getSlotPrize(), 0u) << "the grid must enter the round without a line prize";
+  EXPECT_EQ(rig.slot.getBadLuckCount(), 0);
+}
+
+// The card's six numbers and the ball each come from their own band, and from nothing wider:
+// a scripted draw one past a band's end is outside what the engine asks for.
+TEST(Sena, CardNumbersAndTheBallStayInTheirBands) {
+  for (std::size_t band = 0; band < 6; ++band) {
+    const std::int32_t low = 1 + 12 * static_cast<std::int32_t>(band);
+    for (const auto& [draw, fits] :
+         {std::pair{low, true}, std::pair{low + 9, true}, std::pair{low - 1, false}, std::pair{low + 10, false}}) {
+      Rig rig;
+      for (std::size_t i = 0; i < 6; ++i) rig.random.push(i == band ? draw : kCard[i]);
+      for (int i = 0; i < 15; ++i) rig.random.push(0);
+      if (fits) {
+        rig.slot.init();
+        EXPECT_EQ(rig.slot.getSenaNumbers()[band], draw);
+      } else {
+        EXPECT_THROW(rig.slot.init(), std::logic_error) << "band " << band << ", draw " << draw;
+      }
+    }
+  }
+  for (const auto& [ball, fits] :
+       {std::pair{2, true}, std::pair{90, true}, std::pair{0, false}, std::pair{91, false}}) {
+    Rig rig({.useSena = true});
+    rig.init();
+    if (fits) {
+      ASSERT_EQ(rig.spin(kLosing, {ball}), 0);
+      EXPECT_EQ(rig.slot.getLastSenaNumber(), static_cast<std::uint32_t>(ball));
+    } else {
+      EXPECT_THROW(rig.spin(kLosing, {ball}), std::logic_error) << "ball " << ball;
+    }
+  }
+}
+
 TEST(BadLuck, CounterLoadedAboveSevenResetsWithoutPaying) {
   Rig rig({.useBadLuck = true});
   rig.store.inner().setInt("PFLAGS", 1);
@@ -162,30 +207,62 @@ TEST(DailyCredit, FallsDueTwelveHoursAfterTheLastCollection) {
   }
 }
 
-TEST(DailyCredit, CollectionStampsTheTimeAndLogsEveryQuery) {
+TEST(DailyCredit, CollectionStampsTheTimeAndTheLogHearsOfEachChangeOnce) {
   Rig rig;
   rig.init();
   rig.clock.advance(std::chrono::seconds{100});
   EXPECT_EQ(rig.slot.nextDailyCredit(), 43100u);
   EXPECT_EQ(rig.log.lines().back(), "100 1700000000");
+  const std::size_t lines = rig.log.lines().size();
+  for (int second = 0; second < 5; ++second) {
+    rig.clock.advance(std::chrono::seconds{1});
+    rig.slot.nextDailyCredit();  // the store's poll, once a second
+  }
+  EXPECT_EQ(rig.log.lines().size(), lines) << "still waiting: no new line";
 
   rig.clock.advance(std::chrono::hours{12});
   ASSERT_EQ(rig.slot.addDailyCredit(2000), 0);
-  EXPECT_EQ(rig.store.getInt("PLASTDAILY", 0), 1'700'043'300);
+  EXPECT_EQ(rig.store.getInt("PLASTDAILY", 0), 1'700'043'305);
   EXPECT_EQ(rig.slot.addDailyCredit(2000), -1);
   EXPECT_EQ(rig.slot.getCredit(), 12000u);
 }
 
-TEST(DailyCredit, ClockSetBackRestartsTheWaitFromNow) {
-  Rig rig;
-  rig.init();
-  rig.clock.advance(std::chrono::hours{12});
-  ASSERT_EQ(rig.slot.addDailyCredit(2000), 0);
-  rig.clock.advance(-std::chrono::hours{1});
-  EXPECT_EQ(rig.slot.nextDailyCredit(), 43200u);
-  EXPECT_EQ(rig.store.getInt("PLASTDAILY", 0), 1'700'043'200);  // moved in memory only
-  ASSERT_EQ(rig.spin(kLosing), 0);
-  EXPECT_EQ(rig.store.getInt("PLASTDAILY", 0), 1'700'039'600);
+// The clock turned back, and forth again, never brings the credit due before the interval
+// since the last collection has passed; while behind, the whole interval is shown.
+TEST(DailyCredit, AClockTurnedBackIsNeverAWayRoundTheWait) {
+  struct Case {
+    const char* name;
+    std::chrono::seconds back;     // how far the clock goes back after a collection
+    std::chrono::seconds forward;  // how far it then goes forward again
+    std::uint32_t waitBehind;
+    std::uint32_t waitAfter;
+  };
+  using std::chrono::hours;
+  using std::chrono::seconds;
+  const Case cases[] = {
+      {"one hour back", hours{1}, seconds{0}, 43200, 43200},
+      {"a day back, then right again", hours{24}, hours{24}, 43200, 43200},
+      {"a day back, right again, an hour on", hours{24}, hours{25}, 43200, 39600},
+      {"a day back, right again, twelve hours on", hours{24}, hours{36}, 43200, 0},
+      {"one second back", seconds{1}, seconds{43200}, 43200, 1},
+      {"back to 1970", seconds{1'700'043'200}, seconds{1'700'043'200}, 43200, 43200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig rig;
+    rig.init();
+    rig.clock.advance(hours{12});
+    ASSERT_EQ(rig.slot.addDailyCredit(2000), 0);
+    rig.clock.advance(-c.back);
+    EXPECT_EQ(rig.slot.nextDailyCredit(), c.waitBehind);
+    EXPECT_EQ(rig.slot.addDailyCredit(2000), -1);
+    ASSERT_EQ(rig.spin(kLosing), 0);
+    EXPECT_EQ(rig.store.getInt("PLASTDAILY", 0), 1'700'043'200) << "the stamp never moves back";
+    rig.clock.advance(c.forward);
+    EXPECT_EQ(rig.slot.nextDailyCredit(), c.waitAfter);
+    EXPECT_EQ(rig.slot.addDailyCredit(2000), c.waitAfter == 0 ? 0 : -1);
+    EXPECT_EQ(rig.slot.getCredit(), (c.waitAfter == 0 ? 14000u : 12000u) - 25u);
+  }
 }
 
 TEST(DailyCredit, TheClockCountsInUtcWhateverTheTimeZone) {

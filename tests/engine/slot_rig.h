@@ -40,11 +40,15 @@ inline std::int32_t drawFor(int icon, std::uint32_t bet) {
   return below;
 }
 
+// The largest draw that the weighted walk turns into `icon`.
+inline std::int32_t lastDrawFor(int icon, std::uint32_t bet) { return drawFor(icon + 1, bet) - 1; }
+
 // Queues the fifteen draws of a grid, reel by reel, top row first.
-inline void pushGrid(platform::ScriptedRandom& random, const Rows& rows, std::uint32_t bet) {
+// `last`: each icon's largest draw instead of its smallest.
+inline void pushGrid(platform::ScriptedRandom& random, const Rows& rows, std::uint32_t bet, bool last = false) {
   const SlotGrid grid = gridOf(rows);
   for (const auto& reel : grid) {
-    for (const std::uint8_t icon : reel) random.push(drawFor(icon, bet));
+    for (const std::uint8_t icon : reel) random.push(last ? lastDrawFor(icon, bet) : drawFor(icon, bet));
   }
 }
 

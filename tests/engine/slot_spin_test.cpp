@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -281,6 +282,22 @@ TEST(SlotPlay, InitBonusPreparesRouletteAndDice) {
   EXPECT_EQ(dice.slot.getBonusValues()[0], 50);
 }
 
+// Bet 1 draws from its own icon weights: each icon's smallest and largest draw at each bet
+// gives that icon, and the two tables' bands differ at icons 2 and 3.
+TEST(SlotPlay, EachBetDrawsFromItsOwnIconWeights) {
+  for (const std::uint16_t bet : {std::uint16_t{1}, std::uint16_t{2}, std::uint16_t{10}}) {
+    for (const bool last : {false, true}) {
+      Rig rig;
+      rig.init();
+      rig.slot.setBet(bet);
+      testing::pushGrid(rig.random, kLosing, bet, last);
+      ASSERT_EQ(rig.slot.play(), 0);
+      EXPECT_EQ(rig.slot.getSlotIcons(), testing::gridOf(kLosing)) << "bet " << bet << (last ? ", largest draws" : "");
+    }
+  }
+  EXPECT_NE(testing::lastDrawFor(2, 1), testing::lastDrawFor(2, 2)) << "the grid above must tell the tables apart";
+}
+
 TEST(SlotPlay, DifficultyIsLoggedOnceAtTheFirstSpin) {
   for (const std::uint16_t bet : {std::uint16_t{1}, std::uint16_t{2}}) {
     Rig rig;
@@ -288,7 +305,11 @@ TEST(SlotPlay, DifficultyIsLoggedOnceAtTheFirstSpin) {
     rig.slot.setBet(bet);
     ASSERT_EQ(rig.spin(kLosing), 0);
     ASSERT_EQ(rig.spin(kLosing), 0);
-    EXPECT_EQ(rig.log.lines(), std::vector<std::string>{bet == 1 ? "Difficult: 11" : "Difficult: 17"});
+    const auto& lines = rig.log.lines();
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Difficult"); }), 1);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), bet == 1 ? "Difficult: 11" : "Difficult: 17");
   }
 }
 

@@ -165,5 +165,37 @@ TEST(SlotStatsAtTheCap, CountOnlyWhatTheCreditReceived) {
   EXPECT_EQ(bonus.slot.getData().creditOut, 3);
 }
 
+// Figures read from files may be anything: an overflow in any one of them adds nothing at all.
+TEST(SlotStats, TryAddRefusesASumBeyond64BitsInAnyFigureAndAddsNothing) {
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  SlotStats one;
+  one.hands = 1;
+  one.creditOut = 2;
+  one.countBonus[5] = 3;
+  SlotStats sum = one;
+  ASSERT_TRUE(sum.tryAdd(one));
+  EXPECT_EQ(sum.hands, 2);
+  EXPECT_EQ(sum.creditOut, 4);
+  EXPECT_EQ(sum.countBonus[5], 6);
+  for (std::int64_t SlotStats::*field : {&SlotStats::hands, &SlotStats::creditIn, &SlotStats::creditOut,
+                                         &SlotStats::creditOutBadLuck, &SlotStats::countSena}) {
+    SlotStats big;
+    big.*field = kMax;
+    SlotStats before = sum;
+    before.*field = 1;
+    SlotStats after = before;
+    EXPECT_FALSE(after.tryAdd(big));
+    EXPECT_EQ(after.hands, before.hands);
+    EXPECT_EQ(after.creditOut, before.creditOut);
+    EXPECT_EQ(after.countBonus, before.countBonus);
+  }
+  SlotStats bonus;
+  bonus.countJackpot[2] = kMax;
+  SlotStats after = sum;
+  after.countJackpot[2] = 1;
+  EXPECT_FALSE(after.tryAdd(bonus));
+  EXPECT_EQ(after.countJackpot[2], 1);
+}
+
 }  // namespace
 }  // namespace engine

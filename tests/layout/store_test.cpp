@@ -82,6 +82,33 @@ TEST(Store, TheDailyCreditCountsDownOnTheClockAndIsCollectedOnce) {
   EXPECT_EQ(g.text(std::string(names::kCreditPlate) + "/Value"), "12000") << "the menu shows the new credit";
 }
 
+// A saved collection later than the clock: the clock was turned back after collecting.
+TEST(Store, AClockBehindTheLastCollectionShowsTheWholeWaitAndPaysNothing) {
+  MenuGame g(StoreGame::options(true));
+  auto& saved = g.game.backend().settings();
+  saved.setInt("PFLAGS", 1);
+  saved.setInt("PLASTDAILY", 1'700'000'000 + 86'400);
+  ASSERT_TRUE(g.start());
+  ASSERT_TRUE(g.press(names::kStoreButton));
+  ASSERT_TRUE(g.game.runUntilScreen(names::kStore));
+  const std::size_t logLines = g.game.backend().log().lines().size();
+  for (int second = 0; second < 5; ++second) {
+    EXPECT_EQ(g.text(std::string(names::kDailyRewardButton) + "/" + std::string(names::kCaption)),
+              "AGUARDE 12h0m0s\nPARA MAIS CRÉDITOS");
+    g.game.backend().wallClock().advance(std::chrono::seconds{1});
+    g.game.backend().advance(1);
+  }
+  EXPECT_EQ(g.game.backend().log().lines().size(), logLines) << "the once-a-second poll writes no line";
+  ASSERT_TRUE(g.press(names::kDailyRewardButton));
+  EXPECT_EQ(g.text(std::string(names::kCreditPlate) + "/Value"), "10000");
+  EXPECT_EQ(saved.getInt("PLASTDAILY", 0), 1'700'000'000 + 86'400);
+
+  g.game.backend().wallClock().advance(std::chrono::hours{36});  // right again, and twelve hours on
+  g.game.backend().advance(1);
+  ASSERT_TRUE(g.press(names::kDailyRewardButton));
+  EXPECT_EQ(g.text(std::string(names::kCreditPlate) + "/Value"), "12000");
+}
+
 TEST(Store, AVideoWatchedToTheEndPaysOnceAndTheNextIsAskedForWhenItCloses) {
   StoreGame g;
   EXPECT_FALSE(g.video().interactable) << "disabled until a video has loaded";

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <functional>
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -165,6 +168,83 @@ TEST_F(ShardFiles, EveryWrongSetOfFilesIsRefusedByName) {
   };
   for (const Case& c : cases) EXPECT_EQ(refusal(c.files), c.message);
   EXPECT_EQ(refusal(files), "");
+}
+
+// Files edited by hand, or damaged, that still parse: each is refused with one line saying
+// what cannot be right, whether one file was edited or all of them alike.
+TEST_F(ShardFiles, FiguresThatCannotBeRightAreRefused) {
+  using Json = nlohmann::json;
+  const SeededRun run = smallRun(6);
+  std::vector<std::string> texts;
+  for (std::uint64_t k = 0; k < 3; ++k) texts.push_back(shardText(run, 3, k));
+  struct Case {
+    const char* name;
+    bool everyFile;
+    std::function<void(Json&)> edit;
+    std::string message;    // what the refusal says after the file's name
+    std::size_t named = 2;  // the file the refusal names
+  };
+  const auto stat = [](Json& shard, std::size_t field) -> Json& { return shard["share_results"][0]["stats"][field]; };
+  constexpr std::size_t kCreditOut = 2, kCreditOutSlot = 3, kCountJackpot1 = 13;
+  const std::vector<Case> cases = {
+      {"the shard's total paid raised", false, [](Json& j) { j["paid"] = j["paid"].get<std::int64_t>() + 1000000; },
+       "states totals that are not the sum of its shares (edited or damaged?)"},
+      {"a share's credit out raised", false,
+       [&](Json& j) { stat(j, kCreditOut) = stat(j, kCreditOut).get<std::int64_t>() + 1000000; },
+       "has impossible figures in share 4: the credits paid are not the sum of their sources (edited or damaged?)"},
+      {"a share's line prizes, credit out and return raised alike", false,
+       [&](Json& j) {
+         for (const std::size_t field : {kCreditOut, kCreditOutSlot}) {
+           stat(j, field) = stat(j, field).get<std::int64_t>() + 1000000;
+         }
+         j["share_results"][0]["returned"] = j["share_results"][0]["returned"].get<std::int64_t>() + 1000000;
+       },
+       "has impossible figures in share 4: its win buckets do not add up to its spins (edited or damaged?)"},
+      {"fifty jackpots in a share", false, [&](Json& j) { stat(j, kCountJackpot1) = 50; },
+       "has impossible figures in share 4: the jackpots paid less than the jackpots won are worth (edited or "
+       "damaged?)"},
+      {"a negative credit out", false, [&](Json& j) { stat(j, kCreditOut) = -5; }, "has a negative figure: -5"},
+      {"a credit out of 1.5e30", false, [&](Json& j) { stat(j, kCreditOut) = 1.5e30; },
+       "has a figure that is not a whole number: 1.5e+30"},
+      {"a credit out of 2^64 - 1", false, [&](Json& j) { stat(j, kCreditOut) = ~std::uint64_t{0}; },
+       "has a figure beyond 63 bits: 18446744073709551615"},
+      {"lines 26 everywhere", true, [](Json& j) { j["run"]["lines"] = 26; }, "has 26 lines in its run, outside 1 .. 25",
+       0},
+      {"bet 0 everywhere", true, [](Json& j) { j["run"]["bet"] = 0; }, "has 0 bet in its run, outside 1 .. 10", 0},
+      {"no shares", true, [](Json& j) { j["run"]["shares"] = 0; }, "has 0 shares in its run, outside 1 .. 1000000", 0},
+      {"no spins", true, [](Json& j) { j["run"]["spins"] = 0; }, "has 0 spins in its run, outside 1 .. 10000000000000",
+       0},
+      {"10^18 shards", true, [](Json& j) { j["run"]["shards"] = std::uint64_t{1'000'000'000'000'000'000}; },
+       "has 1000000000000000000 shards in its run, outside 1 .. 6", 0},
+      {"2^64 - 1 shards", true, [](Json& j) { j["run"]["shards"] = ~std::uint64_t{0}; },
+       "has a figure beyond 63 bits: 18446744073709551615", 0},
+      {"another seed everywhere", true, [](Json& j) { j["run"]["seed"] = 78; },
+       "holds figures that its run does not play: the first "},
+      {"sena off everywhere", true, [](Json& j) { j["run"]["sena"] = false; },
+       "holds figures that its run does not play: the first "},
+      {"bet 2 everywhere", true, [](Json& j) { j["run"]["bet"] = 2; }, "has impossible figures in share 0", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> files;
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+      Json shard = Json::parse(texts[k]);
+      if (c.everyFile || k == 2) c.edit(shard);
+      files.push_back(write("edited" + std::to_string(k) + ".json", shard.dump()));
+    }
+    const std::string message = refusal(files);
+    const std::string named = "merge: '" + files[c.named] + "' ";
+    EXPECT_EQ(message.substr(0, std::min(message.size(), named.size() + c.message.size())), named + c.message);
+  }
+  EXPECT_EQ(refusal({write("a.json", texts[0]), write("b.json", texts[1]), write("c.json", texts[2])}), "");
+}
+
+// A shard count beyond the files given is refused before anything of its size is allocated.
+TEST_F(ShardFiles, MoreShardsThanFilesAreNamedAsMissing) {
+  const SeededRun run = smallRun(1000);
+  const std::string text = shardText(run, 1000, 3);
+  EXPECT_EQ(refusal({write("only.json", text)}),
+            "merge: shards 0, 1, 2, 4, 5, 6, 7, 8, 9, 10, ... of 1000 are missing");
 }
 
 }  // namespace

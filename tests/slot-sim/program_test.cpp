@@ -47,7 +47,9 @@ Finished runProgram(const std::string& args, const std::string& environment = ""
 bool gnuplotMissing() { return std::system("command -v gnuplot >/dev/null 2>&1") != 0; }
 
 TEST(ProgramTest, BadFlagIsOneLineOnStderrAndExitCode2) {
-  for (const char* args : {"--lines 30", "--spins 0", "--frobnicate", "--threads x"}) {
+  // A newline inside an argument stays inside its one line, written as \n.
+  for (const char* args : {"--lines 30", "--spins 0", "--frobnicate", "--threads x", "--spins '12\n3'",
+                           "'--frob\nnicate'", "--shard '1\n/2' --seed 1", "merge 'a\nb.json'"}) {
     const Finished run = runProgram(args);
     EXPECT_EQ(run.exitCode, 2) << args;
     EXPECT_TRUE(run.out.empty()) << args;

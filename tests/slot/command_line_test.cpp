@@ -72,6 +72,9 @@ TEST(SlotCommandLine, EveryMistakeGetsOneLineAndExitCodeTwo) {
       {{"--tour-only", "MainMenu"}, "slot: --tour-only requires --screen-shots"},
       {{"--", "--fullscreen"}, "slot: --: the game takes only the flags listed by --help"},
       {{longFlag}, "slot: " + longFlag.substr(0, 80) + "...: unknown flag"},
+      {{"--fu\nll"}, "slot: --fu\\nll: unknown flag"},
+      {{"--lang", "e\nn"}, "slot: unknown language 'e\\nn' for --lang: use en, pt or es"},
+      {{"--data-dir", "--\r\x01"}, "slot: --data-dir needs a value (got --\\r\\x01)"},
   };
   for (const Case& c : cases) {
     const ParsedCommandLine parsed = parse(c.args);

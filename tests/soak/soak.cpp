@@ -39,6 +39,8 @@ class Player {
       act();
       check();
     }
+    if (options_.endMidPresentation) stopMidPresentation();
+    replayCreditLog();
     figures_.virtualSeconds = now();
     figures_.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const engine::Slot& slot = game_.slot();
@@ -66,6 +68,45 @@ class Player {
   Figures fail(std::string why) {
     figures_.failure = std::move(why);
     return figures_;
+  }
+
+  bool presenting() {
+    auto* machine = game_.runtime().findComponent<machine::gManager>(names::kManager);
+    return machine && machine->fastForward != 0;
+  }
+
+  // Plays on until a spin's presentation is under way (its pay not yet all shown), then stops.
+  void stopMidPresentation() {
+    for (int more = 0; more < 20000 && figures_.failure.empty(); ++more) {
+      if (presenting() && game_.slot().getState() == engine::SlotState::BET) {
+        figures_.endedMidPresentation = true;
+        return;
+      }
+      act();
+      check();
+    }
+  }
+
+  // Every "Credit <change> <source>, now <credit>" line, in order, from the start credit.
+  void replayCreditLog() {
+    figures_.savedCredit = static_cast<std::uint32_t>(game_.backend().settings().getInt("PCREDIT", 10000));
+    std::int64_t credit = startCredit_;
+    for (const std::string& line : game_.backend().log().lines()) {
+      if (!line.starts_with("Credit ")) continue;
+      const auto comma = line.rfind(", now ");
+      const auto space = line.find(' ', 7);
+      if (comma == std::string::npos || space == std::string::npos || space > comma) {
+        figures_.failure = "a credit line without its change and new credit: " + line;
+        return;
+      }
+      credit += std::stoll(line.substr(7, space - 7));
+      ++figures_.creditLinesBySource[line.substr(space + 1, comma - space - 1)];
+      if (std::stoll(line.substr(comma + 6)) != credit) {
+        figures_.failure = fmt::format("the credit lines add up to {} but the line says otherwise: {}", credit, line);
+        return;
+      }
+    }
+    figures_.replayedCredit = credit;
   }
 
   // One thing the player does, then a short while of play.

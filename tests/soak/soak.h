@@ -28,6 +28,13 @@ struct Figures {
   double longestWithoutControl = 0;  // virtual seconds on a screen no press could land on a control
   double longestPresentation = 0;    // virtual seconds the machine took to give its controls back
 
+  // The credit in the saved game at the end, and the log's credit lines replayed from the
+  // start credit (a fault in them goes to `failure`), with their count by source.
+  std::uint32_t savedCredit = 0;
+  std::int64_t replayedCredit = 0;
+  std::map<std::string, int> creditLinesBySource;
+  bool endedMidPresentation = false;
+
   // Faults: empty when the run was sound.
   std::string failure;
 };
@@ -39,6 +46,8 @@ struct Options {
   double stuckSeconds = 60;
   // A presentation with a slow player in a sun round can take a minute; one that never ends is stuck.
   double presentationSeconds = 180;
+  // After the presses, play on until the machine is in the middle of a presentation, and stop there.
+  bool endMidPresentation = false;
 };
 
 Figures play(const Options& options);

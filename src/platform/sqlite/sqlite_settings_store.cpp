@@ -23,6 +23,11 @@ namespace fs = std::filesystem;
 constexpr int kBusyTimeoutMs = 2000;
 constexpr const char* kCreateTable = "CREATE TABLE settings (key TEXT PRIMARY KEY, value INTEGER NOT NULL)";
 
+// Values are 32-bit patterns: the signed numbers the game writes, or the same patterns
+// read as unsigned. Anything wider was not written by the game and would be cut.
+constexpr const char* kValueOutOfRange =
+    "SELECT key FROM settings WHERE value NOT BETWEEN -2147483648 AND 4294967295 LIMIT 1";
+
 // A pause between log lines of saves that keep failing, so a full disk does not fill the log.
 constexpr auto kFailureLogInterval = std::chrono::minutes(1);
 
@@ -38,6 +43,9 @@ bool isDamage(int code) {
       return (code & 0xff) == SQLITE_CORRUPT;
   }
 }
+
+// The checks at opening keep every value within 32 bits.
+std::int32_t asStored(sqlite3_int64 value) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(value)); }
 
 bool canWrite(const fs::path& path) { return ::access(path.c_str(), W_OK) == 0; }
 
@@ -121,6 +129,7 @@ void SqliteSettingsStore::open() {
     if (existed) {
       loadReadOnly(reason);
     } else {
+      removeUnusedNewFile();
       useMemory(reason);
     }
     return;
@@ -134,8 +143,17 @@ void SqliteSettingsStore::startAfresh(const std::string& reason) {
   std::string again;
   if (tryOpen(again) != OpenResult::kOpened) {
     close();
+    removeUnusedNewFile();
     useMemory(again);
   }
+}
+
+void SqliteSettingsStore::removeUnusedNewFile() {
+  // An empty file left by a failed first open (a full disk) would hide why there is no save.
+  std::error_code ec;
+  if (fs::file_size(path_, ec) != 0 || ec) return;
+  for (const char* suffix : {"-wal", "-shm"}) fs::remove(withSuffix(path_, suffix), ec);
+  fs::remove(path_, ec);
 }
 
 SqliteSettingsStore::OpenResult SqliteSettingsStore::tryOpen(std::string& reason) {
@@ -197,8 +215,11 @@ bool SqliteSettingsStore::run(const char* sql, std::string& reason, std::string*
 
 SqliteSettingsStore::OpenResult SqliteSettingsStore::checkSavedGame(std::string& reason, bool& hasTable) {
   auto failed = [&] { return isDamage(lastError_) ? OpenResult::kDamaged : OpenResult::kUnavailable; };
+  // The full check, not the quick one: only it compares the key index with the table, and a
+  // key renamed in the index would otherwise read as missing and be saved a second time.
+  // On a file of a few dozen keys it costs well under a millisecond.
   std::string check;
-  if (!run("PRAGMA quick_check", reason, &check)) return failed();
+  if (!run("PRAGMA integrity_check", reason, &check)) return failed();
   if (check != "ok") {
     reason = fmt::format("integrity check: {}", check);
     return OpenResult::kDamaged;
@@ -226,6 +247,11 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::checkSavedGame(std::string&
   }
   if (tables > 0) {
     reason = fmt::format("the value of {} is not a whole number", wrong);
+    return OpenResult::kDamaged;
+  }
+  if (!run(kValueOutOfRange, reason, &wrong, &tables)) return failed();
+  if (tables > 0) {
+    reason = fmt::format("the value of {} does not fit in 32 bits", wrong);
     return OpenResult::kDamaged;
   }
   return OpenResult::kOpened;
@@ -300,7 +326,7 @@ void SqliteSettingsStore::copyIntoMemory(bool hasTable) {
   const Statement rows(raw);
   while (sqlite3_step(raw) == SQLITE_ROW) {
     const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
-    if (key) memory_->setInt(key, sqlite3_column_int(raw, 1));
+    if (key) memory_->setInt(key, asStored(sqlite3_column_int64(raw, 1)));
   }
 }
 
@@ -339,7 +365,10 @@ void SqliteSettingsStore::useMemory(const std::string& reason) {
 bool SqliteSettingsStore::step(sqlite3_stmt* statement, std::string& reason) {
   const int rc = sqlite3_step(statement);
   const bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
-  if (!ok) reason = sqlite3_errmsg(db_);
+  if (!ok) {
+    lastError_ = sqlite3_extended_errcode(db_);
+    reason = sqlite3_errmsg(db_);
+  }
   sqlite3_reset(statement);
   return ok;
 }
@@ -350,17 +379,36 @@ std::int32_t SqliteSettingsStore::getInt(std::string_view key, std::int32_t fall
   sqlite3_bind_text(select, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   std::int32_t value = fallback;
   const int rc = sqlite3_step(select);
+  const int error = sqlite3_extended_errcode(db_);
+  const std::string message = sqlite3_errmsg(db_);
   if (rc == SQLITE_ROW && sqlite3_column_type(select, 0) == SQLITE_INTEGER) {
-    value = sqlite3_column_int(select, 0);
-  } else if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-    log_.line(fmt::format("Saved game: could not read {} ({})", key, sqlite3_errmsg(db_)));
+    value = asStored(sqlite3_column_int64(select, 0));
   }
   sqlite3_reset(select);
   sqlite3_clear_bindings(select);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+    if (isDamage(error)) {
+      // Reading is how damage past the checks at opening shows itself; the file is
+      // replaced at once rather than failing every later read and save.
+      const_cast<SqliteSettingsStore*>(this)->replaceDamagedFile(fmt::format("reading {}: {}", key, message));
+      return memory_ ? memory_->getInt(key, fallback) : fallback;
+    }
+    log_.line(fmt::format("Saved game: could not read {} ({})", key, message));
+  }
   return value;
 }
 
+void SqliteSettingsStore::replaceDamagedFile(const std::string& reason) {
+  // Kept aside as found: closing neither checkpoints the journal into it nor deletes the journal.
+  int keepWal = 1;
+  sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &keepWal);
+  close();
+  startAfresh(reason);
+  earlierSavesLost_ = true;
+}
+
 bool SqliteSettingsStore::writeBatch(std::span<const Setting> batch, std::string& reason) {
+  lastError_ = 0;
   bool ok = step(begin_.get(), reason);
   for (auto it = batch.begin(); ok && it != batch.end(); ++it) {
     sqlite3_bind_text(upsert_.get(), 1, it->key.data(), static_cast<int>(it->key.size()), SQLITE_STATIC);
@@ -372,16 +420,33 @@ bool SqliteSettingsStore::writeBatch(std::span<const Setting> batch, std::string
   if (ok) return true;
   // Some errors end the transaction themselves; roll back only one still open.
   if (!sqlite3_get_autocommit(db_)) {
+    const int error = lastError_;
     std::string ignored;
     step(rollback_.get(), ignored);
+    lastError_ = error;
   }
   return false;
 }
 
 bool SqliteSettingsStore::setInts(std::span<const Setting> batch) {
+  const bool saved = save(batch);
+  if (!saved || !earlierSavesLost_) return saved;
+  // The batch is in the new file, but the saves before it went with the damaged one: a caller
+  // that saves only what changed must hear of a failure, so that it writes everything next.
+  earlierSavesLost_ = false;
+  return false;
+}
+
+bool SqliteSettingsStore::save(std::span<const Setting> batch) {
   if (memory_) return memory_->setInts(batch);
   std::string reason;
-  if (writeBatch(batch, reason)) {
+  bool saved = writeBatch(batch, reason);
+  if (!saved && isDamage(lastError_)) {
+    replaceDamagedFile(reason);
+    if (memory_) return memory_->setInts(batch);
+    saved = writeBatch(batch, reason);
+  }
+  if (saved) {
     if (failedSaves_ > 0) {
       // What the failed saves left in the journal goes into the file now that there is room.
       sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);

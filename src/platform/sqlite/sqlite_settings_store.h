@@ -1,6 +1,7 @@
 #pragma once
 // The saved game as an SQLite file: a table of (key, integer value) in WAL mode.
-// A damaged file is moved aside and the game starts afresh. A file that cannot be
+// A damaged file, found at opening or by a read or save that fails as damaged, is moved
+// aside and the game starts afresh. A file that cannot be
 // written is read into memory and play goes on there; one that cannot be read is left
 // alone. A save that fails (a full disk) is logged and the next save tries again.
 
@@ -30,6 +31,8 @@ class SqliteSettingsStore final : public SettingsStore {
   SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
 
   std::int32_t getInt(std::string_view key, std::int32_t fallback) const override;
+  // Also false, with the batch written, for the first save after a damaged file was replaced
+  // while in use: the saves before it are lost, and the caller must write its whole record again.
   bool setInts(std::span<const Setting> batch) override;
 
   // False when the file could not be used and values live only in memory.
@@ -50,6 +53,10 @@ class SqliteSettingsStore final : public SettingsStore {
   void loadReadOnly(const std::string& why);
   // Keeps a damaged file aside and starts a new one in its place.
   void startAfresh(const std::string& reason);
+  // Removes the file a failed open created, while it holds nothing.
+  void removeUnusedNewFile();
+  // Damage found after opening: the file is kept aside and a new one takes its place.
+  void replaceDamagedFile(const std::string& reason);
   OpenResult checkSavedGame(std::string& reason, bool& hasTable);
   void makeJournalWritable();
   // Runs a statement to its end; `firstText` receives column 0 of the first row, `rows` the row count.
@@ -61,6 +68,8 @@ class SqliteSettingsStore final : public SettingsStore {
   void useMemory(const std::string& reason);
   bool step(sqlite3_stmt* statement, std::string& reason);
   bool writeBatch(std::span<const Setting> batch, std::string& reason);
+  // The batch into the file, or into memory; a file found damaged on the way is replaced first.
+  bool save(std::span<const Setting> batch);
 
   std::filesystem::path path_;
   Log& log_;
@@ -75,6 +84,7 @@ class SqliteSettingsStore final : public SettingsStore {
   std::optional<MemorySettingsStore> memory_;
   int lastError_ = 0;  // extended code of the last failed statement
   int failedSaves_ = 0;
+  bool earlierSavesLost_ = false;  // a damaged file was replaced since the last save
   std::chrono::steady_clock::time_point lastFailureLogged_{};
 };
 

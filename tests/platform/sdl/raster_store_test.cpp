@@ -1,17 +1,22 @@
 // Rasters kept on disk between runs: found again only for the same SVG and size, never from a
-// damaged file, and trimmed to their budget least recently used first.
+// damaged file or through a link, and trimmed to their budget least recently used first.
 #include "platform/sdl/raster_store.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "platform/services/capture_log.h"
 #include "platform/sdl/draw_list_renderer.h"
 #include "platform/sdl/sdl_libraries.h"
+#include "platform/services/capture_log.h"
 
 namespace platform::sdl {
 namespace {
@@ -89,7 +94,8 @@ TEST_F(RasterStoreTest, ADamagedFileIsNotReadAndIsReplacedWhenKeptAgain) {
     fs::resize_file(file, size);
     EXPECT_FALSE(store.find(kSvg, kSide, kSide)) << size << " bytes";
   }
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(12 + kSide * kSide * 4, 'x');
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      << std::string(RasterStore::kHeaderBytes + kSide * kSide * 4, 'x');
   EXPECT_FALSE(store.find(kSvg, kSide, kSide)) << "a file of the right size without the header";
   const SurfacePtr again = pattern(kSide, 2);
   store.keep(kSvg, *again);
@@ -99,7 +105,7 @@ TEST_F(RasterStoreTest, ADamagedFileIsNotReadAndIsReplacedWhenKeptAgain) {
 }
 
 TEST_F(RasterStoreTest, BeyondItsBudgetTheLeastRecentlyUsedGoFirst) {
-  const std::uintmax_t onePicture = 12 + kSide * kSide * 4;
+  const std::uintmax_t onePicture = RasterStore::kHeaderBytes + kSide * kSide * 4;
   const RasterStore store(folder_, 2 * onePicture);
   const std::string a = kSvg + "a", b = kSvg + "b", c = kSvg + "c";
   store.keep(a, *pattern(kSide, 1));
@@ -116,6 +122,103 @@ TEST_F(RasterStoreTest, BeyondItsBudgetTheLeastRecentlyUsedGoFirst) {
   EXPECT_TRUE(store.find(a, kSide, kSide));
   EXPECT_TRUE(store.find(c, kSide, kSide));
   EXPECT_FALSE(store.find(b, kSide, kSide));
+}
+
+std::string readBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Files of the right name and size that must not be drawn: each is a miss, and the picture
+// kept again afterwards replaces it and is found.
+TEST_F(RasterStoreTest, AFileThatIsNotWhatWasKeptIsAMissAndIsReplaced) {
+  struct Case {
+    const char* name;
+    void (*spoil)(const fs::path& file, const fs::path& elsewhere);
+  };
+  const Case cases[] = {
+      {"one pixel byte changed",
+       [](const fs::path& file, const fs::path&) {
+         std::string bytes = readBytes(file);
+         bytes[RasterStore::kHeaderBytes + 1000] ^= 0x01;
+         writeBytes(file, bytes);
+       }},
+      {"pixels all garbage",
+       [](const fs::path& file, const fs::path&) {
+         std::string bytes = readBytes(file);
+         std::fill(bytes.begin() + RasterStore::kHeaderBytes, bytes.end(), '\x5a');
+         writeBytes(file, bytes);
+       }},
+      {"the hash in the header changed",
+       [](const fs::path& file, const fs::path&) {
+         std::string bytes = readBytes(file);
+         bytes[RasterStore::kHeaderBytes - 1] ^= 0x40;
+         writeBytes(file, bytes);
+       }},
+      {"a link to a good file elsewhere",
+       [](const fs::path& file, const fs::path& elsewhere) {
+         fs::rename(file, elsewhere);
+         fs::create_symlink(elsewhere, file);
+       }},
+  };
+  const fs::path elsewhere = fs::path(folder_).concat("-elsewhere");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder_);
+    fs::remove(elsewhere);
+    const RasterStore store(folder_);
+    store.keep(kSvg, *pattern(kSide, 1));
+    ASSERT_EQ(files().size(), 1u);
+    const fs::path file = files().front();
+    c.spoil(file, elsewhere);
+    const auto targetTime = fs::exists(elsewhere) ? fs::last_write_time(elsewhere) : fs::file_time_type{};
+    const std::string targetBytes = fs::exists(elsewhere) ? readBytes(elsewhere) : "";
+    EXPECT_FALSE(store.find(kSvg, kSide, kSide));
+    if (fs::exists(elsewhere)) {
+      EXPECT_EQ(fs::last_write_time(elsewhere), targetTime) << "nothing is touched through the link";
+    }
+    const SurfacePtr again = pattern(kSide, 2);
+    store.keep(kSvg, *again);
+    EXPECT_FALSE(fs::is_symlink(file)) << "the link itself is replaced";
+    const SurfacePtr found = store.find(kSvg, kSide, kSide);
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(samePixels(*found, *again));
+    if (fs::exists(elsewhere)) {
+      EXPECT_EQ(readBytes(elsewhere), targetBytes) << "the link's target is left as it was";
+    }
+  }
+  fs::remove(elsewhere);
+}
+
+// The sanitizer build stops on an int product of the sides that overflows.
+TEST_F(RasterStoreTest, SizesBeyondTheLimitAreRefusedBeforeAnythingIsAllocated) {
+  const RasterStore store(folder_);
+  for (const auto& [width, height] :
+       std::vector<std::pair<int, int>>{{65536, 65536},
+                                        {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()},
+                                        {8193, 8192},
+                                        {-300, -300}}) {
+    EXPECT_FALSE(store.find(kSvg, width, height)) << width << "x" << height;
+  }
+}
+
+// A writer killed mid-write leaves its temporary file: the next trim sweeps it once it is stale.
+TEST_F(RasterStoreTest, TemporaryFilesLeftByAKilledWriterAreSweptOnceStale) {
+  const RasterStore store(folder_);
+  fs::create_directories(folder_);
+  const fs::path stale = folder_ / "0123456789abcdef-300x300.raster.deadbeef-1.part";
+  const fs::path fresh = folder_ / "0123456789abcdef-300x300.raster.deadbeef-2.part";
+  writeBytes(stale, std::string(1000, 'p'));
+  writeBytes(fresh, std::string(1000, 'p'));
+  fs::last_write_time(stale, fs::file_time_type::clock::now() - RasterStore::kStalePart - std::chrono::seconds(5));
+  store.keep(kSvg, *pattern(kSide, 1));
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(fresh)) << "another writer may still be at work on it";
+  EXPECT_TRUE(store.find(kSvg, kSide, kSide));
 }
 
 // The renderer reads a kept raster instead of rasterising: the file's pixels reach the screen.

@@ -214,6 +214,60 @@ void realValue(const fs::path& file) {
   execSql(file, "UPDATE settings SET value = 2.5 WHERE key = 'PCREDIT'");
 }
 
+void setCredit(const fs::path& file, const char* value) {
+  saveAGame(file);
+  execSql(file, fmt::format("UPDATE settings SET value = {} WHERE key = 'PCREDIT'", value).c_str());
+}
+
+void creditOf63Bits(const fs::path& file) { setCredit(file, "9223372036854775807"); }
+void creditOf2To32(const fs::path& file) { setCredit(file, "4294967296"); }
+void creditOf2To32Plus25(const fs::path& file) { setCredit(file, "4294967321"); }
+void creditBelow32Bits(const fs::path& file) { setCredit(file, "-2147483649"); }
+void creditMostNegative(const fs::path& file) { setCredit(file, "-9223372036854775808"); }
+
+void jackpotOf11Digits(const fs::path& file) {
+  saveAGame(file);
+  execSql(file, "INSERT INTO settings (key, value) VALUES ('PJACKPOT1', 99999999999)");
+}
+
+// The offset in the file of the index entry for PCREDIT, found in the page of the key index.
+std::size_t creditIndexEntry(const fs::path& file, const std::string& bytes) {
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* query = nullptr;
+  sqlite3_prepare_v2(db,
+                     "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_schema "
+                     "WHERE type = 'index' AND tbl_name = 'settings'",
+                     -1, &query, nullptr);
+  EXPECT_EQ(sqlite3_step(query), SQLITE_ROW);
+  const auto page = static_cast<std::size_t>(sqlite3_column_int(query, 0));
+  const auto pageSize = static_cast<std::size_t>(sqlite3_column_int(query, 1));
+  sqlite3_finalize(query);
+  sqlite3_close(db);
+  const std::size_t start = (page - 1) * pageSize;
+  const std::size_t at = bytes.find("PCREDIT", start);
+  EXPECT_LT(at, start + pageSize) << "PCREDIT is not in the index page";
+  return at;
+}
+
+// One letter of the key changed in the index only: the table still says PCREDIT.
+void keyRenamedInIndex(const fs::path& file) {
+  saveAGame(file);
+  std::string bytes = readBytes(file);
+  bytes[creditIndexEntry(file, bytes) + 6] = 'X';
+  writeBytes(file, bytes);
+}
+
+// The entry's record header claims more bytes than the entry holds: reads fail as malformed.
+void indexEntryMalformed(const fs::path& file) {
+  saveAGame(file);
+  std::string bytes = readBytes(file);
+  const std::size_t headerSize = creditIndexEntry(file, bytes) - 3;
+  ASSERT_EQ(bytes[headerSize], 3) << "a record header of three bytes: size, key type, row type";
+  bytes[headerSize] = '\xff';
+  writeBytes(file, bytes);
+}
+
 class DamagedFileTest : public SqliteSettingsStoreTest, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(DamagedFileTest, IsKeptAsideAndANewGameStarts) {
@@ -249,14 +303,64 @@ TEST_P(DamagedFileTest, IsKeptAsideAndANewGameStarts) {
   EXPECT_EQ(log_.lines().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest,
-                         ::testing::Values(DamageCase{"GarbageBytes", garbageBytes},
-                                           DamageCase{"TruncatedDatabase", truncatedDatabase},
-                                           DamageCase{"WrongTable", wrongTable},
-                                           DamageCase{"WrongColumns", wrongColumns},
-                                           DamageCase{"TextCredit", textCredit}, DamageCase{"TextFlags", textFlags},
-                                           DamageCase{"RealValue", realValue}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedFileTest,
+    ::testing::Values(
+        DamageCase{"GarbageBytes", garbageBytes}, DamageCase{"TruncatedDatabase", truncatedDatabase},
+        DamageCase{"WrongTable", wrongTable}, DamageCase{"WrongColumns", wrongColumns},
+        DamageCase{"TextCredit", textCredit}, DamageCase{"TextFlags", textFlags}, DamageCase{"RealValue", realValue},
+        DamageCase{"CreditOf63Bits", creditOf63Bits}, DamageCase{"CreditOf2To32", creditOf2To32},
+        DamageCase{"CreditOf2To32Plus25", creditOf2To32Plus25}, DamageCase{"CreditBelow32Bits", creditBelow32Bits},
+        DamageCase{"CreditMostNegative", creditMostNegative}, DamageCase{"JackpotOf11Digits", jackpotOf11Digits},
+        DamageCase{"KeyRenamedInIndex", keyRenamedInIndex}, DamageCase{"IndexEntryMalformed", indexEntryMalformed}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(SqliteSettingsStoreTest, ValuesWrittenAsUnsignedReadAsTheir32BitPattern) {
+  saveAGame(file());
+  execSql(file(),
+          "INSERT INTO settings (key, value) VALUES ('PJACKPOT1', 4294967295), ('PJACKPOT2', 2147483648), "
+          "('PJACKPOT3', -2147483648)");
+  SqliteSettingsStore store(file(), log_);
+  EXPECT_EQ(store.getInt("PJACKPOT1", 0), -1);
+  EXPECT_EQ(store.getInt("PJACKPOT2", 0), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(store.getInt("PJACKPOT3", 0), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(store.getInt("PCREDIT", 0), 321);
+  EXPECT_TRUE(log_.lines().empty());
+}
+
+// Damage that appears while the game runs shows on the first read or save that meets it.
+TEST_F(SqliteSettingsStoreTest, ReadOrSaveFailingAsMalformedKeepsTheFileAsideAndStartsAfresh) {
+  for (const bool readFirst : {true, false}) {
+    SCOPED_TRACE(readFirst ? "read first" : "save first");
+    for (const auto& name : namesIn(folder_.path())) fs::remove(folder_.path() / name);
+    log_.clear();
+    saveAGame(file());
+    SqliteSettingsStore store(file(), log_);
+    ASSERT_TRUE(store.persistent());
+    indexEntryMalformed(file());
+    // Another connection's commit makes the store read the pages again from the file.
+    execSql(file(), "PRAGMA user_version = 1");
+
+    if (readFirst) EXPECT_EQ(store.getInt("PCREDIT", 10000), 10000);
+    // The saves before went with the damaged file: the first save after says so, so that a
+    // caller saving only changes writes everything again; it is written all the same.
+    EXPECT_FALSE(store.setInt("PCREDIT", 42));
+    EXPECT_EQ(store.getInt("PCREDIT", 0), 42);
+    EXPECT_TRUE(store.setInt("PFLAGS", 1));
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_TRUE(mentions(log_.lines()[0], "is damaged")) << log_.lines()[0];
+    const auto aside = filesStartingWith(folder_.path(), "save.db.damaged-");
+    EXPECT_EQ(std::count_if(aside.begin(), aside.end(),
+                            [](const fs::path& p) {
+                              const auto name = p.filename().string();
+                              return !name.ends_with("-wal") && !name.ends_with("-shm");
+                            }),
+              1);
+    SqliteSettingsStore reopened(file(), log_);
+    EXPECT_EQ(reopened.getInt("PCREDIT", 0), 42);
+    EXPECT_EQ(log_.lines().size(), 1u);
+  }
+}
 
 TEST_F(SqliteSettingsStoreTest, BatchFailingMidwayKeepsTheOldValues) {
   SqliteSettingsStore store(file(), log_);
@@ -478,6 +582,25 @@ TEST_F(SqliteSettingsStoreTest, FullDiskAtStartStillLoadsTheSavedGame) {
     EXPECT_FALSE(persistent);
     EXPECT_EQ(credit, 321);
     EXPECT_TRUE(filesStartingWith(folder_.path(), "save.db.damaged-").empty());
+    EXPECT_EQ(log_.lines().size(), 1u);
+  });
+}
+
+TEST_F(SqliteSettingsStoreTest, FullDiskAtTheFirstStartLeavesNoEmptyFile) {
+  inChildProcess(folder_.path(), RunAs::kThisUser, [&] {
+    FullDisk disk;
+    disk.fill(0);
+    bool persistent = true;
+    bool saved = false;
+    {
+      SqliteSettingsStore store(file(), log_);
+      persistent = store.persistent();
+      saved = store.setInt("PCREDIT", 5);
+    }
+    disk.makeRoom();
+    EXPECT_FALSE(persistent);
+    EXPECT_TRUE(saved) << "play goes on in memory";
+    EXPECT_EQ(namesIn(folder_.path()), std::vector<std::string>{});
     EXPECT_EQ(log_.lines().size(), 1u);
   });
 }
