@@ -8,6 +8,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "engine/slot_defs.h"
+
 namespace slotsim {
 namespace {
 
@@ -154,8 +156,9 @@ ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads)
       "slot-sim merge FILE... combines the reports of the shards of a cluster run.",
       "slot-sim"};
   // Numbers are taken as text so that every bad value gets the same kind of message.
-  std::string spins = "1000000", lines = "25", bet = "6", threads = std::to_string(defaultThreads), seed, shares, shard,
-              sessions, credit, maxSpins = "1000000", plot;
+  std::string spins = "1000000", lines = std::to_string(engine::kMaxLines), bet = "6",
+              threads = std::to_string(defaultThreads), seed, shares, shard, sessions, credit, maxSpins = "1000000",
+              plot;
   Options options;
   const auto* spinsGiven =
       app.add_option("--spins", spins,
@@ -163,8 +166,12 @@ ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads)
                                  kMaxSpins))
           ->type_name("N")
           ->capture_default_str();
-  app.add_option("--lines", lines, "lines played, 1 to 25")->type_name("L")->capture_default_str();
-  app.add_option("--bet", bet, "bet per line, 1 to 10")->type_name("B")->capture_default_str();
+  app.add_option("--lines", lines, fmt::format("lines played, 1 to {}", engine::kMaxLines))
+      ->type_name("L")
+      ->capture_default_str();
+  app.add_option("--bet", bet, fmt::format("bet per line, 1 to {}", engine::kMaxBet))
+      ->type_name("B")
+      ->capture_default_str();
   app.add_option("--threads", threads, "worker threads (default: the core count)")
       ->type_name("T")
       ->capture_default_str();
@@ -192,8 +199,8 @@ ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads)
 
   return parseWith<Options>(app, argc, argv, [&] {
     options.spins = bounded("--spins", spins, 1, kMaxSpins);
-    options.lines = static_cast<int>(bounded("--lines", lines, 1, 25));
-    options.bet = static_cast<int>(bounded("--bet", bet, 1, 10));
+    options.lines = static_cast<int>(bounded("--lines", lines, 1, engine::kMaxLines));
+    options.bet = static_cast<int>(bounded("--bet", bet, 1, engine::kMaxBet));
     options.threads = static_cast<int>(bounded("--threads", threads, 1, kMaxThreads));
     if (seedGiven->count() > 0) options.seed = seedOf(seed);
     if (shardGiven->count() > 0) options.shard = shardOf(shard);

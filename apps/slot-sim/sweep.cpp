@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/slot_defs.h"
 #include "json_writer.h"
 
 namespace slotsim {
@@ -9,8 +10,8 @@ namespace slotsim {
 SweepResult runSweep(const Options& options, std::uint64_t seed, const ProgressReport& onProgress) {
   SweepResult sweep;
   std::uint64_t before = 0;  // spins of the configurations already done, for the progress bar
-  for (int lines = 1; lines <= 25; ++lines) {
-    for (int bet = 1; bet <= 10; ++bet) {
+  for (int lines = 1; lines <= engine::kMaxLines; ++lines) {
+    for (int bet = 1; bet <= engine::kMaxBet; ++bet) {
       Options one = options;
       one.lines = lines;
       one.bet = bet;

@@ -10,8 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr int kRows = static_cast<int>(std::size(SlotDefs::prizeLine));
-constexpr int kPayLines = 20;
+constexpr int kPaytableRows = static_cast<int>(std::size(SlotDefs::prizeLine));
 constexpr int kLineKeys = 100000;  // five icons of a line as decimal digits, reel 0 first
 
 constexpr int lineKey(const std::uint8_t (&icons)[5]) {
@@ -23,7 +22,7 @@ constexpr int lineKey(const std::uint8_t (&icons)[5]) {
 constexpr std::array<std::int8_t, kLineKeys> buildFirstRow() {
   std::array<std::int8_t, kLineKeys> table{};
   for (auto& row : table) row = -1;
-  for (int r = kRows - 1; r >= 0; --r) {
+  for (int r = kPaytableRows - 1; r >= 0; --r) {
     const auto& pattern = SlotDefs::prizeLine[r];
     int wildReels = 0;
     for (int k = 0; k < 5; ++k) wildReels += pattern[k] <= 0;
@@ -54,9 +53,9 @@ struct RowEffect {
   std::uint8_t namedReels;  // bit k: the row names an icon on reel k
 };
 
-constexpr std::array<RowEffect, kRows> buildRowEffects() {
-  std::array<RowEffect, kRows> effects{};
-  for (int r = 0; r < kRows; ++r) {
+constexpr std::array<RowEffect, kPaytableRows> buildRowEffects() {
+  std::array<RowEffect, kPaytableRows> effects{};
+  for (int r = 0; r < kPaytableRows; ++r) {
     const auto& pattern = SlotDefs::prizeLine[r];
     std::uint8_t named = 0;
     for (int k = 0; k < 5; ++k) {
@@ -67,7 +66,7 @@ constexpr std::array<RowEffect, kRows> buildRowEffects() {
   return effects;
 }
 
-constexpr std::array<RowEffect, kRows> kRowEffects = buildRowEffects();
+constexpr std::array<RowEffect, kPaytableRows> kRowEffects = buildRowEffects();
 
 // Winning cells of pay line j for each set of named reels.
 constexpr std::array<std::array<std::uint16_t, 32>, kPayLines> buildLineCells() {
@@ -76,7 +75,7 @@ constexpr std::array<std::array<std::uint16_t, 32>, kPayLines> buildLineCells() 
     for (unsigned named = 0; named < 32; ++named) {
       unsigned bits = 0;
       for (int k = 0; k < 5; ++k) {
-        if (named & (1u << k)) bits |= 1u << (SlotDefs::line[j][k] * 5 + k);
+        if (named & (1u << k)) bits |= 1u << cellIndex(k, SlotDefs::line[j][k]);
       }
       cells[j][named] = static_cast<std::uint16_t>(bits);
     }
@@ -110,7 +109,7 @@ int firstMatchingRow(const std::uint8_t (&icons)[5]) { return kFirstRow[lineKey(
 
 bool evaluateGrid(const SlotGrid& grid, std::uint16_t lines, std::uint16_t bet, bool useDice, Evaluation& ev) {
   ev = Evaluation{};
-  const bool jackpotOn = lines >= 25 && bet >= 2;
+  const bool jackpotOn = isJackpotOn(lines, bet);
 
   // Each cell's icon as its reel's decimal digit of a line key, so a key is five additions.
   constexpr std::int32_t kDigit[5] = {10000, 1000, 100, 10, 1};
@@ -146,7 +145,7 @@ bool evaluateGrid(const SlotGrid& grid, std::uint16_t lines, std::uint16_t bet, 
     ev.iconPrizeMask |= kLineCells[j][effect.namedReels];
   }
 
-  for (int c = 0; c < 5 && c + 20 < lines; ++c) {
+  for (int c = 0; c < kColumnLines && c + kPayLines < lines; ++c) {
     const std::uint8_t icon = grid[c][0];
     if (grid[c][1] != icon || grid[c][2] != icon) continue;
     const std::int32_t prize = SlotDefs::prizeCol[icon][SlotDefs::COL_PRIZE];
@@ -155,8 +154,8 @@ bool evaluateGrid(const SlotGrid& grid, std::uint16_t lines, std::uint16_t bet, 
     } else if (prize < 0 && !addBonusState(ev, -prize)) {
       return false;
     }
-    ev.linePrizeMask |= 1u << (20 + c);
-    ev.iconPrizeMask |= (1u << c) | (1u << (c + 5)) | (1u << (c + 10));
+    ev.linePrizeMask |= 1u << (kPayLines + c);
+    for (int row = 0; row < kRows; ++row) ev.iconPrizeMask |= 1u << cellIndex(c, row);
   }
 
   if (useDice && ev.slotPrize >= 20u * bet) {

@@ -26,7 +26,7 @@ static_assert(kSaveKeys[kFirstJackpotKey] == "PJACKPOT1" && kSaveKeys[kFirstJack
 static_assert(kSaveKeys[kFirstSenaKey] == "SENA1" && kSaveKeys[kFirstSenaKey + 5] == "SENA6");
 static_assert(kSaveKeys[kSenaMaskKey] == "SENAMASK");
 static_assert(kSaveKeys[kFirstBadLuckKey] == "BADLUCK0" && kSaveKeys[kFirstBadLuckKey + 9] == "BADLUCK9");
-static_assert(kFirstBadLuckKey + 10 == Slot::kSaveKeyCount, "every key has its place in the batch");
+static_assert(kFirstBadLuckKey + kMaxBet == Slot::kSaveKeyCount, "every key has its place in the batch");
 
 // The store keeps signed integers; unsigned fields travel as their 32-bit pattern.
 constexpr std::int32_t asStored(std::uint32_t value) { return static_cast<std::int32_t>(value); }
@@ -53,7 +53,7 @@ std::int32_t Slot::init() {
   data.slotPrize = 0;
   data.bonusPrize = 0;
   data.lastDailyCredit = now();
-  data.lines = 25;
+  data.lines = kMaxLines;
   data.bet = 1;
   data.jackpot1 = SlotDefs::JACKPOT1_MIN;
   data.jackpot2 = SlotDefs::JACKPOT2_MIN;
@@ -115,7 +115,7 @@ std::uint32_t Slot::toEpochTime(const platform::LocalDateTime& dateTime) {
 void Slot::shuffleIcons() {
   const IconTable& icons = data.bet == 1 ? kIconsB1 : kIconsBx;
   // One call for the fifteen draws, reel by reel and top row first, as cell-by-cell draws came.
-  std::array<std::int32_t, 15> draws;
+  std::array<std::int32_t, kCells> draws;
   random_.fillRange(draws, 0, icons.sum());
   const std::int32_t* next = draws.data();
   for (auto& reel : data.slot) {
@@ -132,19 +132,19 @@ void Slot::randSena() {
 }
 
 std::uint32_t Slot::getBetPrice() {
-  if (data.lines == 0 || data.lines > 25) data.lines = 25;
-  if (data.bet == 0 || data.bet > 10) data.bet = 1;
+  if (data.lines == 0 || data.lines > kMaxLines) data.lines = kMaxLines;
+  if (data.bet == 0 || data.bet > kMaxBet) data.bet = 1;
   return static_cast<std::uint32_t>(data.lines) * data.bet;
 }
 
 void Slot::betUp() {
   if (data.state != SlotState::BET) return;
-  data.bet = static_cast<std::uint16_t>(data.bet >= 10 ? 1 : data.bet + 1);
+  data.bet = static_cast<std::uint16_t>(data.bet >= kMaxBet ? 1 : data.bet + 1);
 }
 
 void Slot::lineUp() {
   if (data.state != SlotState::BET) return;
-  data.lines = static_cast<std::uint16_t>(data.lines >= 25 ? 1 : data.lines + 1);
+  data.lines = static_cast<std::uint16_t>(data.lines >= kMaxLines ? 1 : data.lines + 1);
 }
 
 void Slot::setBet(std::uint16_t bet) {

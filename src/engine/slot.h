@@ -50,7 +50,7 @@ class Slot {
   SlotState getState() const { return data.state; }
   std::uint32_t getBet() const { return data.bet; }
   std::uint32_t getLines() const { return data.lines; }
-  // The stake lines * bet, after putting lines back to 25 and bet back to 1 when out of range.
+  // The stake lines * bet, after putting lines back to all lines and bet back to 1 when out of range.
   std::uint32_t getBetPrice();
   void betUp();
   void lineUp();
@@ -61,7 +61,7 @@ class Slot {
   std::uint32_t getLinePrizeMask() const { return linePrizeMask; }
   std::uint32_t getIconPrizeMask() const { return iconPrizeMask; }
 
-  bool isJackpotOn() const { return data.lines >= 25 && data.bet >= 2; }
+  bool isJackpotOn() const { return engine::isJackpotOn(data.lines, data.bet); }
   std::uint32_t getJackpot1() const { return data.jackpot1 / 100; }
   std::uint32_t getJackpot2() const { return data.jackpot2 / 100; }
   std::uint32_t getJackpot3() const { return data.jackpot3 / 100; }
@@ -76,7 +76,7 @@ class Slot {
   std::uint32_t getSenaPrize() const { return senaPrize; }
 
   std::uint32_t getBadLuckPrize() const { return badLuckPrize; }
-  std::int32_t getBadLuckIndex() const { return data.bet >= 1 && data.bet <= 10 ? data.bet - 1 : 0; }
+  std::int32_t getBadLuckIndex() const { return data.bet >= 1 && data.bet <= kMaxBet ? data.bet - 1 : 0; }
   std::int32_t getBadLuckCount() const { return data.badLuckCount[getBadLuckIndex()]; }
   std::int32_t getBadLuckId() const { return badLuckId; }
 
@@ -155,7 +155,7 @@ class Slot {
   void payOutJackpot();
   void playSena();
   void playBadLuck();
-  bool isSenaOn() const { return data.lines >= 25; }
+  bool isSenaOn() const { return data.lines >= kMaxLines; }
   // Adds a top-up to the credit and to its total.
   void topUp(std::uint32_t value);
   // Adds a bonus prize to the credit and to the totals.

@@ -53,7 +53,7 @@ void Slot::playSena() {
 void Slot::playBadLuck() {
   badLuckPrize = 0;
   badLuckId = 0;
-  if (data.lines != 25) return;
+  if (data.lines != kMaxLines) return;
 
   const std::int32_t i = getBadLuckIndex();
   std::uint8_t& count = data.badLuckCount[i];

@@ -8,6 +8,7 @@
 
 #include "art/metrics.h"
 #include "art/payline_sprites.h"
+#include "engine/slot_defs.h"
 #include "layout/bonus_templates.h"
 #include "layout/kit.h"
 #include "layout/screens.h"
@@ -57,7 +58,7 @@ void addReels(platform::SceneObject& fit, machine::gManager& g, const Assets& as
   for (int row = 0; row < metrics::kRows; ++row) {
     for (int reel = 0; reel < metrics::kReels; ++reel) {
       const float y = static_cast<float>(metrics::kReelWindowTop + metrics::cellCentreY(row));
-      addImage(cells, std::to_string(row * metrics::kReels + reel), g.MidSprites.front(),
+      addImage(cells, std::to_string(engine::cellIndex(reel, row)), g.MidSprites.front(),
                fromTopLeft(reelCentreX(reel), y))
           .blocksPresses = false;
     }

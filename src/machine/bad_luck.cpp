@@ -48,7 +48,7 @@ void gManager::UpdateBadLuck(bool play) {
     if (i < NumbersBlackCat.size() && NumbersBlackCat[i]) NumbersBlackCat[i]->color = lit ? kLit : kHiddenNumber;
   }
   if (!play) return;
-  if (slot_->getLines() == 25) gm->PlayCatSound(slot_->getBadLuckId());
+  if (slot_->getLines() == engine::kMaxLines) gm->PlayCatSound(slot_->getBadLuckId());
   if (slot_->getBadLuckId() != 0 && badLuckWin) badLuckWin->show();
 }
 
