@@ -13,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/math_file.h"
 #include "merge.h"
 #include "options.h"
 #include "plot.h"
@@ -86,11 +87,36 @@ int merge(int argc, char** argv) {
   options.badLuck = merged.run.badLuck;
   options.threads = merged.threads;
   options.shares = merged.run.shares;
+  options.math.file = merged.run.mathFile;
+  options.math.sha256 = merged.run.mathSha256;
   const slotsim::Summary summary = slotsim::summarize(options, merged.run.seed, merged.result);
   if (const int failed = printed(parsed.options->json ? slotsim::jsonReport(summary) : slotsim::textReport(summary))) {
     return failed;
   }
   return plotted(parsed.options->plot, slotsim::runPlotScript(summary, slotsim::isSvg(parsed.options->plot)));
+}
+
+template <typename T>
+bool stopsHere(const slotsim::Parsed<T>& parsed, int& exitCode) {
+  if (parsed.options) return false;
+  if (!parsed.error.empty()) fmt::print(stderr, "{}\n", parsed.error);
+  if (!parsed.help.empty()) fmt::print("{}", parsed.help);
+  exitCode = parsed.exitCode;
+  return true;
+}
+
+int math(int argc, char** argv) {
+  const auto parsed = slotsim::parseMathOptions(argc, argv);
+  if (int code = 0; stopsHere(parsed, code)) return code;
+  const std::string& file = parsed.options->dump;
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  const std::string text = engine::mathJson(engine::SlotMath::builtIn().tables());
+  const bool written = out != nullptr && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  if (out == nullptr || std::fclose(out) != 0 || !written) {
+    fmt::print(stderr, "slot-sim: cannot write {}: {}\n", file, std::strerror(errno));
+    return 1;
+  }
+  return 0;
 }
 
 int sweep(const slotsim::Options& options, std::uint64_t seed) {
@@ -107,7 +133,7 @@ int sweep(const slotsim::Options& options, std::uint64_t seed) {
 }
 
 int sessions(const slotsim::Options& options, std::uint64_t seed) {
-  const slotsim::MachineSettings machine{options.lines, options.bet, options.sena, options.badLuck};
+  const slotsim::MachineSettings machine{options.lines, options.bet, options.sena, options.badLuck, options.math.math};
   ProgressDisplay progress(options.sessions->count);
   auto results = slotsim::runSessions(machine, *options.sessions, options.threads, seed, progress.report());
   progress.done();
@@ -122,7 +148,7 @@ int run(const slotsim::Options& options) {
   const std::uint64_t seed = options.seed ? *options.seed : drawnSeed();
   if (options.sweep) return sweep(options, seed);
   if (options.sessions) return sessions(options, seed);
-  const slotsim::MachineSettings machine{options.lines, options.bet, options.sena, options.badLuck};
+  const slotsim::MachineSettings machine{options.lines, options.bet, options.sena, options.badLuck, options.math.math};
   const slotsim::ShardSpec shard = options.shard.value_or(slotsim::ShardSpec{});
   const slotsim::RunPlan plan{machine,
                               options.spins,
@@ -139,9 +165,9 @@ int run(const slotsim::Options& options) {
   }
   const slotsim::Summary summary = slotsim::summarize(options, seed, result);
   if (options.shard) {
-    const slotsim::RunIdentity identity{seed,           options.spins, options.lines,
-                                        options.bet,    options.sena,  options.badLuck,
-                                        options.shares, shard.count,   shard.index};
+    const slotsim::RunIdentity identity{seed,         options.spins,     options.lines,      options.bet,
+                                        options.sena, options.badLuck,   options.shares,     shard.count,
+                                        shard.index,  options.math.file, options.math.sha256};
     return printed(slotsim::shardReport(summary, identity, result.shares));
   }
   if (const int failed = printed(options.json ? slotsim::jsonReport(summary) : slotsim::textReport(summary))) {
@@ -154,6 +180,7 @@ int run(const slotsim::Options& options) {
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "merge") return merge(argc - 1, argv + 1);
+  if (argc > 1 && std::string_view(argv[1]) == "math") return math(argc - 1, argv + 1);
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   const slotsim::ParseOutcome parsed = slotsim::parseOptions(argc, argv, std::min(cores, slotsim::kMaxThreads));
   if (!parsed.options) {
@@ -161,5 +188,17 @@ int main(int argc, char** argv) {
     if (!parsed.help.empty()) fmt::print("{}", parsed.help);
     return parsed.exitCode;
   }
-  return run(*parsed.options);
+  slotsim::Options options = *parsed.options;
+  engine::LoadedMath loaded;
+  if (!options.math.file.empty()) {
+    try {
+      loaded = engine::loadMathFile(options.math.file);
+    } catch (const engine::MathFileError& e) {
+      fmt::print(stderr, "slot-sim: {}\n", e.what());
+      return 2;
+    }
+    options.math.sha256 = loaded.sha256;
+    options.math.math = loaded.math.get();
+  }
+  return run(options);
 }

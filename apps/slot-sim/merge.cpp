@@ -42,6 +42,13 @@ std::optional<std::string> difference(const RunIdentity& a, const RunIdentity& b
   if (a.badLuck != b.badLuck) return fmt::format("bad luck {}, not {}", onOff(b.badLuck), onOff(a.badLuck));
   if (a.shares != b.shares) return fmt::format("{} shares, not {}", b.shares, a.shares);
   if (a.shardCount != b.shardCount) return fmt::format("{} shards, not {}", b.shardCount, a.shardCount);
+  if (a.mathSha256 != b.mathSha256) {
+    const auto maths = [](const RunIdentity& run) {
+      return run.mathFile.empty() ? std::string("the built-in maths")
+                                  : fmt::format("the maths of {} (sha256 {})", run.mathFile, run.mathSha256);
+    };
+    return fmt::format("{}, not {}", maths(b), maths(a));
+  }
   return std::nullopt;
 }
 

@@ -113,8 +113,9 @@ std::string shardReport(const Summary& part, const RunIdentity& run, std::span<c
       .field("bad_luck", run.badLuck)
       .field("shares", run.shares)
       .field("shards", run.shardCount)
-      .field("shard", run.shard)
-      .endObject();
+      .field("shard", run.shard);
+  if (!run.mathSha256.empty()) json.field("math_file", run.mathFile).field("math_sha256", run.mathSha256);
+  json.endObject();
   json.key("share_results").beginArray();
   for (const ShareResult& share : shares) writeShare(json, share);
   json.endArray().endObject();
@@ -145,7 +146,9 @@ ShardFile readShardReport(std::string_view text) {
                 run.at("bad_luck").get<bool>(),
                 run.at("shares").get<std::uint64_t>(),
                 run.at("shards").get<std::uint64_t>(),
-                run.at("shard").get<std::uint64_t>()};
+                run.at("shard").get<std::uint64_t>(),
+                run.value("math_file", std::string{}),
+                run.value("math_sha256", std::string{})};
     file.threads = root.at("threads").get<int>();
     file.seconds = root.at("seconds").get<double>();
     for (const auto& share : root.at("share_results")) file.shares.push_back(readShare(share));

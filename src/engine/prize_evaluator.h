@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/math_model.h"
 #include "engine/slot_data.h"
 #include "engine/slot_state.h"
 
@@ -28,9 +29,12 @@ SlotState bonusStateForCode(std::int32_t code);
 // Evaluates `grid` (icons 0..9) at `lines` 1..kMaxLines and `bet` 1..kMaxBet into `ev`, first match per line.
 // False when the grid triggers two different bonuses; `ev` then holds the evaluation up to the
 // conflicting trigger. Allocates nothing.
+bool evaluateGrid(const SlotMath& math, const SlotGrid& grid, std::uint16_t lines, std::uint16_t bet, bool useDice,
+                  Evaluation& ev);
+// The same on the built-in maths.
 bool evaluateGrid(const SlotGrid& grid, std::uint16_t lines, std::uint16_t bet, bool useDice, Evaluation& ev);
 
-// The first paytable row matching the five icons of a line (reels 0..4), or -1.
-int firstMatchingRow(const std::uint8_t (&icons)[5]);
+// The first row of the built-in paytable matching the icons of a line (reel 0 first), or -1.
+int firstMatchingRow(const std::uint8_t (&icons)[kReels]);
 
 }  // namespace engine

@@ -1,8 +1,5 @@
 #include "engine/slot.h"
 
-#include "engine/icon_draw.h"
-#include "engine/slot_defs.h"
-
 namespace engine {
 namespace {
 
@@ -42,6 +39,7 @@ Slot::Slot(platform::SettingsStore& store, platform::Random& random, const platf
       random_(random),
       clock_(clock),
       log_(log),
+      math_(config.math ? *config.math : SlotMath::builtIn()),
       USE_DICE(config.useDice),
       USE_SENA(config.useSena),
       USE_BADLUCK(config.useBadLuck) {}
@@ -55,9 +53,10 @@ std::int32_t Slot::init() {
   data.lastDailyCredit = now();
   data.lines = kMaxLines;
   data.bet = 1;
-  data.jackpot1 = SlotDefs::JACKPOT1_MIN;
-  data.jackpot2 = SlotDefs::JACKPOT2_MIN;
-  data.jackpot3 = SlotDefs::JACKPOT3_MIN;
+  const auto& minimum = math_.tables().jackpotMinimum;
+  data.jackpot1 = asU32(minimum[0]);
+  data.jackpot2 = asU32(minimum[1]);
+  data.jackpot3 = asU32(minimum[2]);
   data.bonusMultiplier = 0;
   data.badLuckCount.fill(0);
   randSena();
@@ -67,9 +66,9 @@ std::int32_t Slot::init() {
   if ((data.flags & FLAG_HAS_SAVE) == 0) return 0;
 
   data.credit = simulator ? kNewGameCredit : asU32(store_.getInt("PCREDIT", asStored(kNewGameCredit)));
-  data.jackpot1 = asU32(store_.getInt("PJACKPOT1", SlotDefs::JACKPOT1_MIN));
-  data.jackpot2 = asU32(store_.getInt("PJACKPOT2", SlotDefs::JACKPOT2_MIN));
-  data.jackpot3 = asU32(store_.getInt("PJACKPOT3", SlotDefs::JACKPOT3_MIN));
+  data.jackpot1 = asU32(store_.getInt("PJACKPOT1", minimum[0]));
+  data.jackpot2 = asU32(store_.getInt("PJACKPOT2", minimum[1]));
+  data.jackpot3 = asU32(store_.getInt("PJACKPOT3", minimum[2]));
   data.lastDailyCredit = asU32(store_.getInt("PLASTDAILY", asStored(now())));
   for (std::size_t i = 0; i < data.sena.size(); ++i) {
     const auto fallback = static_cast<std::int32_t>(i + 1);
@@ -113,7 +112,7 @@ std::uint32_t Slot::toEpochTime(const platform::LocalDateTime& dateTime) {
 }
 
 void Slot::shuffleIcons() {
-  const IconTable& icons = data.bet == 1 ? kIconsB1 : kIconsBx;
+  const IconTable& icons = math_.icons(data.bet);
   // One call for the fifteen draws, reel by reel and top row first, as cell-by-cell draws came.
   std::array<std::int32_t, kCells> draws;
   random_.fillRange(draws, 0, icons.sum());

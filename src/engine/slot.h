@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/math_model.h"
 #include "engine/prize_evaluator.h"
 #include "engine/slot_data.h"
 #include "engine/slot_state.h"
@@ -24,14 +25,14 @@ struct SlotConfig {
   bool useDice = true;
   bool useSena = false;
   bool useBadLuck = false;
-  bool simulator = false;  // init ignores the saved credit
-  bool saveGame = true;    // false: nothing is ever written, for tools that throw the record away
+  bool simulator = false;          // init ignores the saved credit
+  bool saveGame = true;            // false: nothing is ever written, for tools that throw the record away
+  const SlotMath* math = nullptr;  // the maths played by, which must outlive the Slot; none: the built-in
 };
 
 class Slot {
  public:
   static constexpr std::uint32_t kNewGameCredit = 10000;
-  static constexpr std::uint32_t kSenaValue = 20000;
   static constexpr std::uint32_t kRewardCredit = 4000;
   static constexpr std::uint32_t kDailyInterval = 43200;  // seconds
   static constexpr std::size_t kSaveKeyCount = 23;
@@ -61,7 +62,7 @@ class Slot {
   std::uint32_t getLinePrizeMask() const { return linePrizeMask; }
   std::uint32_t getIconPrizeMask() const { return iconPrizeMask; }
 
-  bool isJackpotOn() const { return engine::isJackpotOn(data.lines, data.bet); }
+  bool isJackpotOn() const { return math_.isJackpotOn(data.lines, data.bet); }
   std::uint32_t getJackpot1() const { return data.jackpot1 / 100; }
   std::uint32_t getJackpot2() const { return data.jackpot2 / 100; }
   std::uint32_t getJackpot3() const { return data.jackpot3 / 100; }
@@ -69,7 +70,7 @@ class Slot {
   std::uint32_t getJackpot2Prize() const { return payJackpot == 2 ? jackpotWon : 0; }
   std::uint32_t getJackpot3Prize() const { return payJackpot == 3 ? jackpotWon : 0; }
 
-  std::uint32_t getSenaValue() const { return kSenaValue; }
+  std::uint32_t getSenaValue() const { return math_.tables().sena.prize; }
   const std::array<std::uint8_t, 6>& getSenaNumbers() const { return data.sena; }
   std::uint32_t getSenaMask() const { return data.senaMask; }
   std::uint32_t getLastSenaNumber() const { return data.lastSena; }
@@ -107,6 +108,7 @@ class Slot {
 
   // Read-only views for the machine screen's trace and for tools.
   const SlotData& getData() const { return data; }
+  const SlotMath& math() const { return math_; }
   std::uint32_t getPayJackpot() const { return payJackpot; }
   std::uint32_t getJackpotWon() const { return jackpotWon; }
 
@@ -166,6 +168,7 @@ class Slot {
   platform::Random& random_;
   const platform::Clock& clock_;
   platform::Log& log_;
+  const SlotMath& math_;
 
   bool initialized = false;
   std::uint32_t jackpotWon = 0;

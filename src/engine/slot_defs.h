@@ -126,7 +126,9 @@ inline constexpr int kJackpotMinBet = 2;
 
 constexpr int cellIndex(int reel, int row) { return row * kReels + reel; }
 
-// Jackpots can be won only with every line on and at least the jackpot bet.
-constexpr bool isJackpotOn(int lines, int bet) { return lines >= kMaxLines && bet >= kJackpotMinBet; }
+// Jackpots can be won only with every line on and at least the jackpot bet, the maths' or this one.
+constexpr bool isJackpotOn(int lines, int bet, int minBet = kJackpotMinBet) {
+  return lines >= kMaxLines && bet >= minBet;
+}
 
 }  // namespace engine
