@@ -24,6 +24,7 @@
 #include "simulation.h"
 #include "summary.h"
 #include "sweep.h"
+#include "tune.h"
 
 namespace {
 
@@ -105,18 +106,47 @@ bool stopsHere(const slotsim::Parsed<T>& parsed, int& exitCode) {
   return true;
 }
 
-int math(int argc, char** argv) {
-  const auto parsed = slotsim::parseMathOptions(argc, argv);
-  if (int code = 0; stopsHere(parsed, code)) return code;
-  const std::string& file = parsed.options->dump;
+// 0 when the whole text reached the file, else 1 with one line on stderr.
+int writeFile(const std::string& file, const std::string& text) {
   std::FILE* out = std::fopen(file.c_str(), "wb");
-  const std::string text = engine::mathJson(engine::SlotMath::builtIn().tables());
   const bool written = out != nullptr && std::fwrite(text.data(), 1, text.size(), out) == text.size();
   if (out == nullptr || std::fclose(out) != 0 || !written) {
     fmt::print(stderr, "slot-sim: cannot write {}: {}\n", file, std::strerror(errno));
     return 1;
   }
   return 0;
+}
+
+int math(int argc, char** argv) {
+  const auto parsed = slotsim::parseMathOptions(argc, argv);
+  if (int code = 0; stopsHere(parsed, code)) return code;
+  return writeFile(parsed.options->dump, engine::mathJson(engine::SlotMath::builtIn().tables()));
+}
+
+int tune(int argc, char** argv, int defaultThreads) {
+  const auto parsed = slotsim::parseTuneOptions(argc, argv, defaultThreads);
+  if (int code = 0; stopsHere(parsed, code)) return code;
+  const slotsim::TuneOptions& options = *parsed.options;
+  slotsim::TuneOutcome outcome;
+  try {
+    fmt::print("tuning {} of {} for a long-run return of {} (tolerance {}) at {} lines, bet {}, seed {}\n",
+               options.vary, options.mathFile, options.targetRtp, options.tolerance, options.lines, options.bet,
+               options.seed);
+    std::fflush(stdout);
+    std::size_t index = 0;
+    outcome = slotsim::tune(options, [&](const slotsim::TuneStep& step) {
+      fmt::print("{}", slotsim::stepLine(options, ++index, step));
+      std::fflush(stdout);
+    });
+  } catch (const engine::MathFileError& e) {
+    fmt::print(stderr, "slot-sim: {}\n", e.what());
+    return 2;
+  }
+  if (const int failed = printed(slotsim::outcomeText(options, outcome))) return failed;
+  if (!outcome.result) return 1;
+  if (options.out.empty()) return 0;
+  if (const int failed = writeFile(options.out, outcome.tunedJson)) return failed;
+  return printed(fmt::format("wrote    {}\n", options.out));
 }
 
 int sweep(const slotsim::Options& options, std::uint64_t seed) {
@@ -182,6 +212,8 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "merge") return merge(argc - 1, argv + 1);
   if (argc > 1 && std::string_view(argv[1]) == "math") return math(argc - 1, argv + 1);
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  if (argc > 1 && std::string_view(argv[1]) == "tune")
+    return tune(argc - 1, argv + 1, std::min(cores, slotsim::kMaxThreads));
   const slotsim::ParseOutcome parsed = slotsim::parseOptions(argc, argv, std::min(cores, slotsim::kMaxThreads));
   if (!parsed.options) {
     if (!parsed.error.empty()) fmt::print(stderr, "{}\n", parsed.error);

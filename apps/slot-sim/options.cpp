@@ -154,7 +154,8 @@ std::string clipped(const std::string& text) {
 ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads) {
   CLI::App app{
       "Plays the machine for many spins on many threads and reports its return.\n"
-      "slot-sim merge FILE... combines the reports of the shards of a cluster run.",
+      "slot-sim merge FILE... combines the reports of the shards of a cluster run.\n"
+      "slot-sim math --dump FILE writes the built-in maths; slot-sim tune finds a value for a target return.",
       "slot-sim"};
   // Numbers are taken as text so that every bad value gets the same kind of message.
   std::string spins = "1000000", lines = std::to_string(engine::kMaxLines), bet = "6",
