@@ -16,8 +16,8 @@
 #include "art/sound_stacks.h"
 #include "art/sound_wav.h"
 #include "platform/draw_list.h"
-#include "platform/sdl/frame_png.h"
 #include "platform/sdl/binary_folder.h"
+#include "platform/sdl/frame_png.h"
 #include "platform/services/stream_log.h"
 
 namespace slot_app {

@@ -43,7 +43,8 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
   std::vector<CLI::Option*> all;
   all.push_back(app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles it)"));
   CLI::Option* dataDir =
-      app.add_option("--data-dir", options.dataDir, "Keep the saved game, the log and the picture cache in DIR")->type_name("DIR");
+      app.add_option("--data-dir", options.dataDir, "Keep the saved game, the log and the picture cache in DIR")
+          ->type_name("DIR");
   CLI::Option* artSheet =
       app.add_option("--art-sheet", options.artSheet, "Write every sprite onto one PNG and exit (no display needed)")
           ->type_name("FILE.png");
@@ -65,9 +66,14 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
   all.push_back(app.add_flag("--simulator", options.simulator,
                              "The spin control runs the unattended simulator (statistics in the log) on a throwaway "
                              "game in memory: the saved game is never opened or changed"));
+  CLI::Option* math =
+      app.add_option("--math", options.mathFile,
+                     "Play the maths of this math file (slot-sim math --dump writes one) on a throwaway "
+                     "game in memory: the saved game is never opened or changed")
+          ->type_name("FILE");
   // For the window test only, never for players: hidden from --help, and played on a game in memory.
   CLI::Option* testBonuses = app.add_option("--test-bonuses", options.testBonuses)->group("");
-  for (CLI::Option* option : {dataDir, artSheet, soundSheet, screenShots, language, testBonuses}) {
+  for (CLI::Option* option : {dataDir, artSheet, soundSheet, screenShots, language, math, testBonuses}) {
     // Repeats are counted and refused below, with the flag's name.
     option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     all.push_back(option);
@@ -85,6 +91,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     checkValue(*screenShots, options.screenShots);
     checkValue(*language, options.language);
     checkValue(*testBonuses, options.testBonuses);
+    checkValue(*math, options.mathFile);
     if (language->count() > 0 && options.language != "en" && options.language != "pt" && options.language != "es")
       throw FlagError(fmt::format("unknown language '{}' for --lang: use en, pt or es", shown(options.language)));
     parsed.options = options;

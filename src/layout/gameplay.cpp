@@ -246,6 +246,15 @@ void addConsole(platform::SceneObject& fit, machine::gManager& g, const Assets& 
       .addClickHandler([&g] { g.OnPrizeSceneClick(); });
 }
 
+// So that nobody takes a designer's variant for the real game.
+void addMathMark(platform::SceneObject& fit, const engine::SlotMath& math) {
+  auto& mark = addLabel(fit, "MathMark", fromTopLeft(130, 8), {240, 14}, "MATH: " + math.tables().name, 12);
+  mark.bold = true;
+  mark.color = {1.0f, 0.35f, 0.3f, 1};
+  mark.outline = 2;
+  mark.outlineColor = kInk;
+}
+
 void bindTemplates(machine::Manager& manager, const Assets& assets) {
   manager.Bonus1 = sunBonusTemplate(assets);
   manager.Bonus2 = frogBonusTemplate(assets);
@@ -258,8 +267,8 @@ void bindTemplates(machine::Manager& manager, const Assets& assets) {
 
 }  // namespace
 
-void registerGameplay(platform::Runtime& runtime, const Assets& assets) {
-  runtime.registerScreen(std::string(names::kGameplay), [&assets](platform::Runtime& rt) {
+void registerGameplay(platform::Runtime& runtime, const Assets& assets, const engine::SlotMath* math) {
+  runtime.registerScreen(std::string(names::kGameplay), [&assets, math](platform::Runtime& rt) {
     // The bridge first: it has the engine in hand before the controller starts.
     auto& holder = rt.createObject(std::string(names::kManager));
     auto& manager = holder.add<machine::Manager>();
@@ -284,6 +293,7 @@ void registerGameplay(platform::Runtime& runtime, const Assets& assets) {
     addConsole(fit, g, assets);
     manager.BetObjects = *fit.find("BetObjects");
     addBlackCatWin(fit, g, assets);
+    if (math) addMathMark(fit, *math);
   });
 }
 

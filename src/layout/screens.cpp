@@ -8,7 +8,7 @@ void registerScreens(platform::Runtime& runtime, const Assets& assets, engine::S
   registerAbout(runtime, assets);
   registerStore(runtime, assets);
   registerPrizeList(runtime, assets);
-  registerGameplay(runtime, assets);
+  registerGameplay(runtime, assets, config.math);
 }
 
 }  // namespace layout
