@@ -83,7 +83,9 @@ int main(int argc, char** argv) {
 
   platform::StreamLog log;  // stderr only until the data folder is known: nothing is created before the display works
   // Drawn while the window opens: the sprites take a moment, the sounds follow on their own thread.
-  auto assetsBuilt = std::async(std::launch::async, [] { return layout::buildGameAssets(slot_app::assetsFolder()); });
+  const engine::MathTables& tables = variant.math ? variant.math->tables() : engine::SlotMath::builtIn().tables();
+  auto assetsBuilt =
+      std::async(std::launch::async, [&tables] { return layout::buildGameAssets(slot_app::assetsFolder(), tables); });
   std::unique_ptr<platform::sdl::SdlBackend> backend;
   try {
     platform::sdl::WindowOptions window;

@@ -107,14 +107,14 @@ void addBonusRow(platform::SceneObject& page, const Sprites& sprites, std::size_
   addText(line, "Rule", {115, 0}, {410, 48}, rule.joined(), 16).hAlign = platform::HAlign::Left;
 }
 
-void addBonusPage(platform::SceneObject& pages, const Sprites& sprites) {
+void addBonusPage(platform::SceneObject& pages, const Sprites& sprites, const engine::MathTables& tables) {
   platform::SceneObject& page = addPage(pages, "Bonus", "BONUS ROUNDS|RODADAS BÔNUS|RONDAS DE BONO");
   struct Ways {
     std::vector<int> lineCounts;
     bool column = false;
   };
   std::map<std::pair<int, int>, Ways> ways;  // by bonus state, then icon
-  for (const shell::BonusTrigger& t : shell::bonusTriggers()) {
+  for (const shell::BonusTrigger& t : shell::bonusTriggers(tables)) {
     Ways& w = ways[{static_cast<int>(t.state), t.icon}];
     if (t.column)
       w.column = true;
@@ -134,16 +134,19 @@ void addBonusPage(platform::SceneObject& pages, const Sprites& sprites) {
     }
     addBonusRow(page, sprites, row++, bonusName(static_cast<engine::SlotState>(key.first)), key.second, rule);
   }
-  addBonusRow(page, sprites, row, bonusName(engine::SlotState::BONUS6), shell::kDiceIcon,
-              {"3 or more anywhere, when the line prizes reach 20 times the bet",
-               "3 ou mais em qualquer lugar, quando os prêmios das linhas somam 20 vezes a aposta",
-               "3 o más en cualquier lugar, cuando los premios de las líneas suman 20 veces la apuesta"});
+  const int icons = tables.bonus.diceJackpotIcons, times = tables.bonus.diceLinePrize;
+  addBonusRow(
+      page, sprites, row, bonusName(engine::SlotState::BONUS6), shell::kDiceIcon,
+      {fmt::format("{} or more anywhere, when the line prizes reach {} times the bet", icons, times),
+       fmt::format("{} ou mais em qualquer lugar, quando os prêmios das linhas somam {} vezes a aposta", icons, times),
+       fmt::format("{} o más en cualquier lugar, cuando los premios de las líneas suman {} veces la apuesta", icons,
+                   times)});
 }
 
-void addJackpotPage(platform::SceneObject& pages, const Sprites& sprites) {
+void addJackpotPage(platform::SceneObject& pages, const Sprites& sprites, const engine::MathTables& tables) {
   platform::SceneObject& page = addPage(pages, "Jackpots", "JACKPOTS|JACKPOTS|BOTES");
   std::size_t row = 0;
-  for (const shell::JackpotRule& rule : shell::jackpotRules()) {
+  for (const shell::JackpotRule& rule : shell::jackpotRules(tables)) {
     platform::SceneObject& line = page.createChild(fmt::format("Jackpot{}", rule.level));
     line.position = {0, 108 - 74 * static_cast<float>(row++)};
     addImage(line, "Plate", sprites.sprite(fmt::format("Jackpot{}Plate", rule.level)), {-250, 0});
@@ -157,18 +160,20 @@ void addJackpotPage(platform::SceneObject& pages, const Sprites& sprites) {
         .hAlign = platform::HAlign::Left;
   }
   addText(page, "Rules", {0, -128}, {700, 76},
-          "Jackpots are played with all 25 lines and a bet of 2 or more per line. Every stake makes them grow; a won "
-          "jackpot starts again from its minimum.|Os jackpots valem com as 25 linhas e aposta de 2 ou mais por "
-          "linha. Cada aposta faz os jackpots crescerem; um jackpot ganho recomeça do mínimo.|Los botes se juegan "
-          "con las 25 líneas y una apuesta de 2 o más por línea. Cada apuesta los hace crecer; un bote ganado vuelve "
-          "a empezar desde su mínimo.",
+          fmt::format("Jackpots are played with all {0} lines and a bet of {1} or more per line. Every stake makes "
+                      "them grow; a won jackpot starts again from its minimum.|Os jackpots valem com as {0} linhas e "
+                      "aposta de {1} ou mais por linha. Cada aposta faz os jackpots crescerem; um jackpot ganho "
+                      "recomeça do mínimo.|Los botes se juegan con las {0} líneas y una apuesta de {1} o más por "
+                      "línea. Cada apuesta los hace crecer; un bote ganado vuelve a empezar desde su mínimo.",
+                      engine::kMaxLines, tables.jackpotMinBet),
           16);
 }
 
 }  // namespace
 
-void registerPrizeList(platform::Runtime& runtime, const Assets& assets) {
-  runtime.registerScreen(std::string(names::kPrizeList), [&assets](platform::Runtime& rt) {
+void registerPrizeList(platform::Runtime& runtime, const Assets& assets, const engine::SlotMath* math) {
+  runtime.registerScreen(std::string(names::kPrizeList), [&assets, math](platform::Runtime& rt) {
+    const engine::MathTables& tables = (math ? *math : engine::SlotMath::builtIn()).tables();
     const Sprites& sprites = assets.sprites;
     platform::SceneObject& fit = addScreenCanvas(rt, sprites.sprite("MainMenuBackground"), 0.55f);
     addImage(fit, "Background", sprites.sprite("PrizeListBackground"), {0, 0});
@@ -177,8 +182,8 @@ void registerPrizeList(platform::Runtime& runtime, const Assets& assets) {
     platform::SceneObject& pages = fit.createChild(std::string(names::kPrizePages));
     addPaytablePage(pages, sprites, "Paytable1", {9, 8, 7, 6, 5, 4});
     addPaytablePage(pages, sprites, "Paytable2", {3, 2, 1, 0});
-    addBonusPage(pages, sprites);
-    addJackpotPage(pages, sprites);
+    addBonusPage(pages, sprites, tables);
+    addJackpotPage(pages, sprites, tables);
     scene.Pages = pages;
 
     addText(fit, "Hint", {0, -192}, {480, 24},

@@ -7,7 +7,7 @@ void registerScreens(platform::Runtime& runtime, const Assets& assets, engine::S
   registerMainMenu(runtime, assets);
   registerAbout(runtime, assets);
   registerStore(runtime, assets);
-  registerPrizeList(runtime, assets);
+  registerPrizeList(runtime, assets, config.math);
   registerGameplay(runtime, assets, config.math);
 }
 
