@@ -181,7 +181,7 @@ SplitRange readSplit(const Node& node, std::int64_t low, std::int64_t high) {
 }
 
 PaytableRow readRow(const Node& node, std::int64_t lineFactor) {
-  node.expectObject({"icons", "rank", "class", "prize", "jackpot", "bonus"});
+  node.expectObject({"icons", "prize", "jackpot", "bonus"});
   PaytableRow row;
   const Node icons = node["icons"];
   icons.expectSize(kReels);
@@ -189,8 +189,6 @@ PaytableRow readRow(const Node& node, std::int64_t lineFactor) {
     const Node icon = icons[k];
     row.icons[k] = icon.isNull() ? kAnyIcon : static_cast<std::int8_t>(icon.integer(0, kIcons - 1));
   }
-  row.rank = node["rank"].int32(0, kInt32Max);
-  row.rowClass = node["class"].int32(0, kInt32Max);
   row.prize = node["prize"].int32(0, kInt32Max);
   row.jackpot = node["jackpot"].int32(0, 3);
   row.bonus = node["bonus"].int32(0, kInt32Max);
@@ -313,12 +311,8 @@ std::string placeOf(std::string_view text, std::size_t byte) {
 std::string mathJson(const MathTables& t) {
   Json paytable = Json::array();
   for (const PaytableRow& row : t.paytable) {
-    paytable.push_back({{"icons", iconsJson(row.icons)},
-                        {"rank", row.rank},
-                        {"class", row.rowClass},
-                        {"prize", row.prize},
-                        {"jackpot", row.jackpot},
-                        {"bonus", row.bonus}});
+    paytable.push_back(
+        {{"icons", iconsJson(row.icons)}, {"prize", row.prize}, {"jackpot", row.jackpot}, {"bonus", row.bonus}});
   }
   Json columns = Json::array();
   for (const ColumnPrize& column : t.columns) columns.push_back({{"prize", column.prize}, {"bonus", column.bonus}});

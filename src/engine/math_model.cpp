@@ -98,8 +98,6 @@ MathTables builtInTables() {
   for (const auto& cells : SlotDefs::prizeLine) {
     PaytableRow row;
     for (int k = 0; k < kReels; ++k) row.icons[k] = static_cast<std::int8_t>(cells[k] > 0 ? cells[k] - 1 : kAnyIcon);
-    row.rank = cells[5];
-    row.rowClass = cells[6];
     const std::int32_t value = cells[SlotDefs::LINE_PRIZE];
     row.prize = value > 0 ? value : 0;
     row.bonus = value < 0 ? -value : 0;

@@ -21,8 +21,6 @@ using IconWeights = std::array<std::int32_t, kIcons>;
 // a bonus code 10 * k + m (round k, m multiplier steps).
 struct PaytableRow {
   std::array<std::int8_t, kReels> icons{};  // icon id per reel, or kAnyIcon
-  std::int32_t rank = 0;                    // display only: the prize list's order
-  std::int32_t rowClass = 0;                // display only
   std::int32_t prize = 0;
   std::int32_t jackpot = 0;
   std::int32_t bonus = 0;

@@ -49,7 +49,7 @@ TEST(MathFile, EveryFaultIsOneLineNamingItsPath) {
   const std::vector<Case> cases = {
       {"unknown field", [](Json& d) { d["sena"]["colour"] = 1; }, "sena.colour: unknown field"},
       {"missing field", [](Json& d) { d["bonus"].erase("roulette"); }, "bonus.roulette: missing"},
-      {"missing row field", [](Json& d) { d["paytable"][3].erase("rank"); }, "paytable[3].rank: missing"},
+      {"missing row field", [](Json& d) { d["paytable"][3].erase("jackpot"); }, "paytable[3].jackpot: missing"},
       {"wrong kind", [](Json& d) { d["pay_lines"][2][1] = "x"; }, "pay_lines[2][1]: must be a whole number"},
       {"row off the reels", [](Json& d) { d["pay_lines"][0][4] = 3; }, "pay_lines[0][4]: 3 is outside 0 .. 2"},
       {"a line too few", [](Json& d) { d["pay_lines"].erase(19); }, "pay_lines: must hold 20 entries, not 19"},
