@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/bonus_autoplay.h"
-#include "engine/icon_draw.h"
+#include "engine/math_model.h"
 #include "engine/prize_evaluator.h"
 #include "engine/slot.h"
 #include "platform/services/capture_log.h"
@@ -41,9 +41,10 @@ void BM_DrawAndEvaluateGrid(benchmark::State& state) {
   platform::SeededRandom random(7);
   engine::SlotGrid grid{};
   engine::Evaluation ev;
+  const engine::IconTable& icons = engine::SlotMath::builtIn().icons(6);
   for (auto _ : state) {
     for (auto& reel : grid) {
-      for (auto& cell : reel) cell = engine::kIconsBx.icon(random.draw(0, engine::kIconsBx.sum()));
+      for (auto& cell : reel) cell = icons.icon(random.draw(0, icons.sum()));
     }
     benchmark::DoNotOptimize(engine::evaluateGrid(grid, 25, 6, true, ev));
     benchmark::DoNotOptimize(ev);

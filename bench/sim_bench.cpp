@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "engine/math_file.h"
 #include "simulation.h"
 
 namespace {
@@ -27,5 +28,27 @@ void threadCounts(benchmark::internal::Benchmark* bench) {
   bench->Arg(cores);
 }
 BENCHMARK(BM_SimulatorSpins)->ArgName("threads")->Apply(threadCounts)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// One thread on the built-in maths (arg 0) and on the same maths read back from their math file
+// (arg 1): a math file must cost next to nothing.
+void BM_SimulatorMaths(benchmark::State& state) {
+  const engine::SlotMath fromFile(engine::parseMathJson(engine::mathJson(engine::SlotMath::builtIn().tables())));
+  slotsim::MachineSettings machine{25, 6, false, false, state.range(0) == 0 ? nullptr : &fromFile};
+  constexpr std::uint64_t kSpins = 2'000'000;
+  std::uint64_t seed = 1;
+  for (auto _ : state) {
+    const slotsim::RunResult run = slotsim::runSimulation(machine, kSpins, 1, seed++);
+    benchmark::DoNotOptimize(run.stats.creditOut);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kSpins));
+}
+BENCHMARK(BM_SimulatorMaths)
+    ->ArgName("math_file")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,8 +11,9 @@ void writeReportFields(JsonWriter& json, const Summary& s) {
       .field("shares", s.shares)
       .field("seed", s.seed)
       .field("sena", s.sena)
-      .field("bad_luck", s.badLuck)
-      .field("seconds", s.seconds)
+      .field("bad_luck", s.badLuck);
+  writeMath(json, s.math);
+  json.field("seconds", s.seconds)
       .field("spins_per_second", s.spinsPerSecond)
       .field("staked", s.staked)
       .field("paid", s.paid)

@@ -13,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/math_file.h"
 #include "merge.h"
 #include "options.h"
 #include "platform/services/printable.h"
@@ -24,6 +25,7 @@
 #include "simulation.h"
 #include "summary.h"
 #include "sweep.h"
+#include "tune.h"
 
 namespace {
 
@@ -87,11 +89,65 @@ int merge(int argc, char** argv) {
   options.badLuck = merged.run.badLuck;
   options.threads = merged.threads;
   options.shares = merged.run.shares;
+  options.math.file = merged.run.mathFile;
+  options.math.sha256 = merged.run.mathSha256;
   const slotsim::Summary summary = slotsim::summarize(options, merged.run.seed, merged.result);
   if (const int failed = printed(parsed.options->json ? slotsim::jsonReport(summary) : slotsim::textReport(summary))) {
     return failed;
   }
   return plotted(parsed.options->plot, slotsim::runPlotScript(summary, slotsim::isSvg(parsed.options->plot)));
+}
+
+template <typename T>
+bool stopsHere(const slotsim::Parsed<T>& parsed, int& exitCode) {
+  if (parsed.options) return false;
+  if (!parsed.error.empty()) fmt::print(stderr, "{}\n", parsed.error);
+  if (!parsed.help.empty()) fmt::print("{}", parsed.help);
+  exitCode = parsed.exitCode;
+  return true;
+}
+
+// 0 when the whole text reached the file, else 1 with one line on stderr.
+int writeFile(const std::string& file, const std::string& text) {
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  const bool written = out != nullptr && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  if (out == nullptr || std::fclose(out) != 0 || !written) {
+    fmt::print(stderr, "slot-sim: cannot write {}: {}\n", file, std::strerror(errno));
+    return 1;
+  }
+  return 0;
+}
+
+int math(int argc, char** argv) {
+  const auto parsed = slotsim::parseMathOptions(argc, argv);
+  if (int code = 0; stopsHere(parsed, code)) return code;
+  return writeFile(parsed.options->dump, engine::mathJson(engine::SlotMath::builtIn().tables()));
+}
+
+int tune(int argc, char** argv, int defaultThreads) {
+  const auto parsed = slotsim::parseTuneOptions(argc, argv, defaultThreads);
+  if (int code = 0; stopsHere(parsed, code)) return code;
+  const slotsim::TuneOptions& options = *parsed.options;
+  slotsim::TuneOutcome outcome;
+  try {
+    fmt::print("tuning {} of {} for a long-run return of {} (tolerance {}) at {} lines, bet {}, seed {}\n",
+               options.vary, options.mathFile, options.targetRtp, options.tolerance, options.lines, options.bet,
+               options.seed);
+    std::fflush(stdout);
+    std::size_t index = 0;
+    outcome = slotsim::tune(options, [&](const slotsim::TuneStep& step) {
+      fmt::print("{}", slotsim::stepLine(options, ++index, step));
+      std::fflush(stdout);
+    });
+  } catch (const engine::MathFileError& e) {
+    fmt::print(stderr, "slot-sim: {}\n", e.what());
+    return 2;
+  }
+  if (const int failed = printed(slotsim::outcomeText(options, outcome))) return failed;
+  if (!outcome.result) return 1;
+  if (options.out.empty()) return 0;
+  if (const int failed = writeFile(options.out, outcome.tunedJson)) return failed;
+  return printed(fmt::format("wrote    {}\n", options.out));
 }
 
 int sweep(const slotsim::Options& options, std::uint64_t seed) {
@@ -108,7 +164,7 @@ int sweep(const slotsim::Options& options, std::uint64_t seed) {
 }
 
 int sessions(const slotsim::Options& options, std::uint64_t seed) {
-  const slotsim::MachineSettings machine{options.lines, options.bet, options.sena, options.badLuck};
+  const slotsim::MachineSettings machine{options.lines, options.bet, options.sena, options.badLuck, options.math.math};
   ProgressDisplay progress(options.sessions->count);
   auto results = slotsim::runSessions(machine, *options.sessions, options.threads, seed, progress.report());
   progress.done();
@@ -123,7 +179,7 @@ int run(const slotsim::Options& options) {
   const std::uint64_t seed = options.seed ? *options.seed : drawnSeed();
   if (options.sweep) return sweep(options, seed);
   if (options.sessions) return sessions(options, seed);
-  const slotsim::MachineSettings machine{options.lines, options.bet, options.sena, options.badLuck};
+  const slotsim::MachineSettings machine{options.lines, options.bet, options.sena, options.badLuck, options.math.math};
   const slotsim::ShardSpec shard = options.shard.value_or(slotsim::ShardSpec{});
   const slotsim::RunPlan plan{machine,
                               options.spins,
@@ -140,9 +196,9 @@ int run(const slotsim::Options& options) {
   }
   const slotsim::Summary summary = slotsim::summarize(options, seed, result);
   if (options.shard) {
-    const slotsim::RunIdentity identity{seed,           options.spins, options.lines,
-                                        options.bet,    options.sena,  options.badLuck,
-                                        options.shares, shard.count,   shard.index};
+    const slotsim::RunIdentity identity{seed,         options.spins,     options.lines,      options.bet,
+                                        options.sena, options.badLuck,   options.shares,     shard.count,
+                                        shard.index,  options.math.file, options.math.sha256};
     return printed(slotsim::shardReport(summary, identity, result.shares));
   }
   if (const int failed = printed(options.json ? slotsim::jsonReport(summary) : slotsim::textReport(summary))) {
@@ -155,12 +211,27 @@ int run(const slotsim::Options& options) {
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "merge") return merge(argc - 1, argv + 1);
+  if (argc > 1 && std::string_view(argv[1]) == "math") return math(argc - 1, argv + 1);
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  if (argc > 1 && std::string_view(argv[1]) == "tune")
+    return tune(argc - 1, argv + 1, std::min(cores, slotsim::kMaxThreads));
   const slotsim::ParseOutcome parsed = slotsim::parseOptions(argc, argv, std::min(cores, slotsim::kMaxThreads));
   if (!parsed.options) {
     if (!parsed.error.empty()) fmt::print(stderr, "{}\n", parsed.error);
     if (!parsed.help.empty()) fmt::print("{}", parsed.help);
     return parsed.exitCode;
   }
-  return run(*parsed.options);
+  slotsim::Options options = *parsed.options;
+  engine::LoadedMath loaded;
+  if (!options.math.file.empty()) {
+    try {
+      loaded = engine::loadMathFile(options.math.file);
+    } catch (const engine::MathFileError& e) {
+      fmt::print(stderr, "slot-sim: {}\n", e.what());
+      return 2;
+    }
+    options.math.sha256 = loaded.sha256;
+    options.math.math = loaded.math.get();
+  }
+  return run(options);
 }

@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <sstream>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "engine/math_file.h"
 #include "options.h"
 #include "shard_checks.h"
 
@@ -43,6 +45,13 @@ std::optional<std::string> difference(const RunIdentity& a, const RunIdentity& b
   if (a.badLuck != b.badLuck) return fmt::format("bad luck {}, not {}", onOff(b.badLuck), onOff(a.badLuck));
   if (a.shares != b.shares) return fmt::format("{} shares, not {}", b.shares, a.shares);
   if (a.shardCount != b.shardCount) return fmt::format("{} shards, not {}", b.shardCount, a.shardCount);
+  if (a.mathSha256 != b.mathSha256) {
+    const auto maths = [](const RunIdentity& run) {
+      return run.mathFile.empty() ? std::string("the built-in maths")
+                                  : fmt::format("the maths of {} (sha256 {})", run.mathFile, run.mathSha256);
+    };
+    return fmt::format("{}, not {}", maths(b), maths(a));
+  }
   return std::nullopt;
 }
 
@@ -80,6 +89,29 @@ std::string missingShards(std::vector<std::uint64_t> given, std::uint64_t count)
                      missing > kNamed ? ", ..." : "", count, missing == 1 ? "is" : "are");
 }
 
+// The maths the shards were played on: the built-in ones, or their math file, which must
+// still hold what it held then, since the figures are checked against its tables.
+struct RunMaths {
+  std::shared_ptr<const engine::SlotMath> owned;
+  const engine::SlotMath* math = nullptr;
+};
+
+RunMaths runMaths(const RunIdentity& run) {
+  if (run.mathFile.empty()) return {nullptr, &engine::SlotMath::builtIn()};
+  engine::LoadedMath loaded;
+  try {
+    loaded = engine::loadMathFile(run.mathFile);
+  } catch (const engine::MathFileError& e) {
+    throw MergeError(fmt::format("merge: the shards were played on the math file {}, needed to check them: {}",
+                                 named(run.mathFile), e.what()));
+  }
+  if (loaded.sha256 != run.mathSha256) {
+    throw MergeError(fmt::format("merge: the math file {} has changed since the shards were played (sha256 {}, not {})",
+                                 named(run.mathFile), loaded.sha256, run.mathSha256));
+  }
+  return {loaded.math, loaded.math.get()};
+}
+
 }  // namespace
 
 MergedRun mergeShardFiles(const std::vector<std::string>& files) {
@@ -88,7 +120,6 @@ MergedRun mergeShardFiles(const std::vector<std::string>& files) {
     try {
       shards.push_back(readShardReport(readWhole(file)));
       checkRunRanges(shards.back().run);
-      checkShardFigures(shards.back());
     } catch (const ShardError& e) {
       throw MergeError(fmt::format("merge: {} {}", named(file), e.what()));
     }
@@ -99,6 +130,14 @@ MergedRun mergeShardFiles(const std::vector<std::string>& files) {
     if (const auto differs = difference(run, shards[f].run)) {
       throw MergeError(fmt::format("merge: {} belongs to another run than {} ({})", named(files[f]),
                                    named(files.front()), *differs));
+    }
+  }
+  const RunMaths maths = runMaths(run);
+  for (std::size_t f = 0; f < shards.size(); ++f) {
+    try {
+      checkShardFigures(shards[f], *maths.math);
+    } catch (const ShardError& e) {
+      throw MergeError(fmt::format("merge: {} {}", named(files[f]), e.what()));
     }
   }
   // Fewer files than shards: some are missing, whatever the files hold, and nothing the size
@@ -134,7 +173,7 @@ MergedRun mergeShardFiles(const std::vector<std::string>& files) {
   // whether they all name the run that was played.
   const ShardFile& last = shards[*fileOfShard.back()];
   try {
-    checkReplay(run, last.shares.back());
+    checkReplay(run, last.shares.back(), *maths.math);
   } catch (const ShardError& e) {
     throw MergeError(fmt::format("merge: {} {}", named(files[*fileOfShard.back()]), e.what()));
   }

@@ -4,11 +4,13 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <set>
 #include <stdexcept>
 
 #include "platform/services/printable.h"
+#include "engine/slot_defs.h"
 
 namespace slotsim {
 namespace {
@@ -154,11 +156,13 @@ std::string clipped(const std::string& text) {
 ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads) {
   CLI::App app{
       "Plays the machine for many spins on many threads and reports its return.\n"
-      "slot-sim merge FILE... combines the reports of the shards of a cluster run.",
+      "slot-sim merge FILE... combines the reports of the shards of a cluster run.\n"
+      "slot-sim math --dump FILE writes the built-in maths; slot-sim tune finds a value for a target return.",
       "slot-sim"};
   // Numbers are taken as text so that every bad value gets the same kind of message.
-  std::string spins = "1000000", lines = "25", bet = "6", threads = std::to_string(defaultThreads), seed, shares, shard,
-              sessions, credit, maxSpins = "1000000", plot;
+  std::string spins = "1000000", lines = std::to_string(engine::kMaxLines), bet = "6",
+              threads = std::to_string(defaultThreads), seed, shares, shard, sessions, credit, maxSpins = "1000000",
+              plot;
   Options options;
   const auto* spinsGiven =
       app.add_option("--spins", spins,
@@ -166,8 +170,12 @@ ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads)
                                  kMaxSpins))
           ->type_name("N")
           ->capture_default_str();
-  app.add_option("--lines", lines, "lines played, 1 to 25")->type_name("L")->capture_default_str();
-  app.add_option("--bet", bet, "bet per line, 1 to 10")->type_name("B")->capture_default_str();
+  app.add_option("--lines", lines, fmt::format("lines played, 1 to {}", engine::kMaxLines))
+      ->type_name("L")
+      ->capture_default_str();
+  app.add_option("--bet", bet, fmt::format("bet per line, 1 to {}", engine::kMaxBet))
+      ->type_name("B")
+      ->capture_default_str();
   app.add_option("--threads", threads, "worker threads (default: the core count)")
       ->type_name("T")
       ->capture_default_str();
@@ -192,11 +200,13 @@ ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads)
   app.add_flag("--json", options.json, "print one JSON object instead of text");
   app.add_flag("--csv", options.csv, "print the sweep's table as CSV");
   app.add_option("--plot", plot, "draw the run's charts into FILE.png or FILE.svg")->type_name("FILE");
+  app.add_option("--math", options.math.file, "play the maths of this math file (see `slot-sim math --dump`)")
+      ->type_name("FILE");
 
   return parseWith<Options>(app, argc, argv, [&] {
     options.spins = bounded("--spins", spins, 1, kMaxSpins);
-    options.lines = static_cast<int>(bounded("--lines", lines, 1, 25));
-    options.bet = static_cast<int>(bounded("--bet", bet, 1, 10));
+    options.lines = static_cast<int>(bounded("--lines", lines, 1, engine::kMaxLines));
+    options.bet = static_cast<int>(bounded("--bet", bet, 1, engine::kMaxBet));
     options.threads = static_cast<int>(bounded("--threads", threads, 1, kMaxThreads));
     if (seedGiven->count() > 0) options.seed = seedOf(seed);
     if (shardGiven->count() > 0) options.shard = shardOf(shard);
@@ -229,6 +239,65 @@ ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads)
     require(options.csv, !options.json, "--csv", "not with --json");
     require(!options.plot.empty(), !options.sweep, "--plot", "not with --sweep");
     require(!options.plot.empty(), !options.shard, "--plot", "not with --shard: plot the merged run");
+    return options;
+  });
+}
+
+Parsed<MathOptions> parseMathOptions(int argc, const char* const* argv) {
+  CLI::App app{"Writes the built-in maths as a math file, to edit and play with --math.", "slot-sim math"};
+  MathOptions options;
+  app.add_option("--dump", options.dump, "the math file to write")->type_name("FILE")->required();
+  return parseWith<MathOptions>(app, argc, argv, [&] { return options; });
+}
+
+namespace {
+
+double realNumber(const std::string& flag, const std::string& text) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [rest, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || rest != end || !std::isfinite(value)) {
+    throw FlagError(fmt::format("{}: not a number (got '{}')", flag, clipped(text)));
+  }
+  return value;
+}
+
+}  // namespace
+
+Parsed<TuneOptions> parseTuneOptions(int argc, const char* const* argv, int defaultThreads) {
+  CLI::App app{"Finds the value of one field of a math file that brings the long-run return to a target.",
+               "slot-sim tune"};
+  TuneOptions options;
+  std::string target, tolerance = "0.002", lines = std::to_string(engine::kMaxLines), bet = "6",
+                      threads = std::to_string(defaultThreads), seed = "1";
+  std::vector<std::string> range;
+  app.add_option("--math", options.mathFile, "the math file to tune")->type_name("FILE")->required();
+  app.add_option("--target-rtp", target, "the long-run return to reach, e.g. 0.95")->type_name("R")->required();
+  app.add_option("--vary", options.vary, "the field to vary, e.g. paytable[4].prize")->type_name("PATH")->required();
+  app.add_option("--range", range, "the values to search (default: half to twice the file's)")
+      ->type_name("LO HI")
+      ->expected(2);
+  app.add_option("--tolerance", tolerance, "the widest 95 % interval of a step")->type_name("T")->capture_default_str();
+  app.add_option("--out", options.out, "write the tuned math file here")->type_name("FILE");
+  app.add_option("--lines", lines, "lines played")->type_name("L")->capture_default_str();
+  app.add_option("--bet", bet, "bet per line")->type_name("B")->capture_default_str();
+  app.add_option("--threads", threads, "worker threads (default: the core count)")->type_name("T");
+  app.add_option("--seed", seed, "the seed every step plays")->type_name("S")->capture_default_str();
+  app.add_flag("--sena", options.sena, "switch the sena draw on");
+  app.add_flag("--bad-luck", options.badLuck, "switch the bad-luck count on");
+  return parseWith<TuneOptions>(app, argc, argv, [&] {
+    options.targetRtp = realNumber("--target-rtp", target);
+    if (options.targetRtp <= 0) throw FlagError("--target-rtp: must be above 0");
+    options.tolerance = realNumber("--tolerance", tolerance);
+    if (options.tolerance <= 0) throw FlagError("--tolerance: must be above 0");
+    if (!range.empty()) {
+      options.range = std::array<double, 2>{realNumber("--range", range[0]), realNumber("--range", range[1])};
+      if (!((*options.range)[0] < (*options.range)[1])) throw FlagError("--range: LO must be below HI");
+    }
+    options.lines = static_cast<int>(bounded("--lines", lines, 1, engine::kMaxLines));
+    options.bet = static_cast<int>(bounded("--bet", bet, 1, engine::kMaxBet));
+    options.threads = static_cast<int>(bounded("--threads", threads, 1, kMaxThreads));
+    options.seed = seedOf(seed);
     return options;
   });
 }

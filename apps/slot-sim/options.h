@@ -2,10 +2,13 @@
 // The simulator's command lines: a run (plain, one shard of a cluster run, a sweep or player
 // sessions) and `slot-sim merge FILE...`.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "math_choice.h"
 
 namespace slotsim {
 
@@ -36,6 +39,28 @@ struct Options {
   bool json = false;
   bool csv = false;
   std::string plot;  // a .png or .svg file, or empty
+  MathChoice math;   // the parser sets the file; the caller loads it
+};
+
+// `slot-sim math --dump FILE`.
+struct MathOptions {
+  std::string dump;
+};
+
+// `slot-sim tune`: the value of one field of a math file that brings the return to a target.
+struct TuneOptions {
+  std::string mathFile;
+  double targetRtp = 0.0;
+  std::string vary;                            // a JSON path such as paytable[4].prize
+  std::optional<std::array<double, 2>> range;  // none: half to twice the file's value
+  double tolerance = 0.002;                    // the widest 95 % interval of a step
+  std::string out;                             // the tuned file, or empty
+  int lines = 25;
+  int bet = 6;
+  int threads = 1;
+  std::uint64_t seed = 1;
+  bool sena = false;
+  bool badLuck = false;
 };
 
 struct MergeOptions {
@@ -67,6 +92,10 @@ inline constexpr std::uint64_t kSharesPerShard = 64;
 
 // `defaultThreads` is what --threads means when it is not given (the core count).
 ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads);
+
+// The arguments after `math` and after `tune`.
+Parsed<MathOptions> parseMathOptions(int argc, const char* const* argv);
+Parsed<TuneOptions> parseTuneOptions(int argc, const char* const* argv, int defaultThreads);
 
 // The arguments after `merge`.
 Parsed<MergeOptions> parseMergeOptions(int argc, const char* const* argv);

@@ -91,6 +91,7 @@ SessionSummary summarizeSessions(const Options& options, std::uint64_t seed, std
   s.lines = options.lines;
   s.bet = options.bet;
   s.seed = seed;
+  s.math = options.math;
   s.threads = options.threads;
   const auto n = static_cast<double>(sessions.size());
   const std::uint64_t stake = static_cast<std::uint64_t>(options.lines) * static_cast<std::uint64_t>(options.bet);
@@ -140,6 +141,7 @@ std::string sessionsText(const SessionSummary& s) {
   out += fmt::format("ended broke       {:8.3f} % (credit below the stake)\n", 100 * s.shareBroke);
   out += fmt::format("reached the limit {:8.3f} % ({} spins)\n", 100 * s.shareAtLimit, s.spec.maxSpins);
   out += fmt::format("seed              {}\n", s.seed);
+  out += mathLine(s.math);
   return out;
 }
 
@@ -152,9 +154,9 @@ std::string sessionsJson(const SessionSummary& s) {
       .field("lines", s.lines)
       .field("bet", s.bet)
       .field("seed", s.seed)
-      .field("threads", s.threads)
-      .field("mean_length", s.meanLength)
-      .field("mean_final_credit", s.meanFinalCredit);
+      .field("threads", s.threads);
+  writeMath(json, s.math);
+  json.field("mean_length", s.meanLength).field("mean_final_credit", s.meanFinalCredit);
   writePercentiles(json, "length", s.length);
   writePercentiles(json, "final_credit", s.finalCredit);
   json.field("share_ahead", s.shareAhead).field("share_broke", s.shareBroke).field("share_at_limit", s.shareAtLimit);

@@ -42,6 +42,7 @@ struct SessionSummary {
   int lines = 0;
   int bet = 0;
   std::uint64_t seed = 0;
+  MathChoice math;
   int threads = 0;
   double seconds = 0.0;
   Percentiles length{};

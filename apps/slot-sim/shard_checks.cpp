@@ -14,11 +14,9 @@
 namespace slotsim {
 namespace {
 
-using engine::SlotDefs;
-
-constexpr int kPayLines = 20;
-constexpr int kMaxLines = 25;
-constexpr int kMaxBet = 10;
+using engine::kMaxBet;
+using engine::kMaxLines;
+using engine::kPayLines;
 
 // Sums and products of figures read from a file: none may overflow.
 std::int64_t sum(std::int64_t a, std::int64_t b) {
@@ -40,11 +38,11 @@ std::int64_t signedCount(std::uint64_t n) {
 }
 
 // The most the pay lines and column lines can pay on one spin, in credits.
-std::int64_t largestLinePrize(int lines, int bet) {
+std::int64_t largestLinePrize(const engine::MathTables& tables, int lines, int bet) {
   std::int64_t line = 0;
-  for (const auto& row : SlotDefs::prizeLine) line = std::max<std::int64_t>(line, row[SlotDefs::LINE_PRIZE]);
+  for (const engine::PaytableRow& row : tables.paytable) line = std::max<std::int64_t>(line, row.prize);
   std::int64_t column = 0;
-  for (const auto& row : SlotDefs::prizeCol) column = std::max<std::int64_t>(column, row[SlotDefs::COL_PRIZE]);
+  for (const engine::ColumnPrize& col : tables.columns) column = std::max<std::int64_t>(column, col.prize);
   return bet * (std::min(lines, kPayLines) * line + std::max(lines - kPayLines, 0) * column);
 }
 
@@ -52,7 +50,7 @@ void require(bool holds, const std::string& what, std::uint64_t share) {
   if (!holds) throw ShardError(fmt::format("has impossible figures in share {}: {} (edited or damaged?)", share, what));
 }
 
-void checkShare(const RunIdentity& run, const ShareResult& share) {
+void checkShare(const RunIdentity& run, const ShareResult& share, const engine::MathTables& tables) {
   const engine::SlotStats& s = share.stats;
   const SpinTally& t = share.tally;
   const std::uint64_t at = share.index;
@@ -73,17 +71,18 @@ void checkShare(const RunIdentity& run, const ShareResult& share) {
   for (const std::int64_t count : s.countBonus) require(count <= spins, "more bonus rounds than spins", at);
   require(s.countBonus[2] <= s.countBonus[1], "more follow-on frog rounds than frog rounds", at);
 
-  require(s.creditOutSlot <= product(spins, largestLinePrize(run.lines, run.bet)),
+  require(s.creditOutSlot <= product(spins, largestLinePrize(tables, run.lines, run.bet)),
           "the lines paid more than the pay table allows", at);
-  const std::int64_t jackpotMinimum = sum(sum(product(s.countJackpot[0], SlotDefs::JACKPOT1_MIN / 100),
-                                              product(s.countJackpot[1], SlotDefs::JACKPOT2_MIN / 100)),
-                                          product(s.countJackpot[2], SlotDefs::JACKPOT3_MIN / 100));
+  std::int64_t jackpotMinimum = 0;
+  for (std::size_t level = 0; level < s.countJackpot.size(); ++level)
+    jackpotMinimum = sum(jackpotMinimum, product(s.countJackpot[level], tables.jackpotMinimum[level] / 100));
   require(s.creditOutJackpot >= jackpotMinimum, "the jackpots paid less than the jackpots won are worth", at);
   require(run.sena || (s.countSena == 0 && s.creditOutSena == 0), "sena prizes in a run without sena", at);
-  require(s.creditOutSena == product(s.countSena, engine::Slot::kSenaValue), "the sena paid is not its prize", at);
+  require(s.creditOutSena == product(s.countSena, std::int64_t{tables.sena.prize}), "the sena paid is not its prize",
+          at);
   std::int64_t badLuck = 0;
   for (std::size_t tier = 0; tier < s.countBadLuck.size(); ++tier) {
-    badLuck = sum(badLuck, product(s.countBadLuck[tier], std::int64_t{SlotDefs::BADLUCKPRIZE[tier]} * run.bet));
+    badLuck = sum(badLuck, product(s.countBadLuck[tier], std::int64_t{tables.badLuck.prize[tier]} * run.bet));
   }
   require((run.badLuck && run.lines == kMaxLines) || badLuck == 0, "bad-luck prizes where none can be won", at);
   require(s.creditOutBadLuck == badLuck, "the bad-luck prizes paid are not their table's", at);
@@ -138,13 +137,13 @@ void checkRunRanges(const RunIdentity& run) {
   outside("shards", run.shardCount, std::uint64_t{1}, run.shares);
 }
 
-void checkReplay(const RunIdentity& run, const ShareResult& share) {
+void checkReplay(const RunIdentity& run, const ShareResult& share, const engine::SlotMath& math) {
   const auto point = std::find_if(share.curve.rbegin(), share.curve.rend(),
                                   [](const CurvePoint& p) { return p.spins > 0 && p.spins <= kReplaySpins; });
   if (point == share.curve.rend()) return;
   Progress progress;
   const ShareResult again =
-      playShare({run.lines, run.bet, run.sena, run.badLuck}, share.index,
+      playShare({run.lines, run.bet, run.sena, run.badLuck, &math}, share.index,
                 platform::SeededRandom::streamSeed(run.seed, share.index), point->spins, progress);
   if (again.tally.returned != point->returned || again.tally.returnedSquares != point->returnedSquares) {
     throw ShardError(fmt::format(
@@ -154,10 +153,10 @@ void checkReplay(const RunIdentity& run, const ShareResult& share) {
   }
 }
 
-void checkShardFigures(const ShardFile& shard) {
+void checkShardFigures(const ShardFile& shard, const engine::SlotMath& math) {
   ShardTotals sums;
   for (const ShareResult& share : shard.shares) {
-    checkShare(shard.run, share);
+    checkShare(shard.run, share, math.tables());
     const engine::SlotStats& s = share.stats;
     sums.spins = sum(sums.spins, s.hands);
     sums.staked = sum(sums.staked, s.creditIn);

@@ -169,8 +169,9 @@ std::string shardReport(const Summary& part, const RunIdentity& run, std::span<c
       .field("bad_luck", run.badLuck)
       .field("shares", run.shares)
       .field("shards", run.shardCount)
-      .field("shard", run.shard)
-      .endObject();
+      .field("shard", run.shard);
+  if (!run.mathSha256.empty()) json.field("math_file", run.mathFile).field("math_sha256", run.mathSha256);
+  json.endObject();
   json.key("share_results").beginArray();
   for (const ShareResult& share : shares) writeShare(json, share);
   json.endArray().endObject();
@@ -197,9 +198,16 @@ ShardFile readShardReport(std::string_view text) {
       const std::int64_t number = figure(value);
       return static_cast<int>(std::min<std::int64_t>(number, std::numeric_limits<int>::max()));
     };
+    // A math file's name and digest are text; shards of the built-in maths carry neither.
+    const auto text = [&run](const char* key) -> std::string {
+      if (!run.contains(key)) return {};
+      if (!run.at(key).is_string()) throw ShardError(fmt::format("run.{} is not text", key));
+      return run.at(key).get<std::string>();
+    };
     file.run = {count(run.at("seed")),   count(run.at("spins")),     setting(run.at("lines")),
                 setting(run.at("bet")),  run.at("sena").get<bool>(), run.at("bad_luck").get<bool>(),
-                count(run.at("shares")), count(run.at("shards")),    count(run.at("shard"))};
+                count(run.at("shares")), count(run.at("shards")),    count(run.at("shard")),
+                text("math_file"),       text("math_sha256")};
     file.totals = readTotals(root);
     file.threads = root.at("threads").get<int>();
     file.seconds = root.at("seconds").get<double>();

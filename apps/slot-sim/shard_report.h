@@ -26,6 +26,8 @@ struct RunIdentity {
   std::uint64_t shares = 0;
   std::uint64_t shardCount = 1;
   std::uint64_t shard = 0;
+  std::string mathFile;    // empty: the built-in maths
+  std::string mathSha256;  // the maths every shard must share
 };
 
 // The shares [first, end) that shard `shard` of `shardCount` plays.

@@ -17,6 +17,7 @@ struct MachineSettings {
   int bet = 6;
   bool sena = false;
   bool badLuck = false;
+  const engine::SlotMath* math = nullptr;  // none: the built-in maths
 };
 
 class SimulatedMachine {
@@ -38,6 +39,7 @@ class SimulatedMachine {
     config.useSena = machine.sena;
     config.useBadLuck = machine.badLuck;
     config.simulator = true;
+    config.math = machine.math;
     config.saveGame = false;  // the store is thrown away with the machine
     return config;
   }

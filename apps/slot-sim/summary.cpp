@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math_model.h"
 #include "platform/services/seeded_random.h"
 
 namespace slotsim {
@@ -36,7 +37,9 @@ Summary summarize(const Options& options, std::uint64_t seed, const RunResult& r
   s.seconds = run.seconds;
   s.spinsPerSecond = share(static_cast<double>(s.spins), run.seconds);
   s.stats = stats;
-  s.jackpotOn = options.lines >= 25 && options.bet >= 2;
+  s.jackpotOn =
+      (options.math.math ? *options.math.math : engine::SlotMath::builtIn()).isJackpotOn(options.lines, options.bet);
+  s.math = options.math;
 
   s.staked = stats.creditIn;
   s.paid = stats.creditOut;

@@ -58,6 +58,7 @@ struct Summary {
   bool badLuck = false;
   double seconds = 0.0;
   double spinsPerSecond = 0.0;
+  MathChoice math;
 
   // What it returned. Returns are shares of the stakes; the spread is in stakes of one spin.
   std::int64_t staked = 0;

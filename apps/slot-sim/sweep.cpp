@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/slot_defs.h"
 #include "json_writer.h"
 
 namespace slotsim {
@@ -9,13 +10,17 @@ namespace slotsim {
 SweepResult runSweep(const Options& options, std::uint64_t seed, const ProgressReport& onProgress) {
   SweepResult sweep;
   std::uint64_t before = 0;  // spins of the configurations already done, for the progress bar
-  for (int lines = 1; lines <= 25; ++lines) {
-    for (int bet = 1; bet <= 10; ++bet) {
+  for (int lines = 1; lines <= engine::kMaxLines; ++lines) {
+    for (int bet = 1; bet <= engine::kMaxBet; ++bet) {
       Options one = options;
       one.lines = lines;
       one.bet = bet;
-      const RunPlan plan{
-          {lines, bet, options.sena, options.badLuck}, options.spins, seed, options.shares, 0, options.shares};
+      const RunPlan plan{{lines, bet, options.sena, options.badLuck, options.math.math},
+                         options.spins,
+                         seed,
+                         options.shares,
+                         0,
+                         options.shares};
       ProgressReport progress;
       if (onProgress) progress = [&](std::uint64_t done) { onProgress(before + done); };
       const RunResult run = runSimulation(plan, options.threads, progress);
@@ -35,6 +40,7 @@ std::string sweepText(const Options& options, std::uint64_t seed, const std::vec
   std::string out =
       fmt::format("{} spins per configuration, seed {} ({} shares), sena {}, bad luck {}\n", options.spins, seed,
                   options.shares, options.sena ? "on" : "off", options.badLuck ? "on" : "off");
+  out += mathLine(options.math);
   out += "lines  bet    return %      95 % interval     long-run %   hit freq %   jackpot\n";
   for (const SweepRow& r : rows) {
     out += fmt::format("{:5}{:5}{:12.3f}   {:8.3f} .. {:8.3f}{:12.3f}{:12.3f}   {}\n", r.lines, r.bet, 100 * r.rtp,
@@ -52,6 +58,7 @@ std::string sweepJson(const Options& options, std::uint64_t seed, const std::vec
       .field("shares", options.shares)
       .field("sena", options.sena)
       .field("bad_luck", options.badLuck);
+  writeMath(json, options.math);
   json.key("rows").beginArray();
   for (const SweepRow& r : rows) {
     json.beginObject().field("lines", r.lines).field("bet", r.bet).field("rtp", r.rtp);

@@ -52,6 +52,7 @@ std::string textReport(const Summary& s) {
   line(fmt::format("speed             {:.0f} spins/s ({:.2f} s on {} thread{})", s.spinsPerSecond, s.seconds, s.threads,
                    s.threads == 1 ? "" : "s"));
   line(fmt::format("seed              {} ({} shares)", s.seed, s.shares));
+  out += mathLine(s.math);
   line("engine statistics");
   for (const std::string& stat : engine::statsLines(s.stats)) line(fmt::format("  {}", stat));
   return out;

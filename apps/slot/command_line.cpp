@@ -79,9 +79,14 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
   all.push_back(app.add_flag("--simulator", options.simulator,
                              "The spin control runs the unattended simulator (statistics in the log) on a throwaway "
                              "game in memory: the saved game is never opened or changed"));
+  CLI::Option* math =
+      app.add_option("--math", options.mathFile,
+                     "Play the maths of this math file (slot-sim math --dump writes one) on a throwaway "
+                     "game in memory: the saved game is never opened or changed")
+          ->type_name("FILE");
   // For the window test only, never for players: hidden from --help, and played on a game in memory.
   CLI::Option* testBonuses = app.add_option("--test-bonuses", options.testBonuses)->group("");
-  for (CLI::Option* option : {dataDir, artSheet, soundSheet, screenShots, tourOnly, language, testBonuses}) {
+  for (CLI::Option* option : {dataDir, artSheet, soundSheet, screenShots, tourOnly, language, math, testBonuses}) {
     // Repeats are counted and refused below, with the flag's name.
     option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     all.push_back(option);
@@ -100,6 +105,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     checkValue(*tourOnly, options.tourOnly);
     checkValue(*language, options.language);
     checkValue(*testBonuses, options.testBonuses);
+    checkValue(*math, options.mathFile);
     if (language->count() > 0 && options.language != "en" && options.language != "pt" && options.language != "es")
       throw FlagError(fmt::format("unknown language '{}' for --lang: use en, pt or es", shown(options.language)));
     parsed.options = options;

@@ -17,6 +17,7 @@ struct Options {
   bool badLuck = false;     // the engine's switches for this run
   bool sena = false;
   bool simulator = false;
+  std::string mathFile;     // a designer's variant of the maths, played on a game in memory; "" for the game's
   std::string testBonuses;  // the window test's forced rounds; "" for players
 };
 

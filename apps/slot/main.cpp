@@ -10,6 +10,7 @@
 
 #include "art_tools.h"
 #include "command_line.h"
+#include "engine/math_file.h"
 #include "instance_lock.h"
 #include "launch_timer.h"
 #include "layout/game_assets.h"
@@ -70,9 +71,22 @@ int main(int argc, char** argv) {
   if (!options.soundSheet.empty()) return slot_app::writeSoundSheet(options.soundSheet);
   if (!options.screenShots.empty()) return slot_app::writeScreenTour(options.screenShots, options.tourOnly);
 
+  // A variant's maths are checked before any window opens: a file that cannot be played is one line.
+  engine::LoadedMath variant;
+  if (!options.mathFile.empty()) {
+    try {
+      variant = engine::loadMathFile(options.mathFile);
+    } catch (const engine::MathFileError& e) {
+      fmt::print(stderr, "slot: {}\n", e.what());
+      return 2;
+    }
+  }
+
   platform::StreamLog log;  // stderr only until the data folder is known: nothing is created before the display works
   // Drawn while the window opens: the sprites take a moment, the sounds follow on their own thread.
-  auto assetsBuilt = std::async(std::launch::async, [] { return layout::buildGameAssets(slot_app::assetsFolder()); });
+  const engine::MathTables& tables = variant.math ? variant.math->tables() : engine::SlotMath::builtIn().tables();
+  auto assetsBuilt =
+      std::async(std::launch::async, [&tables] { return layout::buildGameAssets(slot_app::assetsFolder(), tables); });
   std::unique_ptr<platform::sdl::SdlBackend> backend;
   try {
     platform::sdl::WindowOptions window;
@@ -101,8 +115,13 @@ int main(int argc, char** argv) {
   if (!lock.held())
     log.line(fmt::format("Cannot lock {}slot.lock ({}); not checking for another copy", folder, lock.error()));
 
-  // The simulator's spins and a test's forced rounds must never reach the player's saved game.
-  const bool inMemory = options.simulator || !options.testBonuses.empty();
+  // The simulator's spins, a test's forced rounds and a variant's maths must never reach the
+  // player's saved game.
+  const bool inMemory = options.simulator || !options.testBonuses.empty() || variant.math;
+  if (variant.math) {
+    log.line(fmt::format("Playing the maths \"{}\" of {} (sha256 {}) on a game in memory", variant.math->tables().name,
+                         variant.file, variant.sha256));
+  }
   const std::unique_ptr<platform::SettingsStore> store =
       inMemory ? std::make_unique<platform::MemorySettingsStore>() : slot_app::openSavedGame(folder, log);
   platform::SeededRandom random(freshSeed());
@@ -121,6 +140,7 @@ int main(int argc, char** argv) {
   machine.useBadLuck = options.badLuck;
   machine.useSena = options.sena;
   machine.simulator = options.simulator;
+  machine.math = variant.math.get();
   layout::registerScreens(runtime, view, machine);
   if (!options.testBonuses.empty() && !slot_app::forceBonuses(runtime, options.testBonuses)) {
     fmt::print(stderr, "slot: --test-bonuses takes bonus states 0 to 6 separated by commas\n");

@@ -8,13 +8,13 @@
 
 namespace art {
 
-SpriteCatalogue buildSpriteCatalogue(const std::filesystem::path& assets) {
+SpriteCatalogue buildSpriteCatalogue(const std::filesystem::path& assets, const engine::MathTables& tables) {
   SpriteCatalogue catalogue;
   addIconSprites(catalogue, assets);
   addSenaSprites(catalogue, assets);
   addBadLuckSprites(catalogue, assets);
   addBonusSprites(catalogue, assets);
-  addScreenSprites(catalogue, assets);
+  addScreenSprites(catalogue, assets, tables);
   return catalogue;
 }
 

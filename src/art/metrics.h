@@ -3,6 +3,7 @@
 // Screen geometry shared by every art builder and the screens that place the art.
 // All values are canvas pixels of the platform's work area.
 
+#include "engine/slot_defs.h"
 #include "platform/canvas.h"
 #include "platform/sprite.h"
 
@@ -17,8 +18,8 @@ inline constexpr int kPixelsPerUnit = static_cast<int>(platform::kPixelsPerUnit)
 inline constexpr int kBackgroundWidth = 1000;
 inline constexpr int kBackgroundHeight = 450;
 
-inline constexpr int kReels = 5;
-inline constexpr int kRows = 3;
+inline constexpr int kReels = engine::kReels;
+inline constexpr int kRows = engine::kRows;
 
 inline constexpr int kCellWidth = 92;
 inline constexpr int kCellHeight = 80;

@@ -23,8 +23,6 @@ constexpr std::array<std::string_view, kLineCount> kLineColours = {
     "#ffa600", "#ff2fa0", "#f2f2f2", "#ffe27a", "#9ff5ea", "#ffc7ff", "#c7ffb0",
 };
 
-static_assert(std::size(engine::SlotDefs::line) == 20, "lines 20..24 are the column lines");
-
 constexpr int kLeftIndicators = 13;
 
 std::string payLineDrawing(int line) {

@@ -6,10 +6,11 @@
 #include <string_view>
 
 #include "art/sprite_catalogue.h"
+#include "engine/slot_defs.h"
 
 namespace art {
 
-inline constexpr int kLineCount = 25;  // 20 pay lines, then the column lines of reels 0..4
+inline constexpr int kLineCount = engine::kMaxLines;  // the pay lines, then the column lines of reels 0..4
 
 // Arrays "PayLines", "LineIndicators" (lit) and "LineIndicatorsDark", indexed by line 0..24.
 void addPaylineSprites(SpriteCatalogue& catalogue);

@@ -16,27 +16,23 @@ namespace art {
 namespace {
 
 namespace p = palette;
-using engine::SlotDefs;
-
-constexpr int kIcons = static_cast<int>(std::size(SlotDefs::prizeCol));
-constexpr int kRows = static_cast<int>(std::size(SlotDefs::prizeLine));
 constexpr int kReelColumns = metrics::kReels;
 
-// The one icon a row asks for (table cells hold icon + 1, or -1 for any), and on how many reels.
+// The one icon a row asks for, and on how many reels.
 struct RowPattern {
   int icon = -1;
   int reels = 0;
   bool adjacent = true;
 };
 
-RowPattern pattern(int row) {
+RowPattern pattern(const engine::PaytableRow& row) {
   RowPattern out;
   int first = -1;
   int last = -1;
   for (int reel = 0; reel < kReelColumns; ++reel) {
-    const int cell = SlotDefs::prizeLine[row][reel];
-    if (cell <= 0) continue;
-    out.icon = cell - 1;
+    const int cell = row.icons[reel];
+    if (cell == engine::kAnyIcon) continue;
+    out.icon = cell;
     ++out.reels;
     if (first < 0) first = reel;
     last = reel;
@@ -117,14 +113,15 @@ platform::Sprite picture(int icon, const std::vector<PaytableEntry>& entries, co
 
 }  // namespace
 
-std::vector<PaytableEntry> paytableEntries(int icon) {
-  if (icon < 0 || icon >= kIcons) throw std::out_of_range(fmt::format("no icon {} in the paytable", icon));
+std::vector<PaytableEntry> paytableEntries(int icon, const engine::MathTables& tables) {
+  if (icon < 0 || icon >= engine::kIcons) throw std::out_of_range(fmt::format("no icon {} in the paytable", icon));
   std::vector<PaytableEntry> entries;
-  for (int row = 0; row < kRows; ++row) {
-    const auto rowPattern = pattern(row);
+  for (int row = 0; row < static_cast<int>(tables.paytable.size()); ++row) {
+    const engine::PaytableRow& cells = tables.paytable[static_cast<std::size_t>(row)];
+    const auto rowPattern = pattern(cells);
     if (rowPattern.icon != icon) continue;
-    const int prize = SlotDefs::prizeLine[row][SlotDefs::LINE_PRIZE];
-    const int jackpot = prize == 0 ? SlotDefs::prizeLine[row][SlotDefs::LINE_JACKPOT] : 0;
+    const int prize = cells.bonus != 0 ? -cells.bonus : cells.prize;
+    const int jackpot = prize == 0 ? cells.jackpot : 0;
     auto same = std::find_if(entries.begin(), entries.end(), [&](const PaytableEntry& e) {
       return e.reels == rowPattern.reels && e.prize == prize && e.jackpot == jackpot;
     });
@@ -137,7 +134,9 @@ std::vector<PaytableEntry> paytableEntries(int icon) {
   }
   std::stable_sort(entries.begin(), entries.end(),
                    [](const PaytableEntry& a, const PaytableEntry& b) { return a.reels > b.reels; });
-  entries.push_back({.column = true, .reels = 3, .prize = SlotDefs::prizeCol[icon][SlotDefs::COL_PRIZE], .rows = {}});
+  const engine::ColumnPrize& column = tables.columns[static_cast<std::size_t>(icon)];
+  const int columnPrize = column.bonus != 0 ? -column.bonus : column.prize;
+  if (columnPrize != 0) entries.push_back({.column = true, .reels = 3, .prize = columnPrize, .rows = {}});
   return entries;
 }
 
@@ -147,10 +146,11 @@ std::string prizeCaption(const PaytableEntry& entry) {
   return fmt::format("BONUS +{}", -entry.prize % 10);  // the units digit of the code is the multiplier step
 }
 
-void addPaytableSprites(SpriteCatalogue& catalogue, const std::filesystem::path& assets) {
+void addPaytableSprites(SpriteCatalogue& catalogue, const std::filesystem::path& assets,
+                        const engine::MathTables& tables) {
   std::vector<platform::SpriteRef> pictures;
-  for (int icon = 0; icon < kIcons; ++icon) {
-    pictures.push_back(std::make_shared<const platform::Sprite>(picture(icon, paytableEntries(icon), assets)));
+  for (int icon = 0; icon < engine::kIcons; ++icon) {
+    pictures.push_back(std::make_shared<const platform::Sprite>(picture(icon, paytableEntries(icon, tables), assets)));
   }
   catalogue.addArray("PaytablePictures", std::move(pictures));
 }

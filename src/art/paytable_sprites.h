@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "art/sprite_catalogue.h"
+#include "engine/math_model.h"
 
 namespace art {
 
@@ -24,11 +25,14 @@ struct PaytableEntry {
 };
 
 // The icon's entries: line entries by descending reel count in table order, then the column.
-std::vector<PaytableEntry> paytableEntries(int icon);
+std::vector<PaytableEntry> paytableEntries(int icon,
+                                           const engine::MathTables& tables = engine::SlotMath::builtIn().tables());
 
 // "2000", "JACKPOT 1", "BONUS +2": the caption an entry's prize is written as.
 std::string prizeCaption(const PaytableEntry& entry);
 
-void addPaytableSprites(SpriteCatalogue& catalogue, const std::filesystem::path& assets);
+// From `tables`: the game's own, or a designer's variant.
+void addPaytableSprites(SpriteCatalogue& catalogue, const std::filesystem::path& assets,
+                        const engine::MathTables& tables);
 
 }  // namespace art

@@ -8,12 +8,13 @@
 
 namespace art {
 
-void addScreenSprites(SpriteCatalogue& catalogue, const std::filesystem::path& assets) {
+void addScreenSprites(SpriteCatalogue& catalogue, const std::filesystem::path& assets,
+                      const engine::MathTables& tables) {
   addBackgroundSprites(catalogue, assets);
   addUiSprites(catalogue, assets);
   addPaylineSprites(catalogue);
   addMenuSprites(catalogue, assets);
-  addPaytableSprites(catalogue, assets);
+  addPaytableSprites(catalogue, assets, tables);
 }
 
 }  // namespace art

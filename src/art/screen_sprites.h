@@ -5,9 +5,11 @@
 #include <filesystem>
 
 #include "art/sprite_catalogue.h"
+#include "engine/math_model.h"
 
 namespace art {
 
-void addScreenSprites(SpriteCatalogue& catalogue, const std::filesystem::path& assets);
+void addScreenSprites(SpriteCatalogue& catalogue, const std::filesystem::path& assets,
+                      const engine::MathTables& tables);
 
 }  // namespace art

@@ -3,90 +3,41 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <iterator>
-
-#include "engine/slot_defs.h"
 
 namespace engine {
 namespace {
 
-constexpr int kRows = static_cast<int>(std::size(SlotDefs::prizeLine));
-constexpr int kPayLines = 20;
-constexpr int kLineKeys = 100000;  // five icons of a line as decimal digits, reel 0 first
+constexpr std::uint8_t kJackpotIcon = 9;
 
-constexpr int lineKey(const std::uint8_t (&icons)[5]) {
-  return (((icons[0] * 10 + icons[1]) * 10 + icons[2]) * 10 + icons[3]) * 10 + icons[4];
-}
+using LineCells = std::array<std::array<std::uint8_t, kReels>, kPayLines>;
 
-// Built by writing every row's matches from the last row up, so an earlier row overwrites a
-// later one and each key keeps its first match.
-constexpr std::array<std::int8_t, kLineKeys> buildFirstRow() {
-  std::array<std::int8_t, kLineKeys> table{};
-  for (auto& row : table) row = -1;
-  for (int r = kRows - 1; r >= 0; --r) {
-    const auto& pattern = SlotDefs::prizeLine[r];
-    int wildReels = 0;
-    for (int k = 0; k < 5; ++k) wildReels += pattern[k] <= 0;
-    int combinations = 1;
-    for (int w = 0; w < wildReels; ++w) combinations *= 10;
-    for (int n = 0; n < combinations; ++n) {
-      std::uint8_t icons[5]{};
-      int rest = n;
-      for (int k = 0; k < 5; ++k) {
-        if (pattern[k] > 0) {
-          icons[k] = static_cast<std::uint8_t>(pattern[k] - 1);
-        } else {
-          icons[k] = static_cast<std::uint8_t>(rest % 10);
-          rest /= 10;
-        }
-      }
-      table[lineKey(icons)] = static_cast<std::int8_t>(r);
-    }
-  }
-  return table;
-}
-
-constexpr std::array<std::int8_t, kLineKeys> kFirstRow = buildFirstRow();
-
-struct RowEffect {
-  std::int32_t prize;       // > 0 credits per credit of bet, < 0 a negated bonus code, 0 a jackpot row
-  std::uint8_t jackpot;     // level named when prize is 0
-  std::uint8_t namedReels;  // bit k: the row names an icon on reel k
-};
-
-constexpr std::array<RowEffect, kRows> buildRowEffects() {
-  std::array<RowEffect, kRows> effects{};
-  for (int r = 0; r < kRows; ++r) {
-    const auto& pattern = SlotDefs::prizeLine[r];
-    std::uint8_t named = 0;
-    for (int k = 0; k < 5; ++k) {
-      if (pattern[k] > 0) named = static_cast<std::uint8_t>(named | (1u << k));
-    }
-    effects[r] = {pattern[SlotDefs::LINE_PRIZE], static_cast<std::uint8_t>(pattern[SlotDefs::LINE_JACKPOT]), named};
-  }
-  return effects;
-}
-
-constexpr std::array<RowEffect, kRows> kRowEffects = buildRowEffects();
-
-// Winning cells of pay line j for each set of named reels.
-constexpr std::array<std::array<std::uint16_t, 32>, kPayLines> buildLineCells() {
-  std::array<std::array<std::uint16_t, 32>, kPayLines> cells{};
+constexpr LineCells builtInLineCells() {
+  LineCells cells{};
   for (int j = 0; j < kPayLines; ++j) {
-    for (unsigned named = 0; named < 32; ++named) {
-      unsigned bits = 0;
-      for (int k = 0; k < 5; ++k) {
-        if (named & (1u << k)) bits |= 1u << (SlotDefs::line[j][k] * 5 + k);
-      }
-      cells[j][named] = static_cast<std::uint16_t>(bits);
-    }
+    for (int k = 0; k < kReels; ++k) cells[j][k] = static_cast<std::uint8_t>(k * kRows + SlotDefs::line[j][k]);
   }
   return cells;
 }
+constexpr LineCells kBuiltInLineCells = builtInLineCells();
 
-constexpr std::array<std::array<std::uint16_t, 32>, kPayLines> kLineCells = buildLineCells();
-
-constexpr std::uint8_t kJackpotIcon = 9;
+// The first matching row of every pay line, all looked up before the first branch on one so
+// that their cache misses overlap; returns bit j set where line j matches. With the built-in
+// lines, unrolled, the cells become constants.
+template <bool kBuiltInLines>
+std::uint32_t lookUpLines(const SlotMath& math, const std::int32_t (&digits)[kCells],
+                          std::array<std::int8_t, kPayLines>& firstRows) {
+  const std::int8_t* firstRow = math.firstRows();
+  const LineCells& lines = kBuiltInLines ? kBuiltInLineCells : math.lineCells();
+  std::uint32_t matched = 0;
+#pragma GCC unroll 20
+  for (int j = 0; j < kPayLines; ++j) {
+    const auto& cells = lines[j];
+    firstRows[j] =
+        firstRow[digits[cells[0]] + digits[cells[1]] + digits[cells[2]] + digits[cells[3]] + digits[cells[4]]];
+    matched |= static_cast<std::uint32_t>(firstRows[j] >= 0) << j;
+  }
+  return matched;
+}
 
 }  // namespace
 
@@ -106,35 +57,36 @@ bool addBonusState(Evaluation& ev, std::int32_t value) {
   return true;
 }
 
-int firstMatchingRow(const std::uint8_t (&icons)[5]) { return kFirstRow[lineKey(icons)]; }
+int firstMatchingRow(const std::uint8_t (&icons)[kReels]) {
+  return SlotMath::builtIn().firstRow(SlotMath::lineKey(icons));
+}
 
 bool evaluateGrid(const SlotGrid& grid, std::uint16_t lines, std::uint16_t bet, bool useDice, Evaluation& ev) {
-  ev = Evaluation{};
-  const bool jackpotOn = lines >= 25 && bet >= 2;
+  return evaluateGrid(SlotMath::builtIn(), grid, lines, bet, useDice, ev);
+}
 
-  // Each cell's icon as its reel's decimal digit of a line key, so a key is five additions.
-  constexpr std::int32_t kDigit[5] = {10000, 1000, 100, 10, 1};
-  std::int32_t digits[5][3];
-  for (int k = 0; k < 5; ++k) {
-    for (int row = 0; row < 3; ++row) digits[k][row] = grid[k][row] * kDigit[k];
+bool evaluateGrid(const SlotMath& math, const SlotGrid& grid, std::uint16_t lines, std::uint16_t bet, bool useDice,
+                  Evaluation& ev) {
+  ev = Evaluation{};
+  const MathTables& tables = math.tables();
+  const bool jackpotOn = math.isJackpotOn(lines, bet);
+
+  // Each cell's icon as its reel's decimal digit of a line key, reel-major, so a key is five
+  // additions.
+  constexpr std::int32_t kDigit[kReels] = {10000, 1000, 100, 10, 1};
+  std::int32_t digits[kCells];
+  for (int k = 0; k < kReels; ++k) {
+    for (int row = 0; row < kRows; ++row) digits[k * kRows + row] = grid[k][row] * kDigit[k];
   }
-  // Every look-up before the first branch on one, so their cache misses overlap. Unrolled,
-  // the line table's rows become constants.
   std::array<std::int8_t, kPayLines> firstRows;
-  std::uint32_t matched = 0;  // bit j: pay line j matches a row
-#pragma GCC unroll 20
-  for (int j = 0; j < kPayLines; ++j) {
-    const auto& rows = SlotDefs::line[j];
-    firstRows[j] = kFirstRow[digits[0][rows[0]] + digits[1][rows[1]] + digits[2][rows[2]] + digits[3][rows[3]] +
-                             digits[4][rows[4]]];
-    matched |= static_cast<std::uint32_t>(firstRows[j] >= 0) << j;
-  }
+  std::uint32_t matched =
+      math.hasBuiltInLines() ? lookUpLines<true>(math, digits, firstRows) : lookUpLines<false>(math, digits, firstRows);
   // Only the matching lines, in line order: no branch on every losing line.
   matched &= (1u << std::min<int>(lines, kPayLines)) - 1;
   for (; matched != 0; matched &= matched - 1) {
     const int j = std::countr_zero(matched);
     const int r = firstRows[j];
-    const RowEffect& effect = kRowEffects[r];
+    const SlotMath::RowEffect& effect = math.rowEffect(r);
     if (effect.prize > 0) {
       ev.slotPrize += static_cast<std::uint32_t>(effect.prize);
     } else if (effect.prize < 0) {
@@ -143,28 +95,30 @@ bool evaluateGrid(const SlotGrid& grid, std::uint16_t lines, std::uint16_t bet, 
       ev.payJackpot = effect.jackpot;
     }
     ev.linePrizeMask |= 1u << j;
-    ev.iconPrizeMask |= kLineCells[j][effect.namedReels];
+    ev.iconPrizeMask |= math.lineWinCells(j, effect.namedReels);
   }
 
-  for (int c = 0; c < 5 && c + 20 < lines; ++c) {
+  for (int c = 0; c < kColumnLines && c + kPayLines < lines; ++c) {
     const std::uint8_t icon = grid[c][0];
     if (grid[c][1] != icon || grid[c][2] != icon) continue;
-    const std::int32_t prize = SlotDefs::prizeCol[icon][SlotDefs::COL_PRIZE];
+    const std::int32_t prize = math.columnEffect(icon);
+    if (prize == 0) continue;  // a column that pays nothing is no win
     if (prize > 0) {
       ev.slotPrize += static_cast<std::uint32_t>(prize);
     } else if (prize < 0 && !addBonusState(ev, -prize)) {
       return false;
     }
-    ev.linePrizeMask |= 1u << (20 + c);
-    ev.iconPrizeMask |= (1u << c) | (1u << (c + 5)) | (1u << (c + 10));
+    ev.linePrizeMask |= 1u << (kPayLines + c);
+    for (int row = 0; row < kRows; ++row) ev.iconPrizeMask |= 1u << cellIndex(c, row);
   }
 
-  if (useDice && ev.slotPrize >= 20u * bet) {
+  const BonusTables& bonus = tables.bonus;
+  if (useDice && ev.slotPrize >= static_cast<std::uint32_t>(bonus.diceLinePrize) * bet) {
     int jackpotIcons = 0;
     for (const auto& reel : grid) {
       for (const std::uint8_t icon : reel) jackpotIcons += icon == kJackpotIcon;
     }
-    if (jackpotIcons >= 3) {
+    if (jackpotIcons >= bonus.diceJackpotIcons) {
       if (ev.state != SlotState::BET) return false;
       ev.state = SlotState::BONUS6;
     }

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/icon_draw.h"
 #include "engine/slot_defs.h"
 
 namespace engine {
@@ -28,7 +27,7 @@ static_assert(kSaveKeys[kFirstJackpotKey] == "PJACKPOT1" && kSaveKeys[kFirstJack
 static_assert(kSaveKeys[kFirstSenaKey] == "SENA1" && kSaveKeys[kFirstSenaKey + 5] == "SENA6");
 static_assert(kSaveKeys[kSenaMaskKey] == "SENAMASK");
 static_assert(kSaveKeys[kFirstBadLuckKey] == "BADLUCK0" && kSaveKeys[kFirstBadLuckKey + 9] == "BADLUCK9");
-static_assert(kFirstBadLuckKey + 10 == Slot::kSaveKeyCount, "every key has its place in the batch");
+static_assert(kFirstBadLuckKey + kMaxBet == Slot::kSaveKeyCount, "every key has its place in the batch");
 
 // The store keeps signed integers; unsigned fields travel as their 32-bit pattern.
 constexpr std::int32_t asStored(std::uint32_t value) { return static_cast<std::int32_t>(value); }
@@ -44,6 +43,7 @@ Slot::Slot(platform::SettingsStore& store, platform::Random& random, const platf
       random_(random),
       clock_(clock),
       log_(log),
+      math_(config.math ? *config.math : SlotMath::builtIn()),
       USE_DICE(config.useDice),
       USE_SENA(config.useSena),
       USE_BADLUCK(config.useBadLuck) {}
@@ -55,11 +55,12 @@ std::int32_t Slot::init() {
   data.slotPrize = 0;
   data.bonusPrize = 0;
   data.lastDailyCredit = now();
-  data.lines = 25;
+  data.lines = kMaxLines;
   data.bet = 1;
-  data.jackpot1 = SlotDefs::JACKPOT1_MIN;
-  data.jackpot2 = SlotDefs::JACKPOT2_MIN;
-  data.jackpot3 = SlotDefs::JACKPOT3_MIN;
+  const auto& minimum = math_.tables().jackpotMinimum;
+  data.jackpot1 = asU32(minimum[0]);
+  data.jackpot2 = asU32(minimum[1]);
+  data.jackpot3 = asU32(minimum[2]);
   data.bonusMultiplier = 0;
   data.badLuckCount.fill(0);
   randSena();
@@ -72,9 +73,9 @@ std::int32_t Slot::init() {
   if ((data.flags & FLAG_HAS_SAVE) == 0) return 0;
 
   data.credit = simulator ? kNewGameCredit : asU32(store_.getInt("PCREDIT", asStored(kNewGameCredit)));
-  data.jackpot1 = asU32(store_.getInt("PJACKPOT1", SlotDefs::JACKPOT1_MIN));
-  data.jackpot2 = asU32(store_.getInt("PJACKPOT2", SlotDefs::JACKPOT2_MIN));
-  data.jackpot3 = asU32(store_.getInt("PJACKPOT3", SlotDefs::JACKPOT3_MIN));
+  data.jackpot1 = asU32(store_.getInt("PJACKPOT1", minimum[0]));
+  data.jackpot2 = asU32(store_.getInt("PJACKPOT2", minimum[1]));
+  data.jackpot3 = asU32(store_.getInt("PJACKPOT3", minimum[2]));
   data.lastDailyCredit = asU32(store_.getInt("PLASTDAILY", asStored(now())));
   for (std::size_t i = 0; i < data.sena.size(); ++i) {
     const auto fallback = static_cast<std::int32_t>(i + 1);
@@ -164,9 +165,9 @@ std::uint32_t Slot::toEpochTime(const platform::LocalDateTime& dateTime) {
 }
 
 void Slot::shuffleIcons() {
-  const IconTable& icons = data.bet == 1 ? kIconsB1 : kIconsBx;
+  const IconTable& icons = math_.icons(data.bet);
   // One call for the fifteen draws, reel by reel and top row first, as cell-by-cell draws came.
-  std::array<std::int32_t, 15> draws;
+  std::array<std::int32_t, kCells> draws;
   random_.fillRange(draws, 0, icons.sum());
   const std::int32_t* next = draws.data();
   for (auto& reel : data.slot) {
@@ -183,19 +184,19 @@ void Slot::randSena() {
 }
 
 std::uint32_t Slot::getBetPrice() {
-  if (data.lines == 0 || data.lines > 25) data.lines = 25;
-  if (data.bet == 0 || data.bet > 10) data.bet = 1;
+  if (data.lines == 0 || data.lines > kMaxLines) data.lines = kMaxLines;
+  if (data.bet == 0 || data.bet > kMaxBet) data.bet = 1;
   return static_cast<std::uint32_t>(data.lines) * data.bet;
 }
 
 void Slot::betUp() {
   if (data.state != SlotState::BET) return;
-  data.bet = static_cast<std::uint16_t>(data.bet >= 10 ? 1 : data.bet + 1);
+  data.bet = static_cast<std::uint16_t>(data.bet >= kMaxBet ? 1 : data.bet + 1);
 }
 
 void Slot::lineUp() {
   if (data.state != SlotState::BET) return;
-  data.lines = static_cast<std::uint16_t>(data.lines >= 25 ? 1 : data.lines + 1);
+  data.lines = static_cast<std::uint16_t>(data.lines >= kMaxLines ? 1 : data.lines + 1);
 }
 
 void Slot::setBet(std::uint16_t bet) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/bonus_record.h"
+#include "engine/math_model.h"
 #include "engine/prize_evaluator.h"
 #include "engine/slot_data.h"
 #include "engine/slot_state.h"
@@ -26,14 +27,14 @@ struct SlotConfig {
   bool useDice = true;
   bool useSena = false;
   bool useBadLuck = false;
-  bool simulator = false;  // init ignores the saved credit
-  bool saveGame = true;    // false: nothing is ever written, for tools that throw the record away
+  bool simulator = false;          // init ignores the saved credit
+  bool saveGame = true;            // false: nothing is ever written, for tools that throw the record away
+  const SlotMath* math = nullptr;  // the maths played by, which must outlive the Slot; none: the built-in
 };
 
 class Slot {
  public:
   static constexpr std::uint32_t kNewGameCredit = 10000;
-  static constexpr std::uint32_t kSenaValue = 20000;
   static constexpr std::uint32_t kRewardCredit = 4000;
   static constexpr std::uint32_t kDailyInterval = 43200;  // seconds
   static constexpr std::size_t kSaveKeyCount = 23;
@@ -52,7 +53,7 @@ class Slot {
   SlotState getState() const { return data.state; }
   std::uint32_t getBet() const { return data.bet; }
   std::uint32_t getLines() const { return data.lines; }
-  // The stake lines * bet, after putting lines back to 25 and bet back to 1 when out of range.
+  // The stake lines * bet, after putting lines back to all lines and bet back to 1 when out of range.
   std::uint32_t getBetPrice();
   void betUp();
   void lineUp();
@@ -63,7 +64,7 @@ class Slot {
   std::uint32_t getLinePrizeMask() const { return linePrizeMask; }
   std::uint32_t getIconPrizeMask() const { return iconPrizeMask; }
 
-  bool isJackpotOn() const { return data.lines >= 25 && data.bet >= 2; }
+  bool isJackpotOn() const { return math_.isJackpotOn(data.lines, data.bet); }
   std::uint32_t getJackpot1() const { return data.jackpot1 / 100; }
   std::uint32_t getJackpot2() const { return data.jackpot2 / 100; }
   std::uint32_t getJackpot3() const { return data.jackpot3 / 100; }
@@ -71,14 +72,14 @@ class Slot {
   std::uint32_t getJackpot2Prize() const { return payJackpot == 2 ? jackpotWon : 0; }
   std::uint32_t getJackpot3Prize() const { return payJackpot == 3 ? jackpotWon : 0; }
 
-  std::uint32_t getSenaValue() const { return kSenaValue; }
+  std::uint32_t getSenaValue() const { return math_.tables().sena.prize; }
   const std::array<std::uint8_t, 6>& getSenaNumbers() const { return data.sena; }
   std::uint32_t getSenaMask() const { return data.senaMask; }
   std::uint32_t getLastSenaNumber() const { return data.lastSena; }
   std::uint32_t getSenaPrize() const { return senaPrize; }
 
   std::uint32_t getBadLuckPrize() const { return badLuckPrize; }
-  std::int32_t getBadLuckIndex() const { return data.bet >= 1 && data.bet <= 10 ? data.bet - 1 : 0; }
+  std::int32_t getBadLuckIndex() const { return data.bet >= 1 && data.bet <= kMaxBet ? data.bet - 1 : 0; }
   std::int32_t getBadLuckCount() const { return data.badLuckCount[getBadLuckIndex()]; }
   std::int32_t getBadLuckId() const { return badLuckId; }
 
@@ -115,6 +116,7 @@ class Slot {
 
   // Read-only views for the machine screen's trace and for tools.
   const SlotData& getData() const { return data; }
+  const SlotMath& math() const { return math_; }
   std::uint32_t getPayJackpot() const { return payJackpot; }
   std::uint32_t getJackpotWon() const { return jackpotWon; }
 
@@ -167,7 +169,7 @@ class Slot {
   void payOutJackpot();
   void playSena();
   void playBadLuck();
-  bool isSenaOn() const { return data.lines >= 25; }
+  bool isSenaOn() const { return data.lines >= kMaxLines; }
   // Adds a top-up to the credit and to its total.
   void topUp(std::uint32_t value, std::string_view source);
   // One log line for a change of the credit from `before`, with the change and the new credit,
@@ -183,6 +185,7 @@ class Slot {
   platform::Random& random_;
   const platform::Clock& clock_;
   platform::Log& log_;
+  const SlotMath& math_;
 
   bool initialized = false;
   std::uint32_t jackpotWon = 0;

@@ -12,9 +12,11 @@ constexpr std::uint32_t kSuns = 12;
 constexpr std::uint32_t kFrogs = 5;
 constexpr int kLastSunPick = 11;  // the eleventh pick ends the round
 
-constexpr std::int32_t kSunValues[8] = {10, 20, 50, 100, 20, 50, 100, -1};  // -1: bad sun
-constexpr std::uint32_t kFrogBase[4] = {50, 75, 100, 150};                  // class 4 leads on to BONUS3
-constexpr std::uint32_t kFollowOnFrogBase[5] = {150, 200, 250, 500, 1000};
+// A draw from the wide range with its chance, else from the narrow one.
+std::int32_t drawSplit(platform::Random& random, const SplitRange& split) {
+  const auto& range = random.range(0, 100) >= 100 - split.wideChance ? split.wide : split.narrow;
+  return random.range(range[0], range[1] + 1);
+}
 
 bool isLowFrog(std::int32_t frogClass) { return frogClass == 0 || frogClass == 1; }
 
@@ -38,7 +40,8 @@ std::int32_t Slot::bonus1Pick(std::uint32_t pos) {
   for (std::size_t i = 0; i < kSuns; ++i) goodSuns += data.bonusValues[i] > 0;
   if (goodSuns == 0) countBonus1 += 1;
 
-  const std::int32_t value = kSunValues[random_.range(0, 8)];
+  const auto& suns = math_.tables().bonus.sunValues;
+  const std::int32_t value = suns[static_cast<std::size_t>(random_.range(0, static_cast<std::int32_t>(suns.size())))];
   data.bonusValues[pos] = value;
   if (value >= 1) {
     const std::uint32_t amount = std::uint32_t{data.bonusMultiplier} * data.bet * static_cast<std::uint32_t>(value);
@@ -69,7 +72,7 @@ std::int32_t Slot::bonus2Pick(std::uint32_t pos) {
   auto& frogs = data.bonusValues;
   shuffleFrogs(frogs, random_);
   // A second chance moves a low class away from the picked frog.
-  if (isLowFrog(frogs[pos]) && random_.range(0, 100) < 60) {
+  if (isLowFrog(frogs[pos]) && random_.range(0, 100) < math_.tables().bonus.frogSecondChance) {
     std::uint32_t k = (pos + 1) % kFrogs;
     if (isLowFrog(frogs[k])) k = (k + 1) % kFrogs;
     std::swap(frogs[pos], frogs[k]);
@@ -81,7 +84,8 @@ std::int32_t Slot::bonus2Pick(std::uint32_t pos) {
   if (frogClass == 4) {
     data.state = SlotState::BONUS3;
   } else {
-    data.bonusPrize = kFrogBase[frogClass] * data.bonusMultiplier * data.bet;
+    data.bonusPrize = static_cast<std::uint32_t>(math_.tables().bonus.frogPrize[static_cast<std::size_t>(frogClass)]) *
+                      data.bonusMultiplier * data.bet;
     data.state = SlotState::BET;
     payBonus(data.bonusPrize, creditOutBonus2);
   }
@@ -96,7 +100,9 @@ std::int32_t Slot::bonus3Pick(std::uint32_t pos) {
   shuffleFrogs(data.bonusValues, random_);
   SLOT_DEBUG_ASSERT(data.bonusValues[pos] >= 0 && data.bonusValues[pos] < 5, "frog class outside the frog tables");
   data.state = SlotState::BET;
-  data.bonusPrize = kFollowOnFrogBase[data.bonusValues[pos]] * data.bonusMultiplier * data.bet;
+  const auto frogClass = static_cast<std::size_t>(data.bonusValues[pos]);
+  data.bonusPrize =
+      static_cast<std::uint32_t>(math_.tables().bonus.followOnFrogPrize[frogClass]) * data.bonusMultiplier * data.bet;
   payBonus(data.bonusPrize, creditOutBonus3);
   countBonus3 += 1;
   saveAfterDraws();
@@ -105,7 +111,8 @@ std::int32_t Slot::bonus3Pick(std::uint32_t pos) {
 
 std::int32_t Slot::bonus4Pick() {
   if (data.state != SlotState::BONUS4) return -1;
-  data.bonusValues[0] = random_.range(0, 301) + 100;
+  const auto& roulette = math_.tables().bonus.roulette;
+  data.bonusValues[0] = random_.range(0, roulette[1] - roulette[0] + 1) + roulette[0];
   data.state = SlotState::BET;
   data.bonusPrize = static_cast<std::uint32_t>(data.bonusValues[0]) * data.bonusMultiplier * data.bet;
   payBonus(data.bonusPrize, creditOutBonus4);
@@ -116,8 +123,8 @@ std::int32_t Slot::bonus4Pick() {
 
 std::int32_t Slot::bonus5Pick() {
   if (data.state != SlotState::BONUS5) return -1;
-  data.bonusValues[0] = static_cast<std::int32_t>(data.bonusMultiplier * data.bet * 50);
-  data.bonusValues[1] = random_.range(0, 100) >= 70 ? random_.range(1, 25) : random_.range(3, 15);
+  data.bonusValues[0] = static_cast<std::int32_t>(data.bonusMultiplier * data.bet * math_.tables().bonus.jaguarBase);
+  data.bonusValues[1] = drawSplit(random_, math_.tables().bonus.jaguarFactor);
   data.state = SlotState::BET;
   data.bonusPrize = static_cast<std::uint32_t>(data.bonusValues[0]) * static_cast<std::uint32_t>(data.bonusValues[1]);
   payBonus(data.bonusPrize, creditOutBonus5);
@@ -128,7 +135,7 @@ std::int32_t Slot::bonus5Pick() {
 
 std::int32_t Slot::bonus6Pick() {
   if (data.state != SlotState::BONUS6) return -1;
-  const std::int32_t face = random_.range(0, 100) >= 40 ? random_.range(1, 7) : random_.range(2, 6);
+  const std::int32_t face = drawSplit(random_, math_.tables().bonus.diceFace);
   data.bonusValues[0] = face;
   data.state = SlotState::BET;
   // The spin already paid its line prize once; the dice adds face - 1 more.

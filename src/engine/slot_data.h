@@ -3,12 +3,13 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/slot_defs.h"
 #include "engine/slot_state.h"
 
 namespace engine {
 
-// Icon ids by [reel 0..4][row 0..2], row 0 on top.
-using SlotGrid = std::array<std::array<std::uint8_t, 3>, 5>;
+// Icon ids by [reel][row], row 0 on top.
+using SlotGrid = std::array<std::array<std::uint8_t, kRows>, kReels>;
 
 // The game record. Only credit, the jackpots, the daily stamp, the sena card, the
 // bad-luck counters and a bonus round in progress (bonus_record.h) are saved; the rest
@@ -34,7 +35,7 @@ class SlotData {
   std::uint16_t flags = 0;
   SlotGrid slot{};
   std::array<std::uint8_t, 6> sena{};
-  std::array<std::uint8_t, 10> badLuckCount{};  // index = bet - 1
+  std::array<std::uint8_t, kMaxBet> badLuckCount{};  // index = bet - 1
 };
 
 }  // namespace engine

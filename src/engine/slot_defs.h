@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 namespace engine {
 
@@ -103,7 +105,7 @@ struct SlotDefs {
   };
 
   // Pay line j visits row line[j][k] on reel k (0 = top). Lines activate in this order.
-  static constexpr std::uint8_t line[20][5] = {
+  static constexpr std::uint8_t line[][5] = {
       {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}, {2, 2, 2, 2, 2}, {0, 1, 2, 1, 0}, {2, 1, 0, 1, 2},
       {0, 0, 1, 2, 2}, {2, 2, 1, 0, 0}, {1, 2, 2, 2, 1}, {1, 0, 0, 0, 1}, {1, 0, 1, 2, 1},
       {1, 2, 1, 0, 1}, {2, 1, 0, 0, 0}, {0, 1, 2, 2, 2}, {0, 0, 0, 1, 2}, {2, 2, 2, 1, 0},
@@ -111,5 +113,22 @@ struct SlotDefs {
   };
 };
 // clang-format on
+
+// The machine's shape. Cells are numbered row by row, top row first.
+inline constexpr int kReels = 5;
+inline constexpr int kRows = 3;
+inline constexpr int kCells = kReels * kRows;
+inline constexpr int kPayLines = static_cast<int>(std::size(SlotDefs::line));
+inline constexpr int kColumnLines = kReels;  // lines kPayLines.. are the columns of reels 0..4
+inline constexpr int kMaxLines = kPayLines + kColumnLines;
+inline constexpr int kMaxBet = 10;
+inline constexpr int kJackpotMinBet = 2;
+
+constexpr int cellIndex(int reel, int row) { return row * kReels + reel; }
+
+// Jackpots can be won only with every line on and at least the jackpot bet, the maths' or this one.
+constexpr bool isJackpotOn(int lines, int bet, int minBet = kJackpotMinBet) {
+  return lines >= kMaxLines && bet >= minBet;
+}
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 
 #include "engine/saturating.h"
 #include "engine/slot.h"
-#include "engine/slot_defs.h"
 
 namespace engine {
 namespace {
@@ -15,18 +14,20 @@ constexpr std::uint16_t kFullCard = 0x3f;
 void Slot::playSena() {
   senaPrize = 0;
   if (!isSenaOn()) return;
+  const Sena& sena = math_.tables().sena;
   data.lastSena = static_cast<std::uint16_t>(random_.range(1, 91));
 
   // Two damping passes make hits rare, and rarer once the card is started.
   for (const std::uint8_t number : data.sena) {
-    if (number == data.lastSena && random_.range(0, 100) < 80 - data.bet) {
+    if (number == data.lastSena && random_.range(0, 100) < sena.firstPassRedraw - data.bet) {
       data.lastSena = static_cast<std::uint16_t>(random_.range(1, 91));
     }
   }
   for (std::size_t i = 0; i < data.sena.size(); ++i) {
     if (data.sena[i] != data.lastSena || (data.senaMask & (1u << i)) != 0) continue;
     const std::int32_t r = random_.range(0, 100);
-    if (r < (data.senaMask == 0 ? 30 : 94)) data.lastSena = static_cast<std::uint16_t>(random_.range(1, 91));
+    if (r < (data.senaMask == 0 ? sena.redrawEmptyCard : sena.redrawStartedCard))
+      data.lastSena = static_cast<std::uint16_t>(random_.range(1, 91));
   }
 
   if (debugSena) {
@@ -43,7 +44,7 @@ void Slot::playSena() {
     if (data.sena[i] != data.lastSena) continue;
     data.senaMask = static_cast<std::uint16_t>(data.senaMask | (1u << i));
     if ((data.senaMask & kFullCard) == kFullCard) {
-      senaPrize = kSenaValue;
+      senaPrize = sena.prize;
       countSena += 1;
       randSena();
     }
@@ -53,21 +54,22 @@ void Slot::playSena() {
 void Slot::playBadLuck() {
   badLuckPrize = 0;
   badLuckId = 0;
-  if (data.lines != 25) return;
+  if (data.lines != kMaxLines) return;
 
   const std::int32_t i = getBadLuckIndex();
   std::uint8_t& count = data.badLuckCount[i];
   const bool won = data.slotPrize != 0 || data.state != SlotState::BET;
   count = static_cast<std::uint8_t>(won ? 0 : count + 1);
 
+  const BadLuck& table = math_.tables().badLuck;
   const std::int32_t n = count;
-  for (std::size_t t = 0; t < 3; ++t) {
-    if (SlotDefs::BADLUCKCOUNT[t] != n) continue;
-    badLuckPrize = static_cast<std::uint32_t>(SlotDefs::BADLUCKPRIZE[t]) * data.bet;
+  for (std::size_t t = 0; t < table.count.size(); ++t) {
+    if (table.count[t] != n) continue;
+    badLuckPrize = static_cast<std::uint32_t>(table.prize[t]) * data.bet;
     badLuckId = n;
     countBadLuck[t] += 1;
   }
-  if (n >= SlotDefs::BADLUCKCOUNT[2]) count = 0;
+  if (n >= table.count.back()) count = 0;
 }
 
 std::uint32_t Slot::nextDailyCredit() {

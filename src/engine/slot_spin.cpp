@@ -2,15 +2,8 @@
 
 #include "engine/saturating.h"
 #include "engine/slot.h"
-#include "engine/slot_defs.h"
 
 namespace engine {
-namespace {
-
-// Draw number 10000, the 10001st, is kept whatever the acceptance test says.
-constexpr int kLastDraw = 10000;
-
-}  // namespace
 
 std::int32_t Slot::play() {
   const std::uint32_t stake = getBetPrice();
@@ -49,7 +42,8 @@ std::int32_t Slot::play() {
 }
 
 void Slot::newSpin() {
-  const std::int32_t difficulty = isJackpotOn() ? 17 : 11;
+  const Acceptance& acceptance = math_.tables().acceptance;
+  const std::int32_t difficulty = isJackpotOn() ? acceptance.difficultyJackpotOn : acceptance.difficultyJackpotOff;
   if (showDifficult) {
     log_.line(fmt::format("Difficult: {}", difficulty));
     showDifficult = false;
@@ -58,10 +52,10 @@ void Slot::newSpin() {
   Evaluation ev;
   for (int draw = 0;; ++draw) {
     shuffleIcons();
-    const bool ok = evaluateGrid(data.slot, data.lines, data.bet, USE_DICE, ev);
+    const bool ok = evaluateGrid(math_, data.slot, data.lines, data.bet, USE_DICE, ev);
     // The test runs on the last draw too: its random draws belong to the sequence.
     const bool accepted = isAccepted(ok, ev, difficulty);
-    if (accepted || draw == kLastDraw) break;
+    if (accepted || draw == acceptance.lastDraw) break;
   }
 
   data.slotPrize = ev.slotPrize * data.bet;
@@ -81,8 +75,11 @@ bool Slot::isAccepted(bool ok, const Evaluation& ev, std::int32_t difficulty) {
   if (debugJackpot && ev.payJackpot == 0 && isJackpotOn()) return false;
   if (!stateOk) return false;
   // Big wins survive less often; the draws are made only once a threshold is reached.
-  if (ev.slotPrize >= 100 && random_.range(0, 100) < difficulty) return false;
-  if (ev.slotPrize >= 50 && static_cast<float>(difficulty) * 0.6f > static_cast<float>(random_.range(0, 100))) {
+  const Acceptance& acceptance = math_.tables().acceptance;
+  const auto prize = static_cast<std::int64_t>(ev.slotPrize);
+  if (prize >= acceptance.bigWin && random_.range(0, 100) < difficulty) return false;
+  if (prize >= acceptance.mediumWin && static_cast<float>(difficulty) * static_cast<float>(acceptance.mediumShare) >
+                                           static_cast<float>(random_.range(0, 100))) {
     return false;
   }
   if (debugBadLuck && getBadLuckCount() <= 6 && (ev.slotPrize != 0 || ev.state != SlotState::BET)) return false;
@@ -92,28 +89,29 @@ bool Slot::isAccepted(bool ok, const Evaluation& ev, std::int32_t difficulty) {
 void Slot::initBonus() {
   data.bonusValues.fill(0);
   if (data.state == SlotState::BONUS5) {
-    data.bonusValues[0] = static_cast<std::int32_t>(data.bonusMultiplier * data.bet * 50);
+    data.bonusValues[0] = static_cast<std::int32_t>(data.bonusMultiplier * data.bet * math_.tables().bonus.jaguarBase);
   } else if (data.state == SlotState::BONUS6) {
     data.bonusValues[0] = static_cast<std::int32_t>(data.slotPrize);
   }
 }
 
 void Slot::payOutJackpot() {
+  const auto& minimum = math_.tables().jackpotMinimum;
   switch (payJackpot) {
     case 3:
       countJackpot3 += 1;
       jackpotWon = data.jackpot3 / 100;
-      data.jackpot3 = SlotDefs::JACKPOT3_MIN;
+      data.jackpot3 = static_cast<std::uint32_t>(minimum[2]);
       break;
     case 2:
       countJackpot2 += 1;
       jackpotWon = data.jackpot2 / 100;
-      data.jackpot2 = SlotDefs::JACKPOT2_MIN;
+      data.jackpot2 = static_cast<std::uint32_t>(minimum[1]);
       break;
     case 1:
       countJackpot1 += 1;
       jackpotWon = data.jackpot1 / 100;
-      data.jackpot1 = SlotDefs::JACKPOT1_MIN;
+      data.jackpot1 = static_cast<std::uint32_t>(minimum[0]);
       break;
     default:
       jackpotWon = 0;

@@ -4,9 +4,9 @@
 
 namespace layout {
 
-GameAssets buildGameAssets(const std::filesystem::path& folder) {
+GameAssets buildGameAssets(const std::filesystem::path& folder, const engine::MathTables& tables) {
   ClipLoader clips;  // first, so the sounds are made while the sprites are drawn
-  return GameAssets{art::buildSpriteCatalogue(folder), std::move(clips)};
+  return GameAssets{art::buildSpriteCatalogue(folder, tables), std::move(clips)};
 }
 
 }  // namespace layout

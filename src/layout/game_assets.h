@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "engine/math_model.h"
 #include "layout/assets.h"
 
 namespace layout {
@@ -16,6 +17,7 @@ struct GameAssets {
 
 // `folder` holds the drawings (the "assets" folder copied beside each binary). The sprites are
 // ready on return; the clips follow on a worker thread.
-GameAssets buildGameAssets(const std::filesystem::path& folder);
+GameAssets buildGameAssets(const std::filesystem::path& folder,
+                           const engine::MathTables& tables = engine::SlotMath::builtIn().tables());
 
 }  // namespace layout

@@ -10,6 +10,7 @@
 
 #include "art/metrics.h"
 #include "art/payline_sprites.h"
+#include "engine/slot_defs.h"
 #include "layout/bonus_templates.h"
 #include "layout/gameplay_upright.h"
 #include "layout/kit.h"
@@ -79,7 +80,7 @@ void addReels(platform::SceneObject& fit, machine::gManager& g, const Assets& as
   for (int row = 0; row < metrics::kRows; ++row) {
     for (int reel = 0; reel < metrics::kReels; ++reel) {
       const float y = static_cast<float>(metrics::kReelWindowTop + metrics::cellCentreY(row));
-      addImage(cells, std::to_string(row * metrics::kReels + reel), g.MidSprites.front(),
+      addImage(cells, std::to_string(engine::cellIndex(reel, row)), g.MidSprites.front(),
                fromTopLeft(reelCentreX(reel), y))
           .blocksPresses = false;
     }
@@ -255,6 +256,12 @@ void addConsole(platform::SceneObject& fit, machine::gManager& g, const Assets& 
       .addClickHandler([&g] { g.OnPrizeSceneClick(); });
 }
 
+// So that nobody takes a designer's variant for the real game.
+void addMathMark(platform::SceneObject& fit, const engine::SlotMath& math) {
+  auto& mark = addLabel(fit, "MathMark", fromTopLeft(130, 8), {240, 14}, "MATH: " + math.tables().name, 12);
+  outlined(mark, {1.0f, 0.35f, 0.3f, 1}, 2);
+}
+
 void bindTemplates(machine::Manager& manager, const Assets& assets) {
   manager.Bonus1 = sunBonusTemplate(assets);
   manager.Bonus2 = frogBonusTemplate(assets);
@@ -267,8 +274,8 @@ void bindTemplates(machine::Manager& manager, const Assets& assets) {
 
 }  // namespace
 
-void registerGameplay(platform::Runtime& runtime, const Assets& assets) {
-  runtime.registerScreen(std::string(names::kGameplay), [&assets](platform::Runtime& rt) {
+void registerGameplay(platform::Runtime& runtime, const Assets& assets, const engine::SlotMath* math) {
+  runtime.registerScreen(std::string(names::kGameplay), [&assets, math](platform::Runtime& rt) {
     // The bridge first: it has the engine in hand before the controller starts.
     auto& holder = rt.createObject(std::string(names::kManager));
     auto& manager = holder.add<machine::Manager>();
@@ -295,6 +302,7 @@ void registerGameplay(platform::Runtime& runtime, const Assets& assets) {
     manager.BetObjects = *fit.find(names::leaf(gp::kBetObjects));
     addBlackCatWin(fit, g, assets);
     fit.add<UprightMachine>().scenery = assets.sprites.sprite("GameplayScenery");
+    if (math) addMathMark(fit, *math);
   });
 }
 

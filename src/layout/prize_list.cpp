@@ -124,14 +124,15 @@ void addBonusRow(platform::SceneObject& page, shell::PortraitLayout& upright, co
   upright.place(text.object(), {35, -28}, kUprightText, {250, 52});
 }
 
-void addBonusPage(platform::SceneObject& pages, shell::PortraitLayout& upright, const Sprites& sprites) {
+void addBonusPage(platform::SceneObject& pages, shell::PortraitLayout& upright, const Sprites& sprites,
+                  const engine::MathTables& tables) {
   platform::SceneObject& page = addPage(pages, upright, "Bonus", "BONUS ROUNDS|RODADAS BÔNUS|RONDAS DE BONO");
   struct Ways {
     std::vector<int> lineCounts;
     bool column = false;
   };
   std::map<std::pair<int, int>, Ways> ways;  // by bonus state, then icon
-  for (const shell::BonusTrigger& t : shell::bonusTriggers()) {
+  for (const shell::BonusTrigger& t : shell::bonusTriggers(tables)) {
     Ways& w = ways[{static_cast<int>(t.state), t.icon}];
     if (t.column)
       w.column = true;
@@ -151,16 +152,20 @@ void addBonusPage(platform::SceneObject& pages, shell::PortraitLayout& upright, 
     }
     addBonusRow(page, upright, sprites, row++, bonusName(static_cast<engine::SlotState>(key.first)), key.second, rule);
   }
-  addBonusRow(page, upright, sprites, row, bonusName(engine::SlotState::BONUS6), shell::kDiceIcon,
-              {"3 or more anywhere, when the line prizes reach 20 times the bet",
-               "3 ou mais em qualquer lugar, quando os prêmios das linhas somam 20 vezes a aposta",
-               "3 o más en cualquier lugar, cuando los premios de las líneas suman 20 veces la apuesta"});
+  const int icons = tables.bonus.diceJackpotIcons, times = tables.bonus.diceLinePrize;
+  addBonusRow(
+      page, upright, sprites, row, bonusName(engine::SlotState::BONUS6), shell::kDiceIcon,
+      {fmt::format("{} or more anywhere, when the line prizes reach {} times the bet", icons, times),
+       fmt::format("{} ou mais em qualquer lugar, quando os prêmios das linhas somam {} vezes a aposta", icons, times),
+       fmt::format("{} o más en cualquier lugar, cuando los premios de las líneas suman {} veces la apuesta", icons,
+                   times)});
 }
 
-void addJackpotPage(platform::SceneObject& pages, shell::PortraitLayout& upright, const Sprites& sprites) {
+void addJackpotPage(platform::SceneObject& pages, shell::PortraitLayout& upright, const Sprites& sprites,
+                    const engine::MathTables& tables) {
   platform::SceneObject& page = addPage(pages, upright, "Jackpots", "JACKPOTS|JACKPOTS|BOTES");
   std::size_t row = 0;
-  for (const shell::JackpotRule& rule : shell::jackpotRules()) {
+  for (const shell::JackpotRule& rule : shell::jackpotRules(tables)) {
     platform::SceneObject& line = page.createChild(fmt::format("Jackpot{}", rule.level));
     line.position = {0, 108 - 74 * static_cast<float>(row)};
     // Upright: the plate, the icon and the rule side by side, the rule wrapped to two lines.
@@ -179,21 +184,23 @@ void addJackpotPage(platform::SceneObject& pages, shell::PortraitLayout& upright
     text.hAlign = platform::HAlign::Left;
     upright.place(text.object(), {136, 0}, 1.25f, {110, 64});
   }
-  auto& rules = addText(
-      page, "Rules", {0, -128}, {700, 76},
-      "Jackpots are played with all 25 lines and a bet of 2 or more per line. Every stake makes them grow; a won "
-      "jackpot starts again from its minimum.|Os jackpots valem com as 25 linhas e aposta de 2 ou mais por "
-      "linha. Cada aposta faz os jackpots crescerem; um jackpot ganho recomeça do mínimo.|Los botes se juegan "
-      "con las 25 líneas y una apuesta de 2 o más por línea. Cada apuesta los hace crecer; un bote ganado vuelve "
-      "a empezar desde su mínimo.",
-      16);
+  auto& rules =
+      addText(page, "Rules", {0, -128}, {700, 76},
+              fmt::format("Jackpots are played with all {0} lines and a bet of {1} or more per line. Every stake makes "
+                          "them grow; a won jackpot starts again from its minimum.|Os jackpots valem com as {0} linhas e "
+                          "aposta de {1} ou mais por linha. Cada aposta faz os jackpots crescerem; um jackpot ganho "
+                          "recomeça do mínimo.|Los botes se juegan con las {0} líneas y una apuesta de {1} o más por "
+                          "línea. Cada apuesta los hace crecer; un bote ganado vuelve a empezar desde su mínimo.",
+                          engine::kMaxLines, tables.jackpotMinBet),
+              16);
   upright.place(rules.object(), {0, -140}, kUprightText, {300, 150});
 }
 
 }  // namespace
 
-void registerPrizeList(platform::Runtime& runtime, const Assets& assets) {
-  runtime.registerScreen(std::string(names::kPrizeList), [&assets](platform::Runtime& rt) {
+void registerPrizeList(platform::Runtime& runtime, const Assets& assets, const engine::SlotMath* math) {
+  runtime.registerScreen(std::string(names::kPrizeList), [&assets, math](platform::Runtime& rt) {
+    const engine::MathTables& tables = (math ? *math : engine::SlotMath::builtIn()).tables();
     const Sprites& sprites = assets.sprites;
     platform::SceneObject& fit = addScreenCanvas(rt, sprites.sprite("MainMenuBackground"), 0.55f);
     auto& upright = fit.add<shell::PortraitLayout>();
@@ -205,8 +212,8 @@ void registerPrizeList(platform::Runtime& runtime, const Assets& assets) {
     platform::SceneObject& pages = fit.createChild(std::string(names::kPrizePages));
     addPaytablePage(pages, upright, sprites, "Paytable1", {9, 8, 7, 6, 5, 4});
     addPaytablePage(pages, upright, sprites, "Paytable2", {3, 2, 1, 0});
-    addBonusPage(pages, upright, sprites);
-    addJackpotPage(pages, upright, sprites);
+    addBonusPage(pages, upright, sprites, tables);
+    addJackpotPage(pages, upright, sprites, tables);
     scene.Pages = pages;
 
     platform::Label& hint =

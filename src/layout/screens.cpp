@@ -7,8 +7,8 @@ void registerScreens(platform::Runtime& runtime, const Assets& assets, engine::S
   registerMainMenu(runtime, assets);
   registerAbout(runtime, assets);
   registerStore(runtime, assets);
-  registerPrizeList(runtime, assets);
-  registerGameplay(runtime, assets);
+  registerPrizeList(runtime, assets, config.math);
+  registerGameplay(runtime, assets, config.math);
 }
 
 }  // namespace layout

@@ -16,7 +16,8 @@ void registerStartup(platform::Runtime& runtime, const Assets& assets, engine::S
 void registerMainMenu(platform::Runtime& runtime, const Assets& assets);
 void registerAbout(platform::Runtime& runtime, const Assets& assets);
 void registerStore(platform::Runtime& runtime, const Assets& assets);
-void registerPrizeList(platform::Runtime& runtime, const Assets& assets);
-void registerGameplay(platform::Runtime& runtime, const Assets& assets);
+void registerPrizeList(platform::Runtime& runtime, const Assets& assets, const engine::SlotMath* math = nullptr);
+// `math`: a variant's maths, marked on the machine screen; none for the game's own.
+void registerGameplay(platform::Runtime& runtime, const Assets& assets, const engine::SlotMath* math = nullptr);
 
 }  // namespace layout

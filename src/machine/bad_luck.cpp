@@ -21,7 +21,7 @@ void gManager::ShowBadLuckValues() {
   for (std::size_t t = 0; t < BadLuckBonus.size() && t < 3; ++t) {
     if (BadLuckBonus[t])
       BadLuckBonus[t]->text =
-          std::to_string(static_cast<std::uint32_t>(engine::SlotDefs::BADLUCKPRIZE[t]) * slot_->getBet());
+          std::to_string(static_cast<std::uint32_t>(slot_->math().tables().badLuck.prize[t]) * slot_->getBet());
   }
 }
 
@@ -48,7 +48,7 @@ void gManager::UpdateBadLuck(bool play) {
     if (i < NumbersBlackCat.size() && NumbersBlackCat[i]) NumbersBlackCat[i]->color = lit ? kLit : kHiddenNumber;
   }
   if (!play) return;
-  if (slot_->getLines() == 25) gm->PlayCatSound(slot_->getBadLuckId());
+  if (slot_->getLines() == engine::kMaxLines) gm->PlayCatSound(slot_->getBadLuckId());
   if (slot_->getBadLuckId() != 0 && badLuckWin) badLuckWin->show();
 }
 

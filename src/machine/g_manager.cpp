@@ -74,8 +74,9 @@ void gManager::ShowStartingIcons() {
     if (reel) reel->hide();
   for (int cell = 0; cell < kCells; ++cell) {
     const std::int32_t icon = runtime().random().range(0, 10);
-    const Sprites& row = cell < 5 ? UpperSprites : cell < 10 ? MidSprites : DownSprites;
-    if (platform::Image* image = cellImage(cell)) showSprite(*image, spriteAt(row, icon));
+    const int row = cell / kReels;
+    const Sprites& sprites = row == 0 ? UpperSprites : row == 1 ? MidSprites : DownSprites;
+    if (platform::Image* image = cellImage(cell)) showSprite(*image, spriteAt(sprites, icon));
   }
 }
 
@@ -184,7 +185,7 @@ void gManager::OnMaxBetClick() {
   gm->PlayButtonClick();
   if (slot_->getState() != engine::SlotState::BET) return;
   while (slot_->getLines() < kLines) IncreaseBetLines();
-  while (slot_->getBet() < 10) IncreaseBetValue();
+  while (slot_->getBet() < engine::kMaxBet) IncreaseBetValue();
 }
 
 void gManager::OnBackClick() {

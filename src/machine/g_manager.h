@@ -35,8 +35,8 @@ class gManager : public platform::Component {
   Manager* m = nullptr;
   std::vector<platform::ObjectHandle> BackReels;
   // The last grid's icons and winning cells, by cell: written by m->printSlot, read by the presentation.
-  std::array<std::int32_t, 15> characters{};
-  std::array<std::int32_t, 15> winners{};
+  std::array<std::int32_t, engine::kCells> characters{};
+  std::array<std::int32_t, engine::kCells> winners{};
   // Refers to the engine's array after every spin and pick; twelve zeros before.
   const std::array<std::int32_t, 12>* bonusValues = &kNoBonusValues;
   platform::ObjectHandle ImageParent;
@@ -101,9 +101,9 @@ class gManager : public platform::Component {
 
  private:
   static constexpr std::array<std::int32_t, 12> kNoBonusValues{};
-  static constexpr int kReels = 5;
-  static constexpr int kCells = 15;  // 5 reels of 3 rows, numbered row by row
-  static constexpr int kLines = 25;  // 20 pay lines, then the column lines of reels 0..4
+  static constexpr int kReels = engine::kReels;
+  static constexpr int kCells = engine::kCells;
+  static constexpr int kLines = engine::kMaxLines;
 
   // Where a presentation begins: a fresh spin, or a bonus round that a left screen stranded.
   enum class Presentation { kSpin, kStrandedBonus };

@@ -45,10 +45,10 @@ void Manager::printSlot() {
   platform::Log& log = runtime().log();
   const engine::SlotGrid& grid = slot->getSlotIcons();
   const std::uint32_t iconMask = slot->getIconPrizeMask();
-  for (int row = 0; row < 3; ++row) {
+  for (int row = 0; row < engine::kRows; ++row) {
     std::string text = "( ";
-    for (int reel = 0; reel < 5; ++reel) {
-      const int cell = row * 5 + reel;
+    for (int reel = 0; reel < engine::kReels; ++reel) {
+      const int cell = engine::cellIndex(reel, row);
       const int icon = grid[reel][row];
       gm->characters[cell] = icon;
       const bool wins = (iconMask >> cell) & 1u;

@@ -90,8 +90,8 @@ platform::Routine gManager::startSpin() {
 // Stops the reels left to right, noting the winning cells for the flashing; a fast stop skips the pauses.
 platform::Routine gManager::stopReels() {
   for (int reel = 0; reel < kReels; ++reel) {
-    for (int row = 0; row < 3; ++row) {
-      const int cell = row * 5 + reel;
+    for (int row = 0; row < engine::kRows; ++row) {
+      const int cell = engine::cellIndex(reel, row);
       const Sprites& normal = row == 0 ? UpperSprites : row == 1 ? MidSprites : DownSprites;
       const Sprites& large = row == 0 ? UpperSpritesLarge : row == 1 ? MidSpritesLarge : DownSpritesLarge;
       platform::Image* image = cellImage(cell);

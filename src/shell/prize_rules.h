@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math_model.h"
 #include "engine/slot_state.h"
 
 namespace shell {
@@ -21,7 +22,7 @@ struct BonusTrigger {
 
 // One per distinct trigger, the line rows in table order (rows that differ only in
 // where on the line they sit count once), then the column prizes.
-std::vector<BonusTrigger> bonusTriggers();
+std::vector<BonusTrigger> bonusTriggers(const engine::MathTables& tables = engine::SlotMath::builtIn().tables());
 
 struct JackpotRule {
   int level = 0;  // 1..3
@@ -31,7 +32,7 @@ struct JackpotRule {
 };
 
 // By level.
-std::vector<JackpotRule> jackpotRules();
+std::vector<JackpotRule> jackpotRules(const engine::MathTables& tables = engine::SlotMath::builtIn().tables());
 
 // The icon whose count on the grid starts the dice round.
 inline constexpr int kDiceIcon = 9;

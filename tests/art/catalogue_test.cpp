@@ -292,5 +292,16 @@ TEST(PaytableTest, SpotChecksReadAsThePlayerExpects) {
   for (const auto& entry : paytableEntries(1)) EXPECT_TRUE(entry.adjacent) << entry.reels;
 }
 
+TEST(PaytableTest, AVariantsPicturesShowItsOwnPrizes) {
+  engine::MathTables variant = engine::builtInTables();
+  for (engine::PaytableRow& row : variant.paytable) row.prize *= 2;
+  variant.columns[7] = {};  // a column that pays nothing is not shown
+  std::vector<std::string> builtIn, doubled;
+  for (const auto& entry : paytableEntries(7)) builtIn.push_back(prizeCaption(entry));
+  for (const auto& entry : paytableEntries(7, variant)) doubled.push_back(prizeCaption(entry));
+  EXPECT_EQ(builtIn, (std::vector<std::string>{"2000", "500", "BONUS +1", "BONUS +1"}));
+  EXPECT_EQ(doubled, (std::vector<std::string>{"4000", "1000", "BONUS +1"}));
+}
+
 }  // namespace
 }  // namespace art

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/icon_draw.h"
+#include "engine/math_model.h"
 #include "engine/slot_defs.h"
 #include "platform/services/seeded_random.h"
 #include "slot_rig.h"
@@ -264,7 +264,8 @@ TEST(EvaluateGridProperty, LookupMatchesPlainScanOnRandomGrids) {
 }
 
 TEST(IconTable, GivesTheIconOfTheWeightWalkForEveryDraw) {
-  for (const auto* weights : {&iconFrequenceB1, &iconFrequenceBx}) {
+  const MathTables tables = builtInTables();
+  for (const auto* weights : {&tables.iconWeights[0], &tables.iconWeights[1]}) {
     const IconTable table(*weights);
     std::int32_t sum = 0;
     for (const std::int32_t w : *weights) sum += w;

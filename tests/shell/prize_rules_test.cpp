@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/prize_evaluator.h"
 
 namespace shell {
@@ -44,6 +46,27 @@ TEST(PrizeRules, EveryJackpotRuleWinsItsJackpotAtTwentyFiveLinesAndBetTwo) {
     EXPECT_EQ(ev.payJackpot, 0) << "no jackpot below 25 lines";
   }
   EXPECT_EQ(rules[0].minimumCredits, 200000u);
+}
+
+// A designer's variant: the rules shown are its own, and its engine pays them.
+TEST(PrizeRules, TheRulesAreThoseOfTheMathsPlayed) {
+  engine::MathTables variant = engine::builtInTables();
+  variant.jackpotMinimum[0] = 12'345'600;
+  for (engine::PaytableRow& row : variant.paytable) {
+    if (row.bonus == 33) row.bonus = 12;  // five jaguars start the sun pick with two steps
+  }
+  const engine::SlotMath math(variant);
+  EXPECT_EQ(jackpotRules(variant)[0].minimumCredits, 123456u);
+  const std::vector<BonusTrigger> triggers = bonusTriggers(variant);
+  const auto sunByJaguars = std::find_if(
+      triggers.begin(), triggers.end(), [](const BonusTrigger& t) { return t.icon == 5 && t.reels == 5 && !t.column; });
+  ASSERT_NE(sunByJaguars, triggers.end());
+  EXPECT_EQ(sunByJaguars->state, engine::SlotState::BONUS1);
+  EXPECT_EQ(sunByJaguars->steps, 2);
+  engine::Evaluation ev;
+  engine::evaluateGrid(math, gridWith(5, 5), 1, 1, false, ev);
+  EXPECT_EQ(ev.state, engine::SlotState::BONUS1);
+  EXPECT_EQ(ev.bonusMultiplier, 2);
 }
 
 }  // namespace

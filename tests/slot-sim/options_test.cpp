@@ -179,3 +179,66 @@ TEST(OptionsTest, FlagsOutsideTheProgramAreRefusedByName) {
 
 }  // namespace
 }  // namespace slotsim
+
+namespace slotsim {
+namespace {
+
+Parsed<TuneOptions> parseTune(std::vector<std::string> args) {
+  args.insert(args.begin(), "tune");
+  std::vector<const char*> argv;
+  for (const auto& a : args) argv.push_back(a.c_str());
+  return parseTuneOptions(static_cast<int>(argv.size()), argv.data(), 12);
+}
+
+TEST(OptionsTest, TuneTakesAFileATargetAPathAndARun) {
+  const auto all = parseTune({"--math",      "m.json",    "--target-rtp",
+                              "0.95",        "--vary",    "paytable[4].prize",
+                              "--range",     "100",       "300",
+                              "--tolerance", "0.01",      "--out",
+                              "t.json",      "--lines",   "20",
+                              "--bet",       "2",         "--seed",
+                              "3",           "--threads", "5",
+                              "--sena"});
+  ASSERT_TRUE(all.options) << all.error;
+  EXPECT_EQ(all.options->mathFile, "m.json");
+  EXPECT_EQ(all.options->targetRtp, 0.95);
+  EXPECT_EQ(all.options->vary, "paytable[4].prize");
+  EXPECT_EQ(all.options->range, (std::array<double, 2>{100, 300}));
+  EXPECT_EQ(all.options->tolerance, 0.01);
+  EXPECT_EQ(all.options->out, "t.json");
+  EXPECT_EQ(all.options->lines, 20);
+  EXPECT_EQ(all.options->bet, 2);
+  EXPECT_EQ(all.options->seed, 3u);
+  EXPECT_EQ(all.options->threads, 5);
+  EXPECT_TRUE(all.options->sena);
+  const auto defaults = parseTune({"--math", "m.json", "--target-rtp", "1", "--vary", "sena.prize"});
+  ASSERT_TRUE(defaults.options) << defaults.error;
+  EXPECT_FALSE(defaults.options->range);
+  EXPECT_EQ(defaults.options->tolerance, 0.002);
+  EXPECT_EQ(defaults.options->threads, 12);
+
+  struct BadFlag {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::vector<BadFlag> cases = {
+      {{"--target-rtp", "0.9", "--vary", "x"}, "slot-sim: --math is required"},
+      {{"--math", "m", "--target-rtp", "abc", "--vary", "x"}, "slot-sim: --target-rtp: not a number (got 'abc')"},
+      {{"--math", "m", "--target-rtp", "-1", "--vary", "x"}, "slot-sim: --target-rtp: must be above 0"},
+      {{"--math", "m", "--target-rtp", "1", "--vary", "x", "--range", "5", "2"},
+       "slot-sim: --range: LO must be below HI"},
+      {{"--math", "m", "--target-rtp", "1", "--vary", "x", "--tolerance", "0"},
+       "slot-sim: --tolerance: must be above 0"},
+      {{"--math", "m", "--target-rtp", "1", "--vary", "x", "--lines", "26"},
+       "slot-sim: --lines: must be between 1 and 25 (got 26)"},
+  };
+  for (const BadFlag& c : cases) {
+    const auto outcome = parseTune(c.args);
+    EXPECT_FALSE(outcome.options) << c.message;
+    EXPECT_EQ(outcome.exitCode, 2) << c.message;
+    EXPECT_EQ(outcome.error, c.message);
+  }
+}
+
+}  // namespace
+}  // namespace slotsim

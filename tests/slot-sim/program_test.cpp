@@ -11,6 +11,10 @@
 #include <regex>
 #include <string>
 
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "engine/math_file.h"
 #include "json_reader.h"
 
 namespace slotsim {
@@ -161,6 +165,125 @@ TEST_F(ProgramFiles, APlotThatCannotBeDrawnOrWrittenSaysSoAfterTheReport) {
   EXPECT_EQ(unwritable.exitCode, 1);
   EXPECT_EQ(unwritable.err,
             "slot-sim: --plot: cannot write '" + at("no/such/folder/a.png") + "': No such file or directory\n");
+}
+
+// A math file's maths: the built-in ones as dumped, or those with `edit` applied.
+class MathFiles : public ProgramFiles {
+ protected:
+  std::string write(const std::string& name, const std::function<void(nlohmann::ordered_json&)>& edit = {}) {
+    auto document = nlohmann::ordered_json::parse(engine::mathJson(engine::SlotMath::builtIn().tables()));
+    if (edit) edit(document);
+    std::ofstream(at(name)) << document.dump(2);
+    return at(name);
+  }
+};
+
+std::string withoutMath(const std::string& report) {
+  static const std::regex json(R"re("math":\{[^}]*\},|,"math_file":"[^"]*","math_sha256":"[^"]*")re");
+  static const std::regex text(R"re(math {14}.*\n)re");
+  static const std::regex speed(R"re(speed {13}.*\n)re");
+  return std::regex_replace(std::regex_replace(std::regex_replace(withoutTiming(report), json, ""), text, ""), speed,
+                            "");
+}
+
+TEST_F(MathFiles, TheDumpedMathsPlayEveryModeAsTheBuiltInOnes) {
+  ASSERT_EQ(runProgram("math --dump " + at("default.json")).exitCode, 0);
+  const std::string sha = engine::sha256Hex(slurp(at("default.json")));
+  const std::string named = R"("math":{"file":")" + at("default.json") + R"(","sha256":")" + sha + R"("})";
+  for (const std::string mode : {"--seed 7 --spins 200000 --sena --bad-luck --json", "--seed 7 --spins 50000 --bet 1",
+                                 "--sessions 300 --credit 2000 --seed 3 --json", "--sweep --spins 200 --seed 2 --json",
+                                 "--shard 1/2 --seed 4 --spins 20000"}) {
+    const Finished builtIn = runProgram(mode);
+    const Finished dumped = runProgram(mode + " --math " + at("default.json"));
+    ASSERT_EQ(dumped.exitCode, 0) << mode << ": " << dumped.err;
+    EXPECT_EQ(withoutMath(dumped.out), withoutMath(builtIn.out)) << mode;
+    const bool json = dumped.out.front() == '{';
+    EXPECT_NE(dumped.out.find(json ? named : at("default.json") + " (sha256 " + sha + ")"), std::string::npos)
+        << mode << ": the report names the maths";
+    EXPECT_EQ(builtIn.out.find("math"), std::string::npos) << mode << ": the built-in maths need no naming";
+  }
+  if (gnuplotMissing()) GTEST_SKIP() << "gnuplot is not installed (scripts/install-deps installs it)";
+  const Finished plotted = runProgram("--spins 2000 --seed 1 --math " + at("default.json") + " --plot " + at("a.svg"));
+  EXPECT_EQ(plotted.exitCode, 0) << plotted.err;
+  EXPECT_NE(plotted.out.find("sha256 " + sha), std::string::npos);
+  EXPECT_TRUE(fs::exists(at("a.svg")));
+}
+
+TEST_F(MathFiles, AFaultyMathFileIsOneLineAndExitCode2WithNothingRun) {
+  const std::string file = write("bad.json", [](auto& d) { d["sena"]["colour"] = 1; });
+  for (const std::string& mode : std::vector<std::string>{"--spins 1000 --plot " + at("p.png"), "--sweep --spins 10",
+                                                          "--sessions 10 --credit 100 --plot " + at("p.png"),
+                                                          "--shard 0/2 --seed 1 --spins 100"}) {
+    const Finished run = runProgram(mode + " --math " + file);
+    EXPECT_EQ(run.exitCode, 2) << mode;
+    EXPECT_EQ(run.err, "slot-sim: " + file + ": sena.colour: unknown field\n") << mode;
+    EXPECT_TRUE(run.out.empty()) << mode;
+    EXPECT_FALSE(fs::exists(at("p.png"))) << mode;
+  }
+}
+
+TEST_F(MathFiles, MergeRefusesShardsOfOtherMaths) {
+  const std::string variant = write("variant.json", [](auto& d) { d["paytable"][4]["prize"] = 2500; });
+  std::ofstream(at("a.json")) << runProgram("--shard 0/2 --seed 3 --spins 2000").out;
+  std::ofstream(at("b.json")) << runProgram("--shard 1/2 --seed 3 --spins 2000 --math " + variant).out;
+  const Finished merged = runProgram("merge " + at("a.json") + " " + at("b.json"));
+  EXPECT_EQ(merged.exitCode, 2);
+  EXPECT_EQ(merged.err, "slot-sim: merge: '" + at("b.json") + "' belongs to another run than '" + at("a.json") +
+                            "' (the maths of " + variant + " (sha256 " + engine::sha256Hex(slurp(variant)) +
+                            "), not the built-in maths)\n");
+  EXPECT_TRUE(merged.out.empty());
+}
+
+// Merge checks a variant's shards against the variant's own tables and plays, so it needs the
+// math file as it was: an edited one is refused rather than believed.
+TEST_F(MathFiles, ShardsOfAVariantMergeOnItsMathsAndNotOnceTheFileChanged) {
+  const auto doubled = [](auto& d) {
+    for (auto& row : d["paytable"]) row["prize"] = 2 * row["prize"].template get<int>();
+  };
+  const std::string variant = write("variant.json", doubled);
+  for (const char* k : {"0", "1"}) {
+    std::ofstream(at(std::string("v") + k + ".json"))
+        << runProgram(std::string("--shard ") + k + "/2 --seed 3 --spins 20000 --math " + variant).out;
+  }
+  const Finished merged = runProgram("merge " + at("v0.json") + " " + at("v1.json") + " --json");
+  ASSERT_EQ(merged.exitCode, 0) << merged.err;
+  const Finished whole = runProgram("--seed 3 --spins 20000 --shares 128 --json --math " + variant);
+  const auto fromShards = testing::JsonReader::parse(merged.out), fromOne = testing::JsonReader::parse(whole.out);
+  EXPECT_EQ(fromShards["paid"].number(), fromOne["paid"].number());
+
+  const std::string before = engine::sha256Hex(slurp(variant));
+  write("variant.json", [&](auto& d) {
+    doubled(d);
+    d["paytable"][4]["prize"] = 2400;
+  });
+  const Finished changed = runProgram("merge " + at("v0.json") + " " + at("v1.json"));
+  EXPECT_EQ(changed.exitCode, 2);
+  EXPECT_EQ(changed.err, "slot-sim: merge: the math file '" + variant +
+                             "' has changed since the shards were played (sha256 " + engine::sha256Hex(slurp(variant)) +
+                             ", not " + before + ")\n");
+  EXPECT_TRUE(changed.out.empty());
+}
+
+// With every line and column prize doubled, and the acceptance thresholds that are counted in
+// prizes doubled with them, the same grids survive: the line return, and the dice's that
+// multiplies it, double exactly, and nothing else moves.
+TEST_F(MathFiles, DoublingEveryPrizeDoublesTheLineReturn) {
+  const std::string doubled = write("doubled.json", [](auto& d) {
+    for (auto& row : d["paytable"]) row["prize"] = 2 * row["prize"].template get<int>();
+    for (auto& column : d["column_prizes"]) column["prize"] = 2 * column["prize"].template get<int>();
+    for (const char* threshold : {"big_win", "medium_win"}) {
+      d["acceptance"][threshold] = 2 * d["acceptance"][threshold].template get<int>();
+    }
+    d["bonus"]["dice_line_prize"] = 2 * d["bonus"]["dice_line_prize"].template get<int>();
+  });
+  const std::string run = "--seed 11 --spins 300000 --json";
+  const auto built = testing::JsonReader::parse(runProgram(run).out);
+  const auto twice = testing::JsonReader::parse(runProgram(run + " --math " + doubled).out);
+  for (const auto& [source, paid] : built["paid_by_source"].object()) {
+    const double factor = source == "lines" || source == "bonus6" ? 2 : 1;
+    EXPECT_EQ(twice["paid_by_source"][source].number(), factor * paid.number()) << source;
+  }
+  EXPECT_GT(built["paid_by_source"]["lines"].number(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The real `slot` under Xvfb: one of each bonus round reached by real clicks (the
-// test-only flag forces each spin's bonus state), and --simulator beside a saved game
-// that it must leave as it was.
+// test-only flag forces each spin's bonus state), and --simulator and --math beside a saved
+// game that they must leave as it was.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include "bonus_spots.h"
 #include "child_process.h"
+#include "engine/math_file.h"
 #include "window_fixture.h"
 
 namespace window_test {
@@ -150,6 +151,35 @@ TEST_F(BonusWindowTest, TheSimulatorNeverOpensOrChangesTheSavedGame) {
   EXPECT_EQ(linesIn(log_, "HANDS 100000"), 1) << "the statistics of the whole run";
   quit();
   EXPECT_EQ(savedGame(data_), before) << "the simulator's 100000 spins never reach the saved game";
+}
+
+TEST_F(BonusWindowTest, AMathFileIsPlayedOnAGameInMemory) {
+  ASSERT_TRUE(launch({"--data-dir", data_.string()})) << readFile(log_);
+  click(kPlay);
+  std::this_thread::sleep_for(1s);
+  click(kSpin);
+  ASSERT_TRUE(waitFor([&] { return linesIn(log_, "using prize") >= 1; }, 30s)) << readFile(log_);
+  std::this_thread::sleep_for(3s);
+  quit();
+  const auto before = savedGame(data_);
+  ASSERT_FALSE(before.empty()) << "the normal run saved its spin";
+
+  engine::MathTables variant = engine::builtInTables();
+  variant.name = "window test";
+  for (engine::PaytableRow& row : variant.paytable) row.prize *= 2;
+  const auto file = dir_ / "variant.json";
+  std::ofstream(file) << engine::mathJson(variant);
+  ASSERT_TRUE(launch({"--data-dir", data_.string(), "--math", file.string()})) << readFile(log_);
+  EXPECT_EQ(linesIn(log_, "Playing the maths \"window test\" of " + file.string()), 1) << readFile(log_);
+  click(kPlay);
+  std::this_thread::sleep_for(1s);
+  // One spin: a second could find a bonus round of the first in the way.
+  const int played = linesIn(log_, "using prize");
+  click(kSpin);
+  ASSERT_TRUE(waitFor([&] { return linesIn(log_, "using prize") > played; }, 30s)) << readFile(log_);
+  std::this_thread::sleep_for(3s);
+  quit();
+  EXPECT_EQ(savedGame(data_), before) << "a variant's spins never reach the saved game";
 }
 
 }  // namespace

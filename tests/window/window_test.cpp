@@ -138,6 +138,8 @@ TEST(SlotWithoutDisplay, SaysWhyAndExits) {
       {{"--data-dir", data, "--data-dir", data}, 2, "slot: --data-dir given twice"},
       {{"--data-dir", ""}, 2, "slot: --data-dir: needs a name"},
       {{"--lang", "fr"}, 2, "slot: unknown language 'fr' for --lang: use en, pt or es"},
+      // A math file that cannot be played is refused before the display is even asked for.
+      {{"--data-dir", data, "--math", data + ".json"}, 2, "slot: " + data + ".json: cannot be read"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> argv{SLOT_BINARY};
