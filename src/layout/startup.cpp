@@ -10,9 +10,13 @@
 namespace layout {
 namespace {
 
-platform::Handle<platform::AudioChannel> addChannel(platform::SceneObject& parent, std::string name, bool loop) {
+// A loop some screen starts on the controller, so it stops when that screen is left.
+platform::Handle<platform::AudioChannel> addChannel(platform::SceneObject& parent, std::string name,
+                                                    platform::AudioBus bus) {
   auto& channel = parent.createChild(std::move(name)).add<platform::AudioChannel>();
-  channel.setLoop(loop);
+  channel.setLoop(true);
+  channel.setBus(bus);
+  channel.stopsWithScreen = true;
   return channel;
 }
 
@@ -45,9 +49,10 @@ void buildController(platform::Runtime& runtime, const Assets& assets, engine::S
   m.add<platform::AudioChannel>();  // aud: every one-shot effect
   auto& gm = m.add<shell::GameManager>(config);
   // Channels that must be told apart live on objects of their own.
-  gm.spinPlayer = addChannel(m, "SpinPlayer", true);
-  gm.collectCoins = addChannel(m, "CollectCoins", true);
-  gm.BonusSounds = addChannel(m, "BonusSounds", true);
+  gm.spinPlayer = addChannel(m, "SpinPlayer", platform::AudioBus::kEffects);
+  gm.collectCoins = addChannel(m, "CollectCoins", platform::AudioBus::kEffects);
+  gm.BonusSounds = addChannel(m, "BonusSounds", platform::AudioBus::kMusic);
+  gm.ScreenMusic = addChannel(m, "ScreenMusic", platform::AudioBus::kMusic);
   // Until the sounds are made, every clip is empty and plays nothing; the frames never wait for them.
   m.add<BindClipsWhenReady>(assets.clips, [&gm](const art::ClipCatalogue& clips) { bindClips(gm, clips); });
 }

@@ -13,10 +13,13 @@ void GameManager::awake() {
   object().keepAcrossLoads();
   platform::Runtime& rt = runtime();
   slot = std::make_unique<engine::Slot>(rt.settings(), rt.random(), rt.wallClock(), rt.log(), config_);
+  levelStore_ = std::make_unique<AudioLevelStore>(rt.settings(), rt.log());
 }
 
 void GameManager::start() {
   aud = object().get<platform::AudioChannel>();
+  levels_ = levelStore_->read();
+  runtime().audio().setMixLevels(levels_.mix());
   slot->init();
   startRoutine(EndSplash());
   runtime().ads().initialize([] {});
@@ -32,6 +35,12 @@ platform::Routine GameManager::EndSplash() {
 bool GameManager::SoundOn() const { return runtime().settings().getInt(kSoundKey, 0) == 0; }
 
 bool GameManager::SetSoundOn(bool on) { return runtime().settings().setInt(kSoundKey, on ? 0 : 1); }
+
+bool GameManager::SetLevels(const AudioLevels& levels) {
+  levels_ = levels;
+  runtime().audio().setMixLevels(levels_.mix());
+  return levelStore_->write(levels_);
+}
 
 void GameManager::playOnAud(const platform::AudioClipRef& clip) {
   if (aud && clip) aud->playOneShot(clip);
@@ -74,7 +83,9 @@ void GameManager::PlayCatSound(std::int32_t badLuckId) {
 
 void GameManager::PlayGoodSun() { playOnAud(goodSun); }
 void GameManager::PlayBadSun() { playOnAud(badSun); }
-void GameManager::PlayIntro() { playOnAud(introGame); }
+void GameManager::PlayIntro() {
+  if (ScreenMusic && introGame) ScreenMusic->playOneShot(introGame);
+}
 void GameManager::PlayBonus1BG() { playBonusMusic(bonus1BG); }
 void GameManager::PlayBonus2BG() { playBonusMusic(bonus2BG); }
 void GameManager::PlayBonus3BG() { playBonusMusic(bonus3BG); }

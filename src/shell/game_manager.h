@@ -13,6 +13,7 @@
 #include "platform/audio_channel.h"
 #include "platform/component.h"
 #include "platform/handle.h"
+#include "shell/audio_levels.h"
 
 namespace shell {
 
@@ -42,6 +43,8 @@ class GameManager : public platform::Component {
   platform::Handle<platform::AudioChannel> spinPlayer;
   platform::Handle<platform::AudioChannel> collectCoins;
   platform::Handle<platform::AudioChannel> BonusSounds;
+  // The music of the menus and the machine (the intro jingle first): on the music bus.
+  platform::Handle<platform::AudioChannel> ScreenMusic;
   std::shared_ptr<platform::BannerAd> bannerView;
   std::shared_ptr<platform::InterstitialAd> interstitial;
   // Created with the controller; the engine's services are the runtime's, so it is made in awake().
@@ -73,6 +76,11 @@ class GameManager : public platform::Component {
   // False when the store could not write it; the setting stays as it was.
   bool SetSoundOn(bool on);
 
+  // The master mute and the music and effects volumes, applied to the whole mix.
+  const AudioLevels& Levels() const { return levels_; }
+  // Applies at once; false when they could not be saved (they still apply for this run).
+  bool SetLevels(const AudioLevels& levels);
+
   void RequestBanner();
   void ShowBanner();
   void HideBanner();
@@ -94,6 +102,8 @@ class GameManager : public platform::Component {
   void playBonusMusic(const platform::AudioClipRef& clip);
 
   engine::SlotConfig config_;
+  std::unique_ptr<AudioLevelStore> levelStore_;
+  AudioLevels levels_;
 };
 
 }  // namespace shell

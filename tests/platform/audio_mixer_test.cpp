@@ -145,6 +145,35 @@ TEST(AudioMixer, AOneShotPlaysAtTheVolumeGivenAndFollowsItsChannelsVolume) {
   EXPECT_NEAR(peakOf(out, frames(0.1), frames(0.2)), 0.5 * 0.4 * 32767, 60);
 }
 
+TEST(AudioMixer, ThePlayersLevelsScaleEachBusOverTheChannelsOwnVolumeWithinAFrame) {
+  struct Case {
+    const char* what;
+    MixLevels levels;
+    double music, effects;  // the level each bus is heard at
+  };
+  const Case cases[] = {
+      {"full", {}, 1, 1},
+      {"music at half", {.music = 0.5f}, 0.5, 1},
+      {"effects off", {.effects = 0}, 1, 0},
+      {"muted, the volumes kept", {.muted = true, .music = 0.7f}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    AudioMixer mixer;
+    mixer.setBus(2, AudioBus::kMusic);
+    mixer.setVolume(1, 0.8f);
+    mixer.play(1, tone(441, 0.4, 1), true, 0.8f);  // an effect loop, at its own 80 %
+    std::vector<std::int16_t> out(2 * frames(0.1));
+    mixer.render(out);
+    mixer.setMixLevels(c.levels);
+    mixer.render(out);  // a frame later, the glide is over
+    EXPECT_NEAR(peakOf(out, frames(0.02), frames(0.1)), c.effects * 0.8 * 0.4 * 32767, 60) << c.what;
+    mixer.stop(1);
+    mixer.playOneShot(2, tone(441, 0.4, 1), 1);  // a music one-shot on its own channel
+    mixer.render(out);
+    EXPECT_NEAR(peakOf(out, frames(0.05), frames(0.1)), c.music * 0.4 * 32767, 60) << c.what;
+  }
+}
+
 TEST(AudioMixer, AOneShotWithOtherTakesPlaysThemInTurn) {
   auto stop = std::make_shared<AudioClip>(*tone(1000, 0.1, 0.05));
   stop->takes = {tone(1000, 0.2, 0.05), tone(1000, 0.3, 0.05)};
