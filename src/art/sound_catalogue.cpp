@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "art/sound_effects.h"
+#include "art/sound_jingles.h"
 #include "art/sound_songs.h"
 #include "art/sound_synth.h"
 
@@ -56,6 +57,12 @@ constexpr std::array kRecipes{
     Recipe{"introGame", Playback::kOnce, kRewardLufs, sound::introJingle},
     Recipe{kSpinLoopClip, Playback::kLoop, kEffectLufs, sound::reelSpinLoop},
     Recipe{kCoinLoopClip, Playback::kLoop, kEffectLufs, sound::coinCountLoop},
+    Recipe{"winSting", Playback::kOnce, kRewardLufs, sound::winSting},
+    Recipe{"bigWinJingle", Playback::kOnce, kRewardLufs, sound::bigWinJingle},
+    Recipe{"hugeWinJingle", Playback::kOnce, kRewardLufs, sound::hugeWinJingle},
+    Recipe{"megaWinJingle", Playback::kOnce, kRewardLufs, sound::megaWinJingle},
+    Recipe{"jackpotFanfare", Playback::kOnce, kRewardLufs, sound::jackpotFanfare},
+    Recipe{"bonusEntrySting", Playback::kOnce, kRewardLufs, sound::bonusEntrySting},
 };
 
 }  // namespace

@@ -44,17 +44,6 @@ double contour(std::initializer_list<Key> keys, double x) {
   return previous->value;
 }
 
-// Coins falling over `seconds`, bright and scattered across the stereo field.
-void coinShower(Mix& mix, double start, double seconds, int count, double gain, std::uint64_t seed) {
-  static constexpr std::array kPitches{1760.0, 1975.5, 2217.5, 2637.0, 2960.0, 3322.4};
-  Noise pick(seed);
-  for (int i = 0; i < count; ++i) {
-    const double at = start + seconds * (i + 0.6 * pick.uniform()) / count;
-    const double hz = kPitches[static_cast<std::size_t>(pick.uniform() * kPitches.size())];
-    mix.addAt(play(coin, hz, 0.6 + 0.4 * pick.uniform(), seed + i), at, gain, 1.2 * pick.uniform() - 0.6);
-  }
-}
-
 // A cat's "mew-ow": a buzzy voice through three moving formants, the pitch
 // rising then falling.
 Voice meow(double baseHz, double seconds, std::uint64_t seed) {
@@ -128,6 +117,17 @@ Voice bloop(double fromHz, double toHz, double seconds) {
 }
 
 }  // namespace
+
+// Coins falling over `seconds`, bright and scattered across the stereo field.
+void coinShower(Mix& mix, double start, double seconds, int count, double gain, std::uint64_t seed) {
+  static constexpr std::array kPitches{1760.0, 1975.5, 2217.5, 2637.0, 2960.0, 3322.4};
+  Noise pick(seed);
+  for (int i = 0; i < count; ++i) {
+    const double at = start + seconds * (i + 0.6 * pick.uniform()) / count;
+    const double hz = kPitches[static_cast<std::size_t>(pick.uniform() * kPitches.size())];
+    mix.addAt(play(coin, hz, 0.6 + 0.4 * pick.uniform(), seed + i), at, gain, 1.2 * pick.uniform() - 0.6);
+  }
+}
 
 Mix buttonClick() {
   Mix mix = Mix::ofSeconds(0.12, false);

@@ -32,6 +32,7 @@ std::uint32_t awardStep(std::uint32_t units, std::uint32_t largeStep) {
 void AwardScreen::start() {
   ready_ = startFrame(&shell::GameManager::PlayBonus6BG, true, Credit::kMachineLabel);
   if (!ready_) return;
+  gm->PlayWinSound(fanfare());
   UpdateText();
   startRoutine(EndBonuss());
 }

@@ -49,7 +49,7 @@ platform::Template audioPanelTemplate(const Assets& assets) {
             const art::SpriteCatalogue& sprites = assets.sprites;
             root.add<platform::Canvas>().order = kPanelCanvasOrder;
             auto& shade = root.createChild("Shade");
-            shade.size = {4000, 4000};
+            shade.size = {2000, 460};                     // past the sides of the widest window
             shade.add<platform::Image>().color = kShade;  // takes every press meant for the menu
             auto& fit = root.createChild(std::string(names::kFit));
             fit.add<shell::FitToWindow>();

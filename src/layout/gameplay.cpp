@@ -11,9 +11,11 @@
 #include "layout/bonus_templates.h"
 #include "layout/kit.h"
 #include "layout/screens.h"
+#include "layout/win_banner.h"
 #include "machine/bad_luck_win.h"
 #include "machine/g_manager.h"
 #include "machine/manager.h"
+#include "machine/win_show.h"
 #include "names/names.h"
 #include "platform/animator.h"
 
@@ -263,6 +265,7 @@ void registerGameplay(platform::Runtime& runtime, const Assets& assets) {
     auto& holder = rt.createObject(std::string(names::kManager));
     auto& manager = holder.add<machine::Manager>();
     auto& g = holder.add<machine::gManager>();
+    holder.add<machine::WinShow>().banner = winBannerTemplate(assets);
     bindTemplates(manager, assets);
     g.UpperSprites = spritesOf(assets, "UpperSprites");
     g.MidSprites = spritesOf(assets, "MidSprites");

@@ -10,11 +10,11 @@
 namespace layout {
 namespace {
 
-// A loop some screen starts on the controller, so it stops when that screen is left.
+// A channel some screen plays on through the controller, so it stops when that screen is left.
 platform::Handle<platform::AudioChannel> addChannel(platform::SceneObject& parent, std::string name,
-                                                    platform::AudioBus bus) {
+                                                    platform::AudioBus bus, bool loop = true) {
   auto& channel = parent.createChild(std::move(name)).add<platform::AudioChannel>();
-  channel.setLoop(true);
+  channel.setLoop(loop);
   channel.setBus(bus);
   channel.stopsWithScreen = true;
   return channel;
@@ -40,6 +40,12 @@ void bindClips(shell::GameManager& gm, const art::ClipCatalogue& clips) {
   gm.bonus5BG = clips.clip("bonus5BG");
   gm.bonus6BG = clips.clip("bonus6BG");
   gm.introGame = clips.clip("introGame");
+  gm.winSting = clips.clip("winSting");
+  gm.bigWinJingle = clips.clip("bigWinJingle");
+  gm.hugeWinJingle = clips.clip("hugeWinJingle");
+  gm.megaWinJingle = clips.clip("megaWinJingle");
+  gm.jackpotFanfare = clips.clip("jackpotFanfare");
+  gm.bonusEntrySting = clips.clip("bonusEntrySting");
   if (gm.spinPlayer) gm.spinPlayer->clip = clips.clip(art::kSpinLoopClip);
   if (gm.collectCoins) gm.collectCoins->clip = clips.clip(art::kCoinLoopClip);
 }
@@ -53,6 +59,7 @@ void buildController(platform::Runtime& runtime, const Assets& assets, engine::S
   gm.collectCoins = addChannel(m, "CollectCoins", platform::AudioBus::kEffects);
   gm.BonusSounds = addChannel(m, "BonusSounds", platform::AudioBus::kMusic);
   gm.ScreenMusic = addChannel(m, "ScreenMusic", platform::AudioBus::kMusic);
+  gm.WinSounds = addChannel(m, "WinSounds", platform::AudioBus::kEffects, false);
   // Until the sounds are made, every clip is empty and plays nothing; the frames never wait for them.
   m.add<BindClipsWhenReady>(assets.clips, [&gm](const art::ClipCatalogue& clips) { bindClips(gm, clips); });
 }

@@ -93,6 +93,16 @@ void GameManager::PlayBonus4BG() { playBonusMusic(bonus4BG); }
 void GameManager::PlayBonus5BG() { playBonusMusic(bonus5BG); }
 void GameManager::PlayBonus6BG() { playBonusMusic(bonus6BG); }
 
+void GameManager::PlayWinSound(const platform::AudioClipRef& clip) {
+  if (!WinSounds || !clip || !SoundOn()) return;
+  WinSounds->clip = clip;
+  WinSounds->play();
+}
+
+void GameManager::StopWinSound() {
+  if (WinSounds) WinSounds->stop();
+}
+
 void GameManager::StopBonusSound() {
   if (BonusSounds) BonusSounds->stop();
 }

@@ -39,12 +39,16 @@ class GameManager : public platform::Component {
   platform::AudioClipRef catBonusSpecial;
   platform::AudioClipRef bonus1BG, bonus2BG, bonus3BG, bonus4BG, bonus5BG, bonus6BG;
   platform::AudioClipRef introGame;
+  // A win by its size (machine/win_tier.h), the jackpot's fanfare and the way into a bonus round.
+  platform::AudioClipRef winSting, bigWinJingle, hugeWinJingle, megaWinJingle, jackpotFanfare, bonusEntrySting;
   platform::Handle<platform::AudioChannel> aud;
   platform::Handle<platform::AudioChannel> spinPlayer;
   platform::Handle<platform::AudioChannel> collectCoins;
   platform::Handle<platform::AudioChannel> BonusSounds;
   // The music of the menus and the machine (the intro jingle first): on the music bus.
   platform::Handle<platform::AudioChannel> ScreenMusic;
+  // The win stings, jingles and fanfare: they end with the screen that played them.
+  platform::Handle<platform::AudioChannel> WinSounds;
   std::shared_ptr<platform::BannerAd> bannerView;
   std::shared_ptr<platform::InterstitialAd> interstitial;
   // Created with the controller; the engine's services are the runtime's, so it is made in awake().
@@ -70,6 +74,9 @@ class GameManager : public platform::Component {
   void PlayBonus5BG();
   void PlayBonus6BG();
   void StopBonusSound();
+  // On WinSounds, behind the "sound" guard like the other effects; a new one replaces the last.
+  void PlayWinSound(const platform::AudioClipRef& clip);
+  void StopWinSound();
 
   // The "sound" key the guarded sounds read; the main menu's switch writes it.
   bool SoundOn() const;

@@ -35,6 +35,9 @@ constexpr std::array<std::string_view, 13> kOneShots{
     "buttonClick",     "increaseLines",   "increaseBet", "stopSpinningClip", "dailyRewardCollectClip",
     "clickFrogBonus2", "badSun",          "goodSun",     "enterClick",       "catAdd",
     "catBonus",        "catBonusSpecial", "introGame"};
+// Played as a win's size asks, after the clips above in the catalogue.
+constexpr std::array<std::string_view, 6> kWinSounds{"winSting",      "bigWinJingle",   "hugeWinJingle",
+                                                     "megaWinJingle", "jackpotFanfare", "bonusEntrySting"};
 constexpr std::array<std::string_view, 8> kLoops{"bonus1BG", "bonus2BG", "bonus3BG", "bonus4BG",
                                                  "bonus5BG", "bonus6BG", "spinLoop", "coinLoop"};
 
@@ -122,6 +125,7 @@ TEST(ClipCatalogue, HoldsEveryClipOnceInItsFixedOrderAsStereo44k) {
   expected.push_back("introGame");
   expected.push_back(art::kSpinLoopClip);
   expected.push_back(art::kCoinLoopClip);
+  expected.insert(expected.end(), kWinSounds.begin(), kWinSounds.end());
 
   std::vector<std::string_view> names;
   for (const auto& clip : catalogue().all()) {
@@ -181,6 +185,8 @@ TEST(ClipCatalogue, EveryClipSitsAtTheLoudnessOfItsKind) {
       {"catBonus", kReward},         {"catBonusSpecial", kReward}, {"introGame", kReward},
       {"bonus1BG", kMusic},          {"bonus2BG", kMusic},         {"bonus3BG", kMusic},
       {"bonus4BG", kMusic},          {"bonus5BG", kMusic},         {"bonus6BG", kMusic},
+      {"winSting", kReward},         {"bigWinJingle", kReward},    {"hugeWinJingle", kReward},
+      {"megaWinJingle", kReward},    {"jackpotFanfare", kReward},  {"bonusEntrySting", kReward},
   };
   ASSERT_EQ(std::size(cases), catalogue().all().size());
   for (const auto& c : cases) {

@@ -157,6 +157,8 @@ TEST(JackpotAward, LeavingTheMachineDuringTheAwardSilencesItsMusicAndCoins) {
     ASSERT_NE(rig.awaitScreen("JackpotBonus"), nullptr);
     rig.backend().advance(leaveAfter);
     shell::GameManager& gm = rig.gm();
+    EXPECT_EQ(rig.backend().recordedAudio().played(gm.WinSounds->id()).back(), "jackpotFanfare");
+    ASSERT_TRUE(gm.WinSounds->isPlaying()) << "the fanfare plays over the award's music";
     ASSERT_TRUE(gm.BonusSounds->isPlaying());
     ASSERT_EQ(gm.collectCoins->isPlaying(), leaveAfter > 0.5);
     rig.runtime().loadScreen(names::kAbout);

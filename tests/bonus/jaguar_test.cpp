@@ -140,5 +140,22 @@ TEST(JaguarBonus, PressesInEveryFrameHandBackOnceAndNothingRunsAfterIt) {
   EXPECT_EQ(rig.runtime().find("Bonus4"), nullptr);
 }
 
+TEST(JaguarBonus, TheSpinIntoTheRoundPlaysItsEntryStingBeforeTheRoundsMusic) {
+  JaguarRound round(307, true);
+  ASSERT_NE(round.screen, nullptr);
+  double sting = -1, music = -1;
+  for (const auto& e : round.rig.backend().recordedAudio().events()) {
+    if (e.action != platform::headless::AudioAction::Play) continue;
+    if (e.channel == round.rig.gm().WinSounds->id() && e.clip == "bonusEntrySting") sting = e.time;
+    if (e.channel == round.rig.gm().BonusSounds->id() && e.clip == "bonus4BG") music = e.time;
+  }
+  ASSERT_GE(sting, 0) << "no entry sting";
+  ASSERT_GE(music, 0);
+  EXPECT_GT(music - sting, 0.5) << "the sting rings out before the music starts";
+  EXPECT_EQ(round.rig.backend().recordedAudio().played(round.rig.gm().WinSounds->id()),
+            std::vector<std::string>{"bonusEntrySting"})
+      << "no win sting on top of it";
+}
+
 }  // namespace
 }  // namespace chance_test
