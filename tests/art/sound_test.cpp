@@ -231,7 +231,9 @@ TEST(SoundStacks, TheLoudestMomentsOfPlayStayUnderTheCeiling) {
     EXPECT_LE(peakSample(stack), kCeiling) << stack.name;
     EXPECT_GT(peakSample(stack), kCeiling / 2) << stack.name << " lost its sounds";  // limited, not silenced
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"stack-maxBet", "stack-fourReelStops", "stack-goodSunOverBonus1"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"stack-maxBet", "stack-fourReelStops", "stack-goodSunOverBonus1",
+                                             "stack-fanfareOverAward", "stack-bigWinJingle", "stack-hugeWinJingle",
+                                             "stack-megaWinJingle"}));
   // Four stops in one frame sound as one stop raised a little, not four copies.
   const double one = art::loudnessLufs(*catalogue().clip("stopSpinningClip"));
   EXPECT_LT(art::loudnessLufs(stacks[1]), one + 3.5);
