@@ -73,6 +73,21 @@ TEST(PeakLimiter, NothingLeavesAboveTheCeilingAndQuietSoundPassesUntouched) {
   }
 }
 
+TEST(PeakLimiter, HoldsTheTruePeakOfAWaveWhoseSamplesMissItsCrests) {
+  // A quarter-rate sine a quarter-step off: every sample sits at 1/sqrt(2) of the crest, so
+  // the samples (0.85) pass a sample-peak ceiling while the wave rebuilt between them reaches 1.2.
+  PeakLimiter limiter(kRate);
+  std::vector<float> out(2 * 20000);
+  for (std::size_t i = 0; i < out.size() / 2; ++i)
+    out[2 * i] = out[2 * i + 1] =
+        1.2f * static_cast<float>(std::sin(std::numbers::pi / 2 * static_cast<double>(i) + std::numbers::pi / 4));
+  limiter.process(out);
+  float samplePeak = 0;
+  for (std::size_t i = out.size() / 2; i < out.size(); ++i) samplePeak = std::max(samplePeak, std::abs(out[i]));
+  EXPECT_LE(samplePeak * std::numbers::sqrt2_v<float>, PeakLimiter::kCeiling * 1.005f) << "the crests stay under";
+  EXPECT_GT(samplePeak * std::numbers::sqrt2_v<float>, 0.9f * PeakLimiter::kCeiling) << "limited, not silenced";
+}
+
 TEST(RecordingAudio, AVoiceEndedByTheGameRampsDownToSilence) {
   struct Case {
     const char* how;
