@@ -23,6 +23,7 @@ using Playback = ClipCatalogue::Playback;
 constexpr double kEffectLufs = -17;
 constexpr double kRewardLufs = -14;
 constexpr double kMusicLufs = -24;
+constexpr double kScreenMusicLufs = -26;  // under everything: heard for minutes at a time
 
 struct Recipe {
   std::string_view name;
@@ -63,6 +64,8 @@ constexpr std::array kRecipes{
     Recipe{"megaWinJingle", Playback::kOnce, kRewardLufs, sound::megaWinJingle},
     Recipe{"jackpotFanfare", Playback::kOnce, kRewardLufs, sound::jackpotFanfare},
     Recipe{"bonusEntrySting", Playback::kOnce, kRewardLufs, sound::bonusEntrySting},
+    Recipe{"menuMusic", Playback::kLoop, kScreenMusicLufs, sound::menuLoop},
+    Recipe{"machineMusic", Playback::kLoop, kScreenMusicLufs, sound::machineLoop},
 };
 
 }  // namespace

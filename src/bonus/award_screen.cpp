@@ -63,6 +63,7 @@ platform::Routine AwardScreen::EndBonuss() {
   if (gm->collectCoins) gm->collectCoins->stop();
   co_await platform::wait(1);
   if (gm->BonusSounds) gm->BonusSounds->stop();
+  gm->ResumeScreenMusic();  // the machine's song comes back after the round's
   mm->EndBonus();
 }
 

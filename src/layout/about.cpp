@@ -5,6 +5,8 @@
 #include "layout/screens.h"
 #include "names/names.h"
 #include "shell/about_screen.h"
+#include "shell/game_manager.h"
+#include "shell/screen_song.h"
 
 namespace layout {
 namespace {
@@ -41,6 +43,7 @@ constexpr const char* kHowToPlay =
 
 void registerAbout(platform::Runtime& runtime, const Assets& assets) {
   runtime.registerScreen(std::string(names::kAbout), [&assets](platform::Runtime& rt) {
+    rt.createObject("Song").add<shell::ScreenSong>().song = &shell::GameManager::menuMusic;
     const art::SpriteCatalogue& sprites = assets.sprites;
     platform::SceneObject& fit = addScreenCanvas(rt, sprites.sprite("MainMenuBackground"), 0.6f);
     addImage(fit, "Background", sprites.sprite("AboutBackground"), {0, 0});

@@ -18,6 +18,8 @@
 #include "machine/win_show.h"
 #include "names/names.h"
 #include "platform/animator.h"
+#include "shell/game_manager.h"
+#include "shell/screen_song.h"
 
 namespace layout {
 namespace {
@@ -266,6 +268,7 @@ void registerGameplay(platform::Runtime& runtime, const Assets& assets) {
     auto& manager = holder.add<machine::Manager>();
     auto& g = holder.add<machine::gManager>();
     holder.add<machine::WinShow>().banner = winBannerTemplate(assets);
+    holder.add<shell::ScreenSong>().song = &shell::GameManager::machineMusic;
     bindTemplates(manager, assets);
     g.UpperSprites = spritesOf(assets, "UpperSprites");
     g.MidSprites = spritesOf(assets, "MidSprites");

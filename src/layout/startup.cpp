@@ -40,6 +40,8 @@ void bindClips(shell::GameManager& gm, const art::ClipCatalogue& clips) {
   gm.bonus5BG = clips.clip("bonus5BG");
   gm.bonus6BG = clips.clip("bonus6BG");
   gm.introGame = clips.clip("introGame");
+  gm.menuMusic = clips.clip("menuMusic");
+  gm.machineMusic = clips.clip("machineMusic");
   gm.winSting = clips.clip("winSting");
   gm.bigWinJingle = clips.clip("bigWinJingle");
   gm.hugeWinJingle = clips.clip("hugeWinJingle");
@@ -59,6 +61,7 @@ void buildController(platform::Runtime& runtime, const Assets& assets, engine::S
   gm.collectCoins = addChannel(m, "CollectCoins", platform::AudioBus::kEffects);
   gm.BonusSounds = addChannel(m, "BonusSounds", platform::AudioBus::kMusic);
   gm.ScreenMusic = addChannel(m, "ScreenMusic", platform::AudioBus::kMusic);
+  gm.ScreenMusic->stopsWithScreen = false;  // the controller fades it out itself, more slowly
   gm.WinSounds = addChannel(m, "WinSounds", platform::AudioBus::kEffects, false);
   // Until the sounds are made, every clip is empty and plays nothing; the frames never wait for them.
   m.add<BindClipsWhenReady>(assets.clips, [&gm](const art::ClipCatalogue& clips) { bindClips(gm, clips); });

@@ -50,8 +50,50 @@ void GameManager::playGuarded(const platform::AudioClipRef& clip) {
   if (SoundOn()) playOnAud(clip);
 }
 
+void GameManager::PlayScreenMusic(const platform::AudioClipRef& song) {
+  screenSong_ = song;
+  crossMusic(song);
+}
+
+void GameManager::onScreenLeft(std::string_view screen) {
+  if (!ScreenMusic || ScreenMusic->ownerScreen() != screen) return;
+  screenSong_ = nullptr;
+  crossMusic(nullptr);
+}
+
+void GameManager::crossMusic(platform::AudioClipRef next) {
+  stopRoutine(musicFade_);
+  musicFade_ = startRoutine(CrossMusic(std::move(next)));
+}
+
+platform::Routine GameManager::CrossMusic(platform::AudioClipRef next) {
+  if (!ScreenMusic) co_return;
+  // Out from wherever the last fade left the volume, then in: the songs never overlap.
+  // The intro is a one-shot, which the channel's voice does not count; its last frames are silence.
+  constexpr double kIntroTail = 0.05;
+  const bool sounding = ScreenMusic->isPlaying() || runtime().clock().time + kIntroTail < introEnds_;
+  const double from = sounding ? ScreenMusic->volume() : 0.0;
+  for (double t = 0; from > 0 && t < kMusicFadeOutSeconds; t += runtime().deltaTime()) {
+    ScreenMusic->setVolume(static_cast<float>(from * (1 - t / kMusicFadeOutSeconds)));
+    co_await platform::nextFrame();
+  }
+  ScreenMusic->stop();
+  if (!next) co_return;
+  ScreenMusic->setVolume(0);
+  ScreenMusic->clip = next;
+  ScreenMusic->play();
+  for (double t = 0; t < kMusicFadeInSeconds; t += runtime().deltaTime()) {
+    ScreenMusic->setVolume(static_cast<float>(t / kMusicFadeInSeconds));
+    co_await platform::nextFrame();
+  }
+  ScreenMusic->setVolume(1);
+}
+
 void GameManager::playBonusMusic(const platform::AudioClipRef& clip) {
   if (!BonusSounds) return;
+  // The round's music replaces the screen's at once: both are never heard together.
+  stopRoutine(musicFade_);
+  if (ScreenMusic) ScreenMusic->stop();
   BonusSounds->clip = clip;
   BonusSounds->play();
 }
@@ -84,7 +126,12 @@ void GameManager::PlayCatSound(std::int32_t badLuckId) {
 void GameManager::PlayGoodSun() { playOnAud(goodSun); }
 void GameManager::PlayBadSun() { playOnAud(badSun); }
 void GameManager::PlayIntro() {
-  if (ScreenMusic && introGame) ScreenMusic->playOneShot(introGame);
+  if (!ScreenMusic || !introGame) return;
+  stopRoutine(musicFade_);
+  ScreenMusic->stop();
+  ScreenMusic->setVolume(1);
+  ScreenMusic->playOneShot(introGame);
+  introEnds_ = runtime().clock().time + introGame->seconds();
 }
 void GameManager::PlayBonus1BG() { playBonusMusic(bonus1BG); }
 void GameManager::PlayBonus2BG() { playBonusMusic(bonus2BG); }
@@ -105,6 +152,11 @@ void GameManager::StopWinSound() {
 
 void GameManager::StopBonusSound() {
   if (BonusSounds) BonusSounds->stop();
+  ResumeScreenMusic();
+}
+
+void GameManager::ResumeScreenMusic() {
+  if (screenSong_ && ScreenMusic && !ScreenMusic->isPlaying()) crossMusic(screenSong_);
 }
 
 void GameManager::RequestBanner() {

@@ -40,6 +40,7 @@ class GameManager : public platform::Component {
   platform::AudioClipRef bonus1BG, bonus2BG, bonus3BG, bonus4BG, bonus5BG, bonus6BG;
   platform::AudioClipRef introGame;
   // A win by its size (machine/win_tier.h), the jackpot's fanfare and the way into a bonus round.
+  platform::AudioClipRef menuMusic, machineMusic;  // the screens' own songs, looped on ScreenMusic
   platform::AudioClipRef winSting, bigWinJingle, hugeWinJingle, megaWinJingle, jackpotFanfare, bonusEntrySting;
   platform::Handle<platform::AudioChannel> aud;
   platform::Handle<platform::AudioChannel> spinPlayer;
@@ -76,6 +77,12 @@ class GameManager : public platform::Component {
   void StopBonusSound();
   // On WinSounds, behind the "sound" guard like the other effects; a new one replaces the last.
   void PlayWinSound(const platform::AudioClipRef& clip);
+  // The current screen's song: the song before it fades out first (never two at once),
+  // then this one fades in; it ends, faded, when the screen is left. A bonus round's
+  // music takes its place and hands it back when the round's music stops.
+  void PlayScreenMusic(const platform::AudioClipRef& song);
+  // Some screens stop BonusSounds directly: they hand the screen's song back with this.
+  void ResumeScreenMusic();
   void StopWinSound();
 
   // The "sound" key the guarded sounds read; the main menu's switch writes it.
@@ -97,9 +104,13 @@ class GameManager : public platform::Component {
   std::string_view typeName() const override { return "GameManager"; }
   bool needsTick() const override { return false; }
 
+  static constexpr double kMusicFadeOutSeconds = 0.3;
+  static constexpr double kMusicFadeInSeconds = 0.5;
+
  protected:
   void awake() override;
   void start() override;
+  void onScreenLeft(std::string_view screen) override;
 
  private:
   platform::Routine EndSplash();
@@ -107,10 +118,15 @@ class GameManager : public platform::Component {
   void playGuarded(const platform::AudioClipRef& clip);
   void playOnAud(const platform::AudioClipRef& clip);
   void playBonusMusic(const platform::AudioClipRef& clip);
+  platform::Routine CrossMusic(platform::AudioClipRef next);
+  void crossMusic(platform::AudioClipRef next);
 
   engine::SlotConfig config_;
   std::unique_ptr<AudioLevelStore> levelStore_;
   AudioLevels levels_;
+  platform::AudioClipRef screenSong_;  // what the current screen asked for, to resume after a bonus round
+  platform::RoutineId musicFade_;
+  double introEnds_ = 0;  // game time
 };
 
 }  // namespace shell

@@ -16,10 +16,16 @@ void MainMenu::start() {
   if (gm) {
     gm->ShowBanner();
     gm->PlayIntro();
+    startRoutine(SongAfterIntro());
   }
   showSound();
   showMute();
   runtime().focus().set(PlayButton.get());
+}
+
+platform::Routine MainMenu::SongAfterIntro() {
+  co_await platform::wait(gm->introGame ? gm->introGame->seconds() : 0.0);
+  gm->PlayScreenMusic(gm->menuMusic);
 }
 
 void MainMenu::OnPlayButtonClick() {

@@ -50,6 +50,7 @@ class MainMenu : public platform::Component {
   void openLink(std::string_view setting, const std::string& url);
   void showSound();
   void showMute();
+  platform::Routine SongAfterIntro();
 };
 
 }  // namespace shell

@@ -38,6 +38,8 @@ constexpr std::array<std::string_view, 13> kOneShots{
 // Played as a win's size asks, after the clips above in the catalogue.
 constexpr std::array<std::string_view, 6> kWinSounds{"winSting",      "bigWinJingle",   "hugeWinJingle",
                                                      "megaWinJingle", "jackpotFanfare", "bonusEntrySting"};
+// The menus' and the machine's own songs, last in the catalogue.
+constexpr std::array<std::string_view, 2> kScreenSongs{"menuMusic", "machineMusic"};
 constexpr std::array<std::string_view, 8> kLoops{"bonus1BG", "bonus2BG", "bonus3BG", "bonus4BG",
                                                  "bonus5BG", "bonus6BG", "spinLoop", "coinLoop"};
 
@@ -126,6 +128,7 @@ TEST(ClipCatalogue, HoldsEveryClipOnceInItsFixedOrderAsStereo44k) {
   expected.push_back(art::kSpinLoopClip);
   expected.push_back(art::kCoinLoopClip);
   expected.insert(expected.end(), kWinSounds.begin(), kWinSounds.end());
+  expected.insert(expected.end(), kScreenSongs.begin(), kScreenSongs.end());
 
   std::vector<std::string_view> names;
   for (const auto& clip : catalogue().all()) {
@@ -137,6 +140,7 @@ TEST(ClipCatalogue, HoldsEveryClipOnceInItsFixedOrderAsStereo44k) {
   }
   EXPECT_EQ(names, expected);
   for (const auto name : kLoops) EXPECT_TRUE(catalogue().loops(name)) << name;
+  for (const auto name : kScreenSongs) EXPECT_TRUE(catalogue().loops(name)) << name;
   for (const auto name : kOneShots) EXPECT_FALSE(catalogue().loops(name)) << name;
   EXPECT_EQ(catalogue().clip("noSuchClip"), nullptr);
   EXPECT_FALSE(catalogue().loops("noSuchClip"));
@@ -172,21 +176,27 @@ TEST(Loudness, ReadsASineAtItsLevelInLongAndShortClips) {
 }
 
 TEST(ClipCatalogue, EveryClipSitsAtTheLoudnessOfItsKind) {
-  constexpr double kEffect = -17, kReward = -14, kMusic = -24;
+  constexpr double kEffect = -17, kReward = -14, kMusic = -24, kScreenMusic = -26;
   struct Case {
     std::string_view name;
     double lufs;
   };
   const Case cases[] = {
-      {"buttonClick", kEffect},      {"increaseLines", kEffect},   {"increaseBet", kEffect},
-      {"stopSpinningClip", kEffect}, {"clickFrogBonus2", kEffect}, {"badSun", kEffect},
-      {"enterClick", kEffect},       {"catAdd", kEffect},          {"spinLoop", kEffect},
-      {"coinLoop", kEffect},         {"goodSun", kReward},         {"dailyRewardCollectClip", kReward},
-      {"catBonus", kReward},         {"catBonusSpecial", kReward}, {"introGame", kReward},
-      {"bonus1BG", kMusic},          {"bonus2BG", kMusic},         {"bonus3BG", kMusic},
-      {"bonus4BG", kMusic},          {"bonus5BG", kMusic},         {"bonus6BG", kMusic},
-      {"winSting", kReward},         {"bigWinJingle", kReward},    {"hugeWinJingle", kReward},
-      {"megaWinJingle", kReward},    {"jackpotFanfare", kReward},  {"bonusEntrySting", kReward},
+      {"buttonClick", kEffect},       {"increaseLines", kEffect},
+      {"increaseBet", kEffect},       {"stopSpinningClip", kEffect},
+      {"clickFrogBonus2", kEffect},   {"badSun", kEffect},
+      {"enterClick", kEffect},        {"catAdd", kEffect},
+      {"spinLoop", kEffect},          {"coinLoop", kEffect},
+      {"goodSun", kReward},           {"dailyRewardCollectClip", kReward},
+      {"catBonus", kReward},          {"catBonusSpecial", kReward},
+      {"introGame", kReward},         {"bonus1BG", kMusic},
+      {"bonus2BG", kMusic},           {"bonus3BG", kMusic},
+      {"bonus4BG", kMusic},           {"bonus5BG", kMusic},
+      {"bonus6BG", kMusic},           {"winSting", kReward},
+      {"bigWinJingle", kReward},      {"hugeWinJingle", kReward},
+      {"megaWinJingle", kReward},     {"jackpotFanfare", kReward},
+      {"bonusEntrySting", kReward},   {"menuMusic", kScreenMusic},
+      {"machineMusic", kScreenMusic},
   };
   ASSERT_EQ(std::size(cases), catalogue().all().size());
   for (const auto& c : cases) {
@@ -243,7 +253,9 @@ TEST(ClipCatalogue, LoopsJoinWithoutAClick) {
   // The jump from the last frame to the first must look like any other step
   // around it: no bigger than the 95th percentile of the steps either side.
   constexpr std::size_t kAround = 256;
-  for (const auto name : kLoops) {
+  std::vector<std::string_view> loops(kLoops.begin(), kLoops.end());
+  loops.insert(loops.end(), kScreenSongs.begin(), kScreenSongs.end());
+  for (const auto name : loops) {
     const auto clip = catalogue().clip(name);
     ASSERT_TRUE(clip) << name;
     for (int c = 0; c < 2; ++c) {
@@ -261,7 +273,9 @@ TEST(ClipCatalogue, LoopsJoinWithoutAClick) {
 
 TEST(ClipCatalogue, LoopsStartQuietly) {
   constexpr int kQuiet = 700;  // -33 dBFS: a channel starting a loop does not click
-  for (const auto name : kLoops) {
+  std::vector<std::string_view> loops(kLoops.begin(), kLoops.end());
+  loops.insert(loops.end(), kScreenSongs.begin(), kScreenSongs.end());
+  for (const auto name : loops) {
     const auto clip = catalogue().clip(name);
     ASSERT_TRUE(clip) << name;
     EXPECT_LE(std::abs(clip->samples[0]), kQuiet) << name;

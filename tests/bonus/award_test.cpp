@@ -161,7 +161,7 @@ TEST(JackpotAward, LeavingTheMachineDuringTheAwardSilencesItsMusicAndCoins) {
     ASSERT_TRUE(gm.WinSounds->isPlaying()) << "the fanfare plays over the award's music";
     ASSERT_TRUE(gm.BonusSounds->isPlaying());
     ASSERT_EQ(gm.collectCoins->isPlaying(), leaveAfter > 0.5);
-    rig.runtime().loadScreen(names::kAbout);
+    rig.runtime().loadScreen(names::kPrizeList);
     rig.backend().step();
     rig.backend().advance(0.05);
     EXPECT_EQ(rig.backend().recordedAudio().soundingCount(), 0u) << "left " << leaveAfter << " s into the award";

@@ -30,12 +30,12 @@ TEST(ScreenSound, LeavingTheMachineAtAnyStepOfAPresentationLeavesNothingPlaying)
     shell::GameManager& gm = rig.controller();
     ASSERT_EQ(gm.spinPlayer->isPlaying(), c.spinLoop) << c.step;
     ASSERT_EQ(gm.collectCoins->isPlaying(), c.coinLoop) << c.step;
-    rig.runtime().loadScreen(names::kAbout);  // a screen that plays nothing of its own
+    rig.runtime().loadScreen(names::kPrizeList);  // a screen that plays nothing of its own
     rig.backend.step();
     rig.backend.advance(0.05);  // past the 30 ms fade
     EXPECT_FALSE(gm.spinPlayer->isPlaying()) << c.step;
     EXPECT_FALSE(gm.collectCoins->isPlaying()) << c.step;
-    rig.backend.advance(0.6);  // the last reel stop and click have rung out
+    rig.backend.advance(0.6);  // the last reel stop has rung out, the machine's song faded
     EXPECT_EQ(rig.backend.recordedAudio().soundingCount(), 0u) << "left while " << c.step;
   }
 }
