@@ -10,6 +10,7 @@
 
 #include "art/sound_effects.h"
 #include "art/sound_jingles.h"
+#include "art/sound_rounds.h"
 #include "art/sound_songs.h"
 #include "art/sound_synth.h"
 
@@ -64,6 +65,11 @@ constexpr std::array kRecipes{
     Recipe{"megaWinJingle", Playback::kOnce, kRewardLufs, sound::megaWinJingle},
     Recipe{"jackpotFanfare", Playback::kOnce, kRewardLufs, sound::jackpotFanfare},
     Recipe{"bonusEntrySting", Playback::kOnce, kRewardLufs, sound::bonusEntrySting},
+    Recipe{"jaguarRun", Playback::kLoop, kEffectLufs, sound::jaguarPawsLoop},
+    Recipe{"rouletteSpin", Playback::kLoop, kEffectLufs, sound::rouletteSpinLoop},
+    Recipe{"rouletteStop", Playback::kOnce, kEffectLufs, sound::rouletteStop},
+    Recipe{"diceRattle", Playback::kLoop, kEffectLufs, sound::diceRattleLoop},
+    Recipe{"diceLand", Playback::kOnce, kEffectLufs, sound::diceLand},
     Recipe{"menuMusic", Playback::kLoop, kScreenMusicLufs, sound::menuLoop},
     Recipe{"machineMusic", Playback::kLoop, kScreenMusicLufs, sound::machineLoop},
 };
@@ -115,12 +121,22 @@ ClipCatalogue buildClipCatalogue() {
     for (std::size_t w = 1; w < workers; ++w) pool.emplace_back(work);
     work();
   }
-  for (const auto& failure : failures) {
-    if (failure) std::rethrow_exception(failure);
-  }
-
+  // A clip that fails is left out, said so, and the game plays on without it.
   ClipCatalogue catalogue;
-  for (std::size_t i = 0; i < kRecipes.size(); ++i) catalogue.add(std::move(clips[i]), kRecipes[i].playback);
+  for (std::size_t i = 0; i < kRecipes.size(); ++i) {
+    if (!failures[i]) {
+      catalogue.add(std::move(clips[i]), kRecipes[i].playback);
+      continue;
+    }
+    std::string why = "unknown error";
+    try {
+      std::rethrow_exception(failures[i]);
+    } catch (const std::exception& error) {
+      why = error.what();
+    } catch (...) {
+    }
+    catalogue.skip("Sound \"" + std::string(kRecipes[i].name) + "\" could not be made and is skipped: " + why);
+  }
   return catalogue;
 }
 

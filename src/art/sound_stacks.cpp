@@ -73,10 +73,12 @@ std::vector<platform::AudioClip> worstStacks(const ClipCatalogue& clips) {
   // The award screen: its music, the fanfare over it, the coins counting from 0.5 s.
   stacks.push_back(
       mixStarts(clips, "stack-fanfareOverAward", {{"bonus6BG", 0, true}, {"jackpotFanfare", 0}, {"coinLoop", 0.5}}, 5));
-  // Each banner's jingle over the last reel stop, its sting and the coins, as a big spin ends.
+  // Each banner's jingle over the machine's song, the last reel stop, its sting and the coins.
   for (const std::string_view jingle : {"bigWinJingle", "hugeWinJingle", "megaWinJingle"}) {
-    stacks.push_back(mixStarts(clips, "stack-" + std::string(jingle),
-                               {{"stopSpinningClip", 0}, {"winSting", 0}, {"coinLoop", 0.9}, {jingle, 1.2}}, 6.5));
+    stacks.push_back(mixStarts(
+        clips, "stack-" + std::string(jingle),
+        {{"machineMusic", 0, true}, {"stopSpinningClip", 0.5}, {"winSting", 0.5}, {"coinLoop", 1.4}, {jingle, 1.7}},
+        7));
   }
   return stacks;
 }

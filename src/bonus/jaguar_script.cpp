@@ -34,6 +34,7 @@ platform::Routine Bonus4Script::EndBonuss() {
   shareValues();
   const std::string text = std::to_string((*gmm->bonusValues)[0]);
   int l = static_cast<int>(text.size()) - 1;
+  gm->PlayRoundEffect(gm->jaguarRun, true);  // the paws, as long as it runs
 
   for (int k = 0; k < 3; ++k) {
     const platform::ObjectHandle target = Spriteshows[static_cast<std::size_t>(k)];
@@ -53,6 +54,7 @@ platform::Routine Bonus4Script::EndBonuss() {
       co_await platform::wait(0.01);
     }
     // The run is over: the jaguar stands where it stopped.
+    gm->StopRoundEffect();
     if (Jaguar)
       if (auto* run = Jaguar->get<platform::Animator>()) run->setEnabled(false);
   }

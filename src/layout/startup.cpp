@@ -40,6 +40,11 @@ void bindClips(shell::GameManager& gm, const art::ClipCatalogue& clips) {
   gm.bonus5BG = clips.clip("bonus5BG");
   gm.bonus6BG = clips.clip("bonus6BG");
   gm.introGame = clips.clip("introGame");
+  gm.jaguarRun = clips.clip("jaguarRun");
+  gm.rouletteSpin = clips.clip("rouletteSpin");
+  gm.rouletteStop = clips.clip("rouletteStop");
+  gm.diceRattle = clips.clip("diceRattle");
+  gm.diceLand = clips.clip("diceLand");
   gm.menuMusic = clips.clip("menuMusic");
   gm.machineMusic = clips.clip("machineMusic");
   gm.winSting = clips.clip("winSting");
@@ -63,8 +68,12 @@ void buildController(platform::Runtime& runtime, const Assets& assets, engine::S
   gm.ScreenMusic = addChannel(m, "ScreenMusic", platform::AudioBus::kMusic);
   gm.ScreenMusic->stopsWithScreen = false;  // the controller fades it out itself, more slowly
   gm.WinSounds = addChannel(m, "WinSounds", platform::AudioBus::kEffects, false);
+  gm.RoundEffects = addChannel(m, "RoundEffects", platform::AudioBus::kEffects);
   // Until the sounds are made, every clip is empty and plays nothing; the frames never wait for them.
-  m.add<BindClipsWhenReady>(assets.clips, [&gm](const art::ClipCatalogue& clips) { bindClips(gm, clips); });
+  m.add<BindClipsWhenReady>(assets.clips, [&gm, &runtime](const art::ClipCatalogue& clips) {
+    for (const std::string& line : clips.skipped()) runtime.log().line(line);
+    bindClips(gm, clips);
+  });
 }
 
 }  // namespace

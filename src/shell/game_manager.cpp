@@ -146,6 +146,17 @@ void GameManager::PlayWinSound(const platform::AudioClipRef& clip) {
   WinSounds->play();
 }
 
+void GameManager::PlayRoundEffect(const platform::AudioClipRef& clip, bool loop) {
+  if (!RoundEffects || !clip || !SoundOn()) return;
+  RoundEffects->clip = clip;
+  RoundEffects->setLoop(loop);
+  RoundEffects->play();
+}
+
+void GameManager::StopRoundEffect() {
+  if (RoundEffects) RoundEffects->stop();
+}
+
 void GameManager::StopWinSound() {
   if (WinSounds) WinSounds->stop();
 }

@@ -40,7 +40,10 @@ class GameManager : public platform::Component {
   platform::AudioClipRef bonus1BG, bonus2BG, bonus3BG, bonus4BG, bonus5BG, bonus6BG;
   platform::AudioClipRef introGame;
   // A win by its size (machine/win_tier.h), the jackpot's fanfare and the way into a bonus round.
-  platform::AudioClipRef menuMusic, machineMusic;  // the screens' own songs, looped on ScreenMusic
+  platform::AudioClipRef menuMusic, machineMusic;
+  // The chance rounds' effects, in time with their animations.
+  platform::AudioClipRef jaguarRun, rouletteSpin, rouletteStop, diceRattle,
+      diceLand;  // the screens' own songs, looped on ScreenMusic
   platform::AudioClipRef winSting, bigWinJingle, hugeWinJingle, megaWinJingle, jackpotFanfare, bonusEntrySting;
   platform::Handle<platform::AudioChannel> aud;
   platform::Handle<platform::AudioChannel> spinPlayer;
@@ -50,6 +53,8 @@ class GameManager : public platform::Component {
   platform::Handle<platform::AudioChannel> ScreenMusic;
   // The win stings, jingles and fanfare: they end with the screen that played them.
   platform::Handle<platform::AudioChannel> WinSounds;
+  // A chance round's running effect (the jaguar's paws, the wheel, the dice).
+  platform::Handle<platform::AudioChannel> RoundEffects;
   std::shared_ptr<platform::BannerAd> bannerView;
   std::shared_ptr<platform::InterstitialAd> interstitial;
   // Created with the controller; the engine's services are the runtime's, so it is made in awake().
@@ -84,6 +89,9 @@ class GameManager : public platform::Component {
   // Some screens stop BonusSounds directly: they hand the screen's song back with this.
   void ResumeScreenMusic();
   void StopWinSound();
+  // On RoundEffects, behind the "sound" guard; a new one replaces the last, faded.
+  void PlayRoundEffect(const platform::AudioClipRef& clip, bool loop);
+  void StopRoundEffect();
 
   // The "sound" key the guarded sounds read; the main menu's switch writes it.
   bool SoundOn() const;

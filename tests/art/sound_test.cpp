@@ -38,7 +38,9 @@ constexpr std::array<std::string_view, 13> kOneShots{
 // Played as a win's size asks, after the clips above in the catalogue.
 constexpr std::array<std::string_view, 6> kWinSounds{"winSting",      "bigWinJingle",   "hugeWinJingle",
                                                      "megaWinJingle", "jackpotFanfare", "bonusEntrySting"};
-// The menus' and the machine's own songs, last in the catalogue.
+// The chance rounds' effects, then the menus' and the machine's own songs, last in the catalogue.
+constexpr std::array<std::string_view, 5> kRoundEffects{"jaguarRun", "rouletteSpin", "rouletteStop", "diceRattle",
+                                                        "diceLand"};
 constexpr std::array<std::string_view, 2> kScreenSongs{"menuMusic", "machineMusic"};
 constexpr std::array<std::string_view, 8> kLoops{"bonus1BG", "bonus2BG", "bonus3BG", "bonus4BG",
                                                  "bonus5BG", "bonus6BG", "spinLoop", "coinLoop"};
@@ -128,6 +130,7 @@ TEST(ClipCatalogue, HoldsEveryClipOnceInItsFixedOrderAsStereo44k) {
   expected.push_back(art::kSpinLoopClip);
   expected.push_back(art::kCoinLoopClip);
   expected.insert(expected.end(), kWinSounds.begin(), kWinSounds.end());
+  expected.insert(expected.end(), kRoundEffects.begin(), kRoundEffects.end());
   expected.insert(expected.end(), kScreenSongs.begin(), kScreenSongs.end());
 
   std::vector<std::string_view> names;
@@ -196,7 +199,9 @@ TEST(ClipCatalogue, EveryClipSitsAtTheLoudnessOfItsKind) {
       {"bigWinJingle", kReward},      {"hugeWinJingle", kReward},
       {"megaWinJingle", kReward},     {"jackpotFanfare", kReward},
       {"bonusEntrySting", kReward},   {"menuMusic", kScreenMusic},
-      {"machineMusic", kScreenMusic},
+      {"machineMusic", kScreenMusic}, {"jaguarRun", kEffect},
+      {"rouletteSpin", kEffect},      {"rouletteStop", kEffect},
+      {"diceRattle", kEffect},        {"diceLand", kEffect},
   };
   ASSERT_EQ(std::size(cases), catalogue().all().size());
   for (const auto& c : cases) {
@@ -255,6 +260,7 @@ TEST(ClipCatalogue, LoopsJoinWithoutAClick) {
   constexpr std::size_t kAround = 256;
   std::vector<std::string_view> loops(kLoops.begin(), kLoops.end());
   loops.insert(loops.end(), kScreenSongs.begin(), kScreenSongs.end());
+  for (const auto name : {"jaguarRun", "rouletteSpin", "diceRattle"}) loops.push_back(name);
   for (const auto name : loops) {
     const auto clip = catalogue().clip(name);
     ASSERT_TRUE(clip) << name;
@@ -275,6 +281,7 @@ TEST(ClipCatalogue, LoopsStartQuietly) {
   constexpr int kQuiet = 700;  // -33 dBFS: a channel starting a loop does not click
   std::vector<std::string_view> loops(kLoops.begin(), kLoops.end());
   loops.insert(loops.end(), kScreenSongs.begin(), kScreenSongs.end());
+  for (const auto name : {"jaguarRun", "rouletteSpin", "diceRattle"}) loops.push_back(name);
   for (const auto name : loops) {
     const auto clip = catalogue().clip(name);
     ASSERT_TRUE(clip) << name;

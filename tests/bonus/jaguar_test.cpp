@@ -157,5 +157,18 @@ TEST(JaguarBonus, TheSpinIntoTheRoundPlaysItsEntryStingBeforeTheRoundsMusic) {
       << "no win sting on top of it";
 }
 
+TEST(JaguarBonus, ThePawsAreHeardWhileTheJaguarRunsAndStopWithIt) {
+  JaguarRound round(307, true);
+  ASSERT_NE(round.screen, nullptr);
+  const platform::ChannelId paws = round.rig.gm().RoundEffects->id();
+  round.rig.backend().advance(0.3);
+  EXPECT_TRUE(round.rig.gm().RoundEffects->isPlaying()) << "running";
+  const float x = round.jaguarX();
+  round.rig.backend().advance(8);
+  ASSERT_LT(round.jaguarX(), x);
+  EXPECT_FALSE(round.rig.gm().RoundEffects->isPlaying()) << "the run is over";
+  EXPECT_EQ(round.rig.backend().recordedAudio().played(paws), std::vector<std::string>{"jaguarRun"});
+}
+
 }  // namespace
 }  // namespace chance_test
