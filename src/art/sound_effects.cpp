@@ -195,7 +195,7 @@ Mix reelStopTake(int take) {
   fadeOut(weight, 0.02);
   mix.add(body, 0, 0.6);
   mix.add(weight, 0, 0.15);
-  mix.add(play(conga, 1.2 * t.bodyHz, 0.95, seed + 1), 0, 0.35);
+  mix.add(play(conga, 1.05 * t.bodyHz, 0.95, seed + 1), 0, 0.35);  // the body stays under 250 Hz
   mix.addAt(play(clave, t.knockHz, 0.9, seed + 2), 0.002, 0.9);
   mix.addAt(play(clave, 1.67 * t.knockHz, 0.6, seed + 5), 0.003, 0.4, 0.1);
   mix.addAt(play(clave, 2500, 0.4, seed + 3), t.settle, 0.12, 0.2);

@@ -254,6 +254,16 @@ TEST(SoundStacks, TheLoudestMomentsOfPlayStayUnderTheCeiling) {
   EXPECT_LT(art::loudnessLufs(stacks[1]), one + 3.5);
 }
 
+TEST(Instruments, TheSurdoKeepsItsSkinThroughAPhonesSpeaker) {
+  // Its fundamental sits far below what a phone plays: the skin's tone must carry it.
+  for (const double velocity : {0.4, 0.9}) {  // muted and open strokes
+    art::synth::Mix mix = art::synth::Mix::ofSeconds(2.0, false);
+    mix.add(art::synth::surdo({.hz = 55, .velocity = velocity, .seconds = 0.5, .seed = 1}), 0, 1.0);
+    const platform::AudioClip clip = art::synth::finish(std::move(mix), "surdo", -17);
+    EXPECT_LE(art::loudnessLufs(clip) - art::smallSpeakerLoudnessLufs(clip), 6.0) << "velocity " << velocity;
+  }
+}
+
 TEST(ClipCatalogue, LoopsJoinWithoutAClick) {
   // The jump from the last frame to the first must look like any other step
   // around it: no bigger than the 95th percentile of the steps either side.
