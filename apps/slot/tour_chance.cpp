@@ -89,7 +89,9 @@ void awards(Tour& tour) {
   jackpotSeed.seed = 3;  // its eighth forced jackpot spin wins the first level
   tour.restart(jackpotSeed);
   if (spinUntil<bonus::BonusScreen>(tour, SlotState::BET, true, "JackpotBonus")) {
-    tour.game().backend().advance(0.8);
+    tour.game().backend().advance(0.3);
+    tour.shoot("JackpotBonus-fanfare");
+    tour.game().backend().advance(0.5);
     tour.shoot("JackpotBonus-count");
   }
   game::HeadlessGameOptions withSena;

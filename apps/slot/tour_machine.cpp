@@ -8,6 +8,7 @@
 #include "engine/bonus_autoplay.h"
 #include "machine/g_manager.h"
 #include "machine/manager.h"
+#include "machine/win_show.h"
 #include "names/names.h"
 #include "screen_tour.h"
 
@@ -51,6 +52,23 @@ bool spinUntil(game::HeadlessGame& game, const std::function<bool(const engine::
     if (!presentationOver(game)) return false;
   }
   return false;
+}
+
+// Each banner part way through its show, raised for a win of that many stakes.
+void bannerStages(Tour& tour) {
+  game::HeadlessGame& game = tour.restart();
+  enterMachine(game);
+  auto* show = game.runtime().findComponent<machine::WinShow>(names::kManager);
+  if (!show) return;
+  const std::uint64_t stake = machine::totalStake(game.slot());
+  for (const auto& [stage, stakes] :
+       {std::pair{"Gameplay-bigwin", 7}, {"Gameplay-hugewin", 30}, {"Gameplay-megawin", 80}}) {
+    show->CountUpEnded(game.slot(), stakes * stake);
+    game.backend().advance(1.2);
+    tour.shoot(stage);
+    if (machine::WinBanner* banner = show->shownBanner()) banner->End();
+    game.backend().step();
+  }
 }
 
 void lineStages(Tour& tour) {
@@ -98,6 +116,7 @@ void machineTour(Tour& tour) {
   presentationOver(game);
 
   lineStages(tour);
+  bannerStages(tour);
 
   game::HeadlessGameOptions badLuck;
   badLuck.config.useBadLuck = true;

@@ -116,6 +116,8 @@ void addFrogSprites(SpriteCatalogue& catalogue, const std::filesystem::path& ass
         catalogue.add(prizeCoin(fmt::format("FrogStage2Prize{}", prize), stageTwoCoin, prize, p::kMagentaDeep)));
   }
   catalogue.addArray("bonus3Images", std::move(stageTwo));
+  // The coins that rain over the machine for a huge or mega win.
+  catalogue.add(svg::sprite("WinCoin", 36, 36, drawing::group(coin, "scale(0.5)")));
 }
 
 void addBonusPlates(SpriteCatalogue& catalogue, const std::filesystem::path& assets) {

@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "art/sound_effects.h"
+#include "art/sound_jingles.h"
+#include "art/sound_rounds.h"
 #include "art/sound_songs.h"
 #include "art/sound_synth.h"
 
@@ -22,6 +24,7 @@ using Playback = ClipCatalogue::Playback;
 constexpr double kEffectLufs = -17;
 constexpr double kRewardLufs = -14;
 constexpr double kMusicLufs = -24;
+constexpr double kScreenMusicLufs = -26;  // under everything: heard for minutes at a time
 
 struct Recipe {
   std::string_view name;
@@ -56,6 +59,19 @@ constexpr std::array kRecipes{
     Recipe{"introGame", Playback::kOnce, kRewardLufs, sound::introJingle},
     Recipe{kSpinLoopClip, Playback::kLoop, kEffectLufs, sound::reelSpinLoop},
     Recipe{kCoinLoopClip, Playback::kLoop, kEffectLufs, sound::coinCountLoop},
+    Recipe{"winSting", Playback::kOnce, kRewardLufs, sound::winSting},
+    Recipe{"bigWinJingle", Playback::kOnce, kRewardLufs, sound::bigWinJingle},
+    Recipe{"hugeWinJingle", Playback::kOnce, kRewardLufs, sound::hugeWinJingle},
+    Recipe{"megaWinJingle", Playback::kOnce, kRewardLufs, sound::megaWinJingle},
+    Recipe{"jackpotFanfare", Playback::kOnce, kRewardLufs, sound::jackpotFanfare},
+    Recipe{"bonusEntrySting", Playback::kOnce, kRewardLufs, sound::bonusEntrySting},
+    Recipe{"jaguarRun", Playback::kLoop, kEffectLufs, sound::jaguarPawsLoop},
+    Recipe{"rouletteSpin", Playback::kLoop, kEffectLufs, sound::rouletteSpinLoop},
+    Recipe{"rouletteStop", Playback::kOnce, kEffectLufs, sound::rouletteStop},
+    Recipe{"diceRattle", Playback::kLoop, kEffectLufs, sound::diceRattleLoop},
+    Recipe{"diceLand", Playback::kOnce, kEffectLufs, sound::diceLand},
+    Recipe{"menuMusic", Playback::kLoop, kScreenMusicLufs, sound::menuLoop},
+    Recipe{"machineMusic", Playback::kLoop, kScreenMusicLufs, sound::machineLoop},
 };
 
 }  // namespace
@@ -105,12 +121,22 @@ ClipCatalogue buildClipCatalogue() {
     for (std::size_t w = 1; w < workers; ++w) pool.emplace_back(work);
     work();
   }
-  for (const auto& failure : failures) {
-    if (failure) std::rethrow_exception(failure);
-  }
-
+  // A clip that fails is left out, said so, and the game plays on without it.
   ClipCatalogue catalogue;
-  for (std::size_t i = 0; i < kRecipes.size(); ++i) catalogue.add(std::move(clips[i]), kRecipes[i].playback);
+  for (std::size_t i = 0; i < kRecipes.size(); ++i) {
+    if (!failures[i]) {
+      catalogue.add(std::move(clips[i]), kRecipes[i].playback);
+      continue;
+    }
+    std::string why = "unknown error";
+    try {
+      std::rethrow_exception(failures[i]);
+    } catch (const std::exception& error) {
+      why = error.what();
+    } catch (...) {
+    }
+    catalogue.skip("Sound \"" + std::string(kRecipes[i].name) + "\" could not be made and is skipped: " + why);
+  }
   return catalogue;
 }
 

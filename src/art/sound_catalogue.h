@@ -2,6 +2,7 @@
 // Every sound clip of the game by name, synthesised at start-up. The names are
 // the controller's clip fields, plus the clips its reel and coin channels carry.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,8 +23,12 @@ class ClipCatalogue {
   platform::AudioClipRef clip(std::string_view name) const;  // null when unknown
   bool loops(std::string_view name) const;                   // false when unknown
   const std::vector<platform::AudioClipRef>& all() const { return all_; }
+  // One line for each clip that could not be made, and so is not in the catalogue.
+  const std::vector<std::string>& skipped() const { return skipped_; }
+  void skip(std::string why) { skipped_.push_back(std::move(why)); }
 
  private:
+  std::vector<std::string> skipped_;
   std::vector<platform::AudioClipRef> all_;
   std::vector<Playback> playback_;
 };

@@ -23,6 +23,19 @@ void addRoom(Mix& mix, double wet, double seconds) {
   mix.add(reverb(mix, {.seconds = seconds, .dampingHz = 6000, .preDelay = 0.008}), wet);
 }
 
+// Coins heard over and over: 2-5 kHz cut by 7 dB where the ear is most sensitive.
+void tame(Mix& mix) {
+  const BiquadCoefficients cut = BiquadCoefficients::peaking(3200, 0.8, -7);
+  for (auto* channel : {&mix.left(), &mix.right()}) {
+    if (mix.looping()) {
+      filterCircular(*channel, cut);
+      continue;
+    }
+    Biquad filter(cut);
+    for (double& x : *channel) x = filter.process(x);
+  }
+}
+
 double frameSeconds(std::size_t frame) { return static_cast<double>(frame) / kSampleRate; }
 
 struct Key {
@@ -42,17 +55,6 @@ double contour(std::initializer_list<Key> keys, double x) {
     previous = &key;
   }
   return previous->value;
-}
-
-// Coins falling over `seconds`, bright and scattered across the stereo field.
-void coinShower(Mix& mix, double start, double seconds, int count, double gain, std::uint64_t seed) {
-  static constexpr std::array kPitches{1760.0, 1975.5, 2217.5, 2637.0, 2960.0, 3322.4};
-  Noise pick(seed);
-  for (int i = 0; i < count; ++i) {
-    const double at = start + seconds * (i + 0.6 * pick.uniform()) / count;
-    const double hz = kPitches[static_cast<std::size_t>(pick.uniform() * kPitches.size())];
-    mix.addAt(play(coin, hz, 0.6 + 0.4 * pick.uniform(), seed + i), at, gain, 1.2 * pick.uniform() - 0.6);
-  }
 }
 
 // A cat's "mew-ow": a buzzy voice through three moving formants, the pitch
@@ -129,6 +131,17 @@ Voice bloop(double fromHz, double toHz, double seconds) {
 
 }  // namespace
 
+// Coins falling over `seconds`, bright and scattered across the stereo field.
+void coinShower(Mix& mix, double start, double seconds, int count, double gain, std::uint64_t seed) {
+  static constexpr std::array kPitches{1760.0, 1975.5, 2217.5, 2637.0, 2960.0, 3322.4};
+  Noise pick(seed);
+  for (int i = 0; i < count; ++i) {
+    const double at = start + seconds * (i + 0.6 * pick.uniform()) / count;
+    const double hz = kPitches[static_cast<std::size_t>(pick.uniform() * kPitches.size())];
+    mix.addAt(play(coin, hz, 0.6 + 0.4 * pick.uniform(), seed + i), at, gain, 1.2 * pick.uniform() - 0.6);
+  }
+}
+
 Mix buttonClick() {
   Mix mix = Mix::ofSeconds(0.12, false);
   mix.add(play(clave, 1800, 0.9, 1), 0, 1.0);
@@ -148,10 +161,11 @@ Mix linesChanged() {
 
 Mix betChanged() {
   Mix mix = Mix::ofSeconds(0.45, false);
-  mix.add(play(marimba, note("G4"), 0.7, 1), 0, 0.6);
+  mix.add(play(marimba, note("G4"), 0.7, 1), 0, 1.1);
   mix.add(play(coin, 2200, 0.9, 2), 0, 0.55, -0.2);
   mix.addAt(play(coin, 2960, 0.7, 3), 0.028, 0.45, 0.25);
   addRoom(mix, 0.12, 0.5);
+  tame(mix);
   return mix;
 }
 
@@ -181,7 +195,7 @@ Mix reelStopTake(int take) {
   fadeOut(weight, 0.02);
   mix.add(body, 0, 0.6);
   mix.add(weight, 0, 0.15);
-  mix.add(play(conga, 1.2 * t.bodyHz, 0.95, seed + 1), 0, 0.35);
+  mix.add(play(conga, 1.05 * t.bodyHz, 0.95, seed + 1), 0, 0.35);  // the body stays under 250 Hz
   mix.addAt(play(clave, t.knockHz, 0.9, seed + 2), 0.002, 0.9);
   mix.addAt(play(clave, 1.67 * t.knockHz, 0.6, seed + 5), 0.003, 0.4, 0.1);
   mix.addAt(play(clave, 2500, 0.4, seed + 3), t.settle, 0.12, 0.2);
@@ -332,10 +346,16 @@ Mix reelSpinLoop() {
   }
   mix.add(whirr, 0, 0.35);
   mix.add(hum, 0, 0.08);
-  constexpr int kClicks = 24;  // symbols flicking past
+  // Symbols flicking past: a soft tick that wanders in pitch over a wooden knock, so a
+  // thousand spins do not drill one bright note into the ear.
+  constexpr int kClicks = 24;
+  static constexpr std::array kTicks{1250.0, 1420.0, 1180.0, 1530.0, 1330.0, 1460.0};
+  static constexpr std::array kKnocks{440.0, 520.0, 470.0, 580.0};
   for (int i = 0; i < kClicks; ++i) {
-    mix.addAt(play(clave, i % 2 ? 2300 : 2600, i % 2 ? 0.5 : 0.7, 60 + i), i / double(kClicks), 0.35,
-              i % 2 ? 0.2 : -0.2);
+    const double at = i / double(kClicks), pan = i % 2 ? 0.2 : -0.2;
+    mix.addAt(play(clave, kTicks[static_cast<std::size_t>(i) % kTicks.size()], i % 2 ? 0.45 : 0.6, 60 + i), at, 0.16,
+              pan);
+    mix.addAt(play(clave, kKnocks[static_cast<std::size_t>(i) % kKnocks.size()], 0.7, 120 + i), at, 0.3, -pan);
   }
   for (int i = 0; i < 8; ++i) mix.addAt(play(shaker, 0, i % 2 ? 0.8 : 0.5, 90 + i), i / 8.0, 0.12, 0.4);
   addRoom(mix, 0.1, 0.4);
@@ -346,7 +366,10 @@ Mix coinCountLoop() {
   Mix mix = Mix::ofSeconds(1.2, true);
   coinShower(mix, 0.0, 1.2, 16, 0.8, 71);
   for (int i = 0; i < 8; ++i) mix.addAt(play(shaker, 0, i % 2 ? 0.7 : 0.45, 80 + i), 0.15 * i, 0.25, -0.4);
+  // A pile of coins under the falling ones, so the count has weight and not only glitter.
+  for (int i = 0; i < 8; ++i) mix.addAt(play(marimba, i % 2 ? 392.0 : 523.3, 0.6, 85 + i), 0.15 * i, 0.7, 0.3);
   addRoom(mix, 0.2, 0.7);
+  tame(mix);
   return mix;
 }
 

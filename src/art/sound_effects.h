@@ -2,6 +2,8 @@
 // The game's sound effects: controls, reels, coins, bonus picks, the daily reward
 // and the black cat. The reel whirr and the coin count loop without a seam.
 
+#include <cstdint>
+
 #include "art/sound_synth.h"
 
 namespace art::sound {
@@ -22,5 +24,8 @@ synth::Mix catPrize();
 synth::Mix catTopPrize();
 synth::Mix reelSpinLoop();
 synth::Mix coinCountLoop();
+
+// Coins falling over `seconds` from `start`, bright and scattered across the stereo field.
+void coinShower(synth::Mix& mix, double start, double seconds, int count, double gain, std::uint64_t seed);
 
 }  // namespace art::sound

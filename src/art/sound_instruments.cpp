@@ -219,12 +219,17 @@ Voice surdo(const NoteSpec& note) {
   modes.add(note.hz * 2.14, 0.35, tau * 0.3);
   modes.add(note.hz * 2.65, 0.25, tau * 0.2);
   modes.add(note.hz * 3.16, 0.15, tau * 0.15);
+  // The skin's tone at 230-450 Hz: most of what a phone's speaker keeps of the drum.
+  modes.add(note.hz * 4.2, 0.6, tau * 0.25);
+  modes.add(note.hz * 5.6, 1.0, tau * 0.3);
+  modes.add(note.hz * 6.9, 0.8, tau * 0.25);
+  modes.add(note.hz * 8.1, 0.5, tau * 0.2);
   Voice upper(voice.size(), 0.0);
   modes.addTo(upper);
   Decay glide(0.025), level(tau);
   for (std::size_t i = 0; i < voice.size(); ++i) {
     const double hz = note.hz * (1.0 + 0.7 * glide.next());
-    const double y = body.sine(hz) * level.next() + upper[i];
+    const double y = 0.6 * body.sine(hz) * level.next() + upper[i];
     voice[i] = std::tanh(1.5 * y) / std::tanh(1.5) * rampIn(seconds(i), 0.001);
   }
   strike(voice, note.seed, BiquadCoefficients::lowPass(1800), 0.35, 0.004);

@@ -333,4 +333,104 @@ Mix introJingle() {
   return render(song, false, 707);
 }
 
+// The main menu: F major, an easy bossa under the canopy, pads and a soft marimba.
+Mix menuLoop() {
+  Song song{.bpm = 100, .beats = 32, .swing = 0.14};
+  song.reverb = {.seconds = 2.0, .dampingHz = 5000};
+  song.parts = {
+      {.instrument = marimba,
+       .phrase = parseNotes("A5/3 G5/1 F5/2 C5/2 D5/4 F5/4 | G5/3 F5/1 E5/2 C5/2 E5/4 -/4 |"
+                            "F5/2 A5 C6/4 A5/2 G5 F5/4 | E5/3 D5/1 C5/4 -/8 |"
+                            "A5/3 G5/1 F5/2 C5/2 D5/4 F5/4 | Bb5/3 A5/1 G5/2 E5/2 G5/4 -/4 |"
+                            "A5/2 G5 F5 D5 C5/4 D5/4 | F5/8 -/8"),
+       .gain = 0.8,
+       .pan = 0.15,
+       .reverbSend = 0.3,
+       .echoSend = 0.15},
+      {.instrument = pad,
+       .phrase = parseNotes(overBars("$1/16", {{"F3+A3+C4+E4"},
+                                               {"C3+E3+G3+Bb3"},
+                                               {"Bb2+D3+F3+A3"},
+                                               {"C3+E3+G3"},
+                                               {"F3+A3+C4+E4"},
+                                               {"G3+Bb3+D4+F4"},
+                                               {"Bb2+D3+F3+A3"},
+                                               {"F3+A3+C4"}})),
+       .gain = 0.3,
+       .reverbSend = 0.3},
+      {.instrument = pluck,
+       .phrase = parseNotes(overBars("-/3 $1/1 -/2 $1/2 -/3 $1/1 -/2 $1/2", {{"A4+C5+E5"},
+                                                                             {"G4+Bb4+E5"},
+                                                                             {"F4+A4+D5"},
+                                                                             {"E4+G4+C5"},
+                                                                             {"A4+C5+E5"},
+                                                                             {"F4+Bb4+D5"},
+                                                                             {"F4+A4+D5"},
+                                                                             {"F4+A4+C5"}})),
+       .gain = 0.25,
+       .pan = -0.4,
+       .reverbSend = 0.2},
+      {.instrument = bass,
+       .phrase = parseNotes(overBars("$1/6 $2/2 $3/6 $2/2", {{"F2", "C3", "F2"},
+                                                             {"C2", "G2", "C2"},
+                                                             {"Bb1", "F2", "Bb1"},
+                                                             {"C2", "G2", "C2"},
+                                                             {"F2", "C3", "F2"},
+                                                             {"G1", "D2", "G1"},
+                                                             {"Bb1", "F2", "Bb1"},
+                                                             {"F2", "C3", "F2"}})),
+       .gain = 0.7,
+       .reverbSend = 0.05},
+      {.instrument = shaker, .phrase = parseHits("xoxoxoxoxoxoxoxo", 0), .gain = 0.14, .pan = 0.5, .reverbSend = 0.1},
+      {.instrument = clave, .phrase = parseHits("x..x..x...x..x..", kClave), .gain = 0.16, .pan = 0.35},
+      {.instrument = conga, .phrase = parseHits("......x.....x.x.", kCongaLow), .gain = 0.3, .pan = -0.2},
+  };
+  return render(song, true, 707);
+}
+
+// The machine between spins: E-flat major, a light samba groove that leaves room for the reels.
+Mix machineLoop() {
+  Song song{.bpm = 116, .beats = 32, .swing = 0.1};
+  song.reverb = {.seconds = 1.5, .dampingHz = 5500};
+  song.parts = {
+      {.instrument = steelPan,
+       .phrase = parseNotes("-/4 Bb5/2 G5 Eb5/4 F5/2 G5 | Ab5/4 G5/2 F5 Eb5/8 |"
+                            "-/4 C6/2 Bb5 G5/4 Ab5/2 Bb5 | G5/4 F5/2 Eb5 F5/8 |"
+                            "-/4 Bb5/2 G5 Eb5/4 F5/2 G5 | Ab5/4 C6/2 Bb5 Ab5/4 G5/4 |"
+                            "F5/2 G5 Ab5 Bb5 C6/4 Bb5/4 | Eb6/8 -/8"),
+       .gain = 0.6,
+       .pan = 0.1,
+       .reverbSend = 0.25,
+       .echoSend = 0.1},
+      {.instrument = marimba,
+       .phrase = parseNotes(overBars("$1/2 -/2 $1/2 -/1 $1/1 -/2 $1/2 -/4", {{"Eb4+G4+Bb4"},
+                                                                             {"Ab4+C5+Eb5"},
+                                                                             {"C4+Eb4+G4"},
+                                                                             {"Bb3+D4+F4"},
+                                                                             {"Eb4+G4+Bb4"},
+                                                                             {"Ab4+C5+Eb5"},
+                                                                             {"F4+Ab4+C5"},
+                                                                             {"Eb4+G4+Bb4"}})),
+       .gain = 0.3,
+       .pan = -0.35,
+       .reverbSend = 0.2},
+      {.instrument = bass,
+       .phrase = parseNotes(overBars("$1/3 $2/1 -/2 $1/2 $3/3 $2/1 -/4", {{"Eb2", "Bb2", "G2"},
+                                                                          {"Ab1", "Eb2", "C2"},
+                                                                          {"C2", "G2", "Eb2"},
+                                                                          {"Bb1", "F2", "D2"},
+                                                                          {"Eb2", "Bb2", "G2"},
+                                                                          {"Ab1", "Eb2", "C2"},
+                                                                          {"F2", "C3", "Ab2"},
+                                                                          {"Eb2", "Bb2", "G2"}})),
+       .gain = 0.7,
+       .reverbSend = 0.05},
+      {.instrument = surdo, .phrase = parseHits("o.......x.......", kSurdo), .gain = 0.45, .reverbSend = 0.05},
+      {.instrument = tamborim, .phrase = parseHits("x..x.x..x.x..x.x", kTamborim), .gain = 0.15, .pan = -0.45},
+      {.instrument = agogo, .phrase = parseHits("x.....x...x.....", kAgogoLow), .gain = 0.13, .pan = 0.4},
+      {.instrument = shaker, .phrase = parseHits("oxoxoxoxoxoxoxox", 0), .gain = 0.12, .pan = 0.55},
+  };
+  return render(song, true, 808);
+}
+
 }  // namespace art::sound

@@ -13,5 +13,7 @@ synth::Mix jaguarRunLoop();     // jaguar: A minor, driving and fast
 synth::Mix rouletteLoop();      // roulette: B-flat major, rolling arpeggios
 synth::Mix grandParadeLoop();   // dice and the award screens: C major, festive
 synth::Mix introJingle();
+synth::Mix menuLoop();     // the main menu after its intro: F major, an easy bossa
+synth::Mix machineLoop();  // the machine between spins: E-flat major, a light groove
 
 }  // namespace art::sound

@@ -70,6 +70,16 @@ std::vector<platform::AudioClip> worstStacks(const ClipCatalogue& clips) {
   stacks.push_back(mixStarts(clips, "stack-maxBet", maxBet, 0.6));
   stacks.push_back(mixStarts(clips, "stack-fourReelStops", fourStops, 0.4));
   stacks.push_back(mixStarts(clips, "stack-goodSunOverBonus1", goodSuns, loop));
+  // The award screen: its music, the fanfare over it, the coins counting from 0.5 s.
+  stacks.push_back(
+      mixStarts(clips, "stack-fanfareOverAward", {{"bonus6BG", 0, true}, {"jackpotFanfare", 0}, {"coinLoop", 0.5}}, 5));
+  // Each banner's jingle over the machine's song, the last reel stop, its sting and the coins.
+  for (const std::string_view jingle : {"bigWinJingle", "hugeWinJingle", "megaWinJingle"}) {
+    stacks.push_back(mixStarts(
+        clips, "stack-" + std::string(jingle),
+        {{"machineMusic", 0, true}, {"stopSpinningClip", 0.5}, {"winSting", 0.5}, {"coinLoop", 1.4}, {jingle, 1.7}},
+        7));
+  }
   return stacks;
 }
 

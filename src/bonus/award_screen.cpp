@@ -32,6 +32,7 @@ std::uint32_t awardStep(std::uint32_t units, std::uint32_t largeStep) {
 void AwardScreen::start() {
   ready_ = startFrame(&shell::GameManager::PlayBonus6BG, true, Credit::kMachineLabel);
   if (!ready_) return;
+  gm->PlayWinSound(fanfare());
   UpdateText();
   startRoutine(EndBonuss());
 }
@@ -62,6 +63,7 @@ platform::Routine AwardScreen::EndBonuss() {
   if (gm->collectCoins) gm->collectCoins->stop();
   co_await platform::wait(1);
   if (gm->BonusSounds) gm->BonusSounds->stop();
+  gm->ResumeScreenMusic();  // the machine's song comes back after the round's
   mm->EndBonus();
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "bonus/bonus_screen.h"
+#include "platform/audio_clip.h"
 
 namespace bonus {
 
@@ -28,6 +29,8 @@ class AwardScreen : public BonusScreen {
   void start() override;
   // Read once the coin sound has started: the engine's prize, as this screen counts it.
   virtual AwardCount takePrize() = 0;
+  // Played over the award's music as the screen opens; none by default.
+  virtual platform::AudioClipRef fanfare() const { return nullptr; }
 
  private:
   platform::Routine EndBonuss();

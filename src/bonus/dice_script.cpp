@@ -35,6 +35,7 @@ void Bonus6Script::OnDiceClick() {
     slot().bonus6Pick();
     shareValues();
   }
+  gm->PlayRoundEffect(gm->diceRattle, true);  // as long as the dice fall
   startRoutine(EndBonuss(Dice));
 }
 
@@ -47,6 +48,7 @@ platform::Routine Bonus6Script::EndBonuss(platform::ObjectHandle p) {
       co_await platform::wait(0.01);
     }
   }
+  gm->PlayRoundEffect(gm->diceLand, false);
   if (platform::SceneObject* cube = p ? p->child(1) : nullptr) {
     if (auto* roll = cube->get<platform::Animator>()) roll->setEnabled(false);
     const int face = (*gmm->bonusValues)[0];

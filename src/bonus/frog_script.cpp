@@ -134,6 +134,7 @@ void Bonus2Script::tick(float /*dt*/) {
   if (!playing() || flag != 1 || !gameOver || !handBackPressed(overFrame_)) return;
   if (gm->collectCoins) gm->collectCoins->stop();
   if (gm->BonusSounds) gm->BonusSounds->stop();
+  gm->ResumeScreenMusic();  // the machine's song comes back after the round's
   mm->EndBonus();
   flag = 5;
 }

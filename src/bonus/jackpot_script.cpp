@@ -4,8 +4,11 @@
 
 #include "platform/label.h"
 #include "platform/runtime.h"
+#include "shell/game_manager.h"
 
 namespace bonus {
+
+platform::AudioClipRef JackpotScript::fanfare() const { return gm ? gm->jackpotFanfare : nullptr; }
 
 AwardCount JackpotScript::takePrize() {
   const std::uint32_t jackpot1 = slot().getJackpot1Prize();

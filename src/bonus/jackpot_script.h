@@ -14,6 +14,7 @@ class JackpotScript : public AwardScreen {
 
  protected:
   AwardCount takePrize() override;
+  platform::AudioClipRef fanfare() const override;
 };
 
 }  // namespace bonus

@@ -36,6 +36,7 @@ platform::Routine Bonus4Script::EndBonuss() {
   shareValues();
   const std::string text = std::to_string((*gmm->bonusValues)[0]);
   int l = static_cast<int>(text.size()) - 1;
+  gm->PlayRoundEffect(gm->jaguarRun, true);  // the paws, as long as it runs
 
   // The steps to each slot are counted once, here: a window re-arranged mid-run carries the
   // jaguar and the slots to their new places, but never changes when a digit shows or the round ends.
@@ -69,6 +70,7 @@ platform::Routine Bonus4Script::EndBonuss() {
       co_await platform::wait(0.01);
     }
     // The run is over: the jaguar stands where it stopped.
+    gm->StopRoundEffect();
     if (Jaguar)
       if (auto* run = Jaguar->get<platform::Animator>()) run->setEnabled(false);
   }

@@ -27,9 +27,11 @@ void Bonus5Script::stopWheel(int m) {
 
 platform::Routine Bonus5Script::EndBonuss() {
   slot().bonus5Pick();
+  gm->PlayRoundEffect(gm->rouletteSpin, true);
   co_await platform::wait(kSpinSeconds);
   shareValues();
   stopWheel((*gmm->bonusValues)[1]);
+  gm->PlayRoundEffect(gm->rouletteStop, false);  // the ticking ends in the wheel's stop
   gm->StopBonusSound();
   UpdateText();
   setOver();

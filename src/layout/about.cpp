@@ -5,7 +5,9 @@
 #include "layout/screens.h"
 #include "names/names.h"
 #include "shell/about_screen.h"
+#include "shell/game_manager.h"
 #include "shell/portrait_layout.h"
+#include "shell/screen_song.h"
 
 namespace layout {
 namespace {
@@ -42,6 +44,7 @@ constexpr const char* kHowToPlay =
 
 void registerAbout(platform::Runtime& runtime, const Assets& assets) {
   runtime.registerScreen(std::string(names::kAbout), [&assets](platform::Runtime& rt) {
+    rt.createObject("Song").add<shell::ScreenSong>().song = &shell::GameManager::menuMusic;
     const art::SpriteCatalogue& sprites = assets.sprites;
     platform::SceneObject& fit = addScreenCanvas(rt, sprites.sprite("MainMenuBackground"), 0.6f);
     addImage(fit, "Background", sprites.sprite("AboutBackground"), {0, 0});

@@ -15,11 +15,15 @@
 #include "layout/gameplay_upright.h"
 #include "layout/kit.h"
 #include "layout/screens.h"
+#include "layout/win_banner.h"
 #include "machine/bad_luck_win.h"
 #include "machine/g_manager.h"
 #include "machine/manager.h"
+#include "machine/win_show.h"
 #include "names/names.h"
 #include "platform/animator.h"
+#include "shell/game_manager.h"
+#include "shell/screen_song.h"
 
 namespace layout {
 namespace {
@@ -280,6 +284,8 @@ void registerGameplay(platform::Runtime& runtime, const Assets& assets, const en
     auto& holder = rt.createObject(std::string(names::kManager));
     auto& manager = holder.add<machine::Manager>();
     auto& g = holder.add<machine::gManager>();
+    holder.add<machine::WinShow>().banner = winBannerTemplate(assets);
+    holder.add<shell::ScreenSong>().song = &shell::GameManager::machineMusic;
     bindTemplates(manager, assets);
     g.UpperSprites = spritesOf(assets, "UpperSprites");
     g.MidSprites = spritesOf(assets, "MidSprites");

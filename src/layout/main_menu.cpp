@@ -1,13 +1,37 @@
 // The main menu: the logo, the credit, the sound switch and the menu's controls.
 
 #include "shell/main_menu.h"
+#include "layout/audio_panel.h"
 #include "layout/kit.h"
 #include "layout/menu_parts.h"
 #include "layout/screens.h"
 #include "names/names.h"
+#include "shell/audio_panel.h"
 #include "shell/portrait_layout.h"
 
 namespace layout {
+
+namespace {
+
+// The master mute under the sound switch, and the way into the audio panel below it.
+void addMuteControls(platform::SceneObject& fit, const art::SpriteCatalogue& sprites, shell::MainMenu& menu,
+                     platform::Template panel, shell::PortraitLayout& upright) {
+  platform::Button& mute = addButton(fit, std::string(shell::kMuteButton), sprites.sprite("Plate"), {-305, 150});
+  platform::Label& face = addLabel(mute.object(), std::string(names::kCaption), {8, 0}, {124, 30}, "", 17);
+  face.bold = true;
+  face.color = kTitleColor;
+  menu.MuteLabel = face;
+  mute.addClickHandler([&menu] { menu.OnMuteButtonClick(); });
+  platform::Button& audio = addButton(fit, std::string(shell::kAudioButton), sprites.sprite("Plate"), {-305, 107});
+  addTranslatedLabel(audio.object(), std::string(names::kCaption), {8, 0}, {124, 30}, "VOLUME|VOLUME|VOLUMEN", 17)
+      .color = kTitleColor;
+  audio.addClickHandler([&menu] { menu.OnAudioButtonClick(); });
+  menu.audioPanel = std::move(panel);
+  upright.place(mute.object(), {-110, -280}, 1.5f);  // a thumb's size on a phone
+  upright.place(audio.object(), {110, -280}, 1.5f);
+}
+
+}  // namespace
 
 void registerMainMenu(platform::Runtime& runtime, const Assets& assets) {
   runtime.registerScreen(std::string(names::kMainMenu), [&assets](platform::Runtime& rt) {
@@ -47,6 +71,7 @@ void registerMainMenu(platform::Runtime& runtime, const Assets& assets) {
     auto& upright = fit.add<shell::PortraitLayout>();
     upright.workArea = {480, 800};
     upright.place(sound.object(), {-128, 300}, 1.5f);                 // a thumb's size on a phone
+    addMuteControls(fit, sprites, menu, audioPanelTemplate(assets), upright);
     upright.place(*menu.CreditPlate->object().parent(), {150, 300});  // the plate, not its value
     upright.place(logo.object(), {0, 170});
     upright.place(play.object(), {0, -10});

@@ -10,9 +10,13 @@
 namespace layout {
 namespace {
 
-platform::Handle<platform::AudioChannel> addChannel(platform::SceneObject& parent, std::string name, bool loop) {
+// A channel some screen plays on through the controller, so it stops when that screen is left.
+platform::Handle<platform::AudioChannel> addChannel(platform::SceneObject& parent, std::string name,
+                                                    platform::AudioBus bus, bool loop = true) {
   auto& channel = parent.createChild(std::move(name)).add<platform::AudioChannel>();
   channel.setLoop(loop);
+  channel.setBus(bus);
+  channel.stopsWithScreen = true;
   return channel;
 }
 
@@ -36,6 +40,19 @@ void bindClips(shell::GameManager& gm, const art::ClipCatalogue& clips) {
   gm.bonus5BG = clips.clip("bonus5BG");
   gm.bonus6BG = clips.clip("bonus6BG");
   gm.introGame = clips.clip("introGame");
+  gm.jaguarRun = clips.clip("jaguarRun");
+  gm.rouletteSpin = clips.clip("rouletteSpin");
+  gm.rouletteStop = clips.clip("rouletteStop");
+  gm.diceRattle = clips.clip("diceRattle");
+  gm.diceLand = clips.clip("diceLand");
+  gm.menuMusic = clips.clip("menuMusic");
+  gm.machineMusic = clips.clip("machineMusic");
+  gm.winSting = clips.clip("winSting");
+  gm.bigWinJingle = clips.clip("bigWinJingle");
+  gm.hugeWinJingle = clips.clip("hugeWinJingle");
+  gm.megaWinJingle = clips.clip("megaWinJingle");
+  gm.jackpotFanfare = clips.clip("jackpotFanfare");
+  gm.bonusEntrySting = clips.clip("bonusEntrySting");
   if (gm.spinPlayer) gm.spinPlayer->clip = clips.clip(art::kSpinLoopClip);
   if (gm.collectCoins) gm.collectCoins->clip = clips.clip(art::kCoinLoopClip);
 }
@@ -45,11 +62,18 @@ void buildController(platform::Runtime& runtime, const Assets& assets, engine::S
   m.add<platform::AudioChannel>();  // aud: every one-shot effect
   auto& gm = m.add<shell::GameManager>(config);
   // Channels that must be told apart live on objects of their own.
-  gm.spinPlayer = addChannel(m, "SpinPlayer", true);
-  gm.collectCoins = addChannel(m, "CollectCoins", true);
-  gm.BonusSounds = addChannel(m, "BonusSounds", true);
+  gm.spinPlayer = addChannel(m, "SpinPlayer", platform::AudioBus::kEffects);
+  gm.collectCoins = addChannel(m, "CollectCoins", platform::AudioBus::kEffects);
+  gm.BonusSounds = addChannel(m, "BonusSounds", platform::AudioBus::kMusic);
+  gm.ScreenMusic = addChannel(m, "ScreenMusic", platform::AudioBus::kMusic);
+  gm.ScreenMusic->stopsWithScreen = false;  // the controller fades it out itself, more slowly
+  gm.WinSounds = addChannel(m, "WinSounds", platform::AudioBus::kEffects, false);
+  gm.RoundEffects = addChannel(m, "RoundEffects", platform::AudioBus::kEffects);
   // Until the sounds are made, every clip is empty and plays nothing; the frames never wait for them.
-  m.add<BindClipsWhenReady>(assets.clips, [&gm](const art::ClipCatalogue& clips) { bindClips(gm, clips); });
+  m.add<BindClipsWhenReady>(assets.clips, [&gm, &runtime](const art::ClipCatalogue& clips) {
+    for (const std::string& line : clips.skipped()) runtime.log().line(line);
+    bindClips(gm, clips);
+  });
 }
 
 }  // namespace

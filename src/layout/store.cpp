@@ -8,7 +8,9 @@
 #include "layout/menu_parts.h"
 #include "layout/screens.h"
 #include "names/names.h"
+#include "shell/game_manager.h"
 #include "shell/portrait_layout.h"
+#include "shell/screen_song.h"
 #include "shell/store_screen.h"
 
 namespace layout {
@@ -44,6 +46,7 @@ void registerStore(platform::Runtime& runtime, const Assets& assets) {
     platform::SceneObject& fit = addScreenCanvas(rt, sprites.sprite("MainMenuBackground"), 0.6f);
     platform::Image& board = addImage(fit, "Background", sprites.sprite("StoreBackground"), {0, 0});
     auto& store = fit.add<shell::StoreScreen>();
+    fit.add<shell::ScreenSong>().song = &shell::GameManager::menuMusic;
     // Upright phones: one column over the jungle instead of the landscape board.
     auto& upright = fit.add<shell::PortraitLayout>();
     upright.workArea = {480, 800};

@@ -9,6 +9,7 @@
 #include "machine/count_up.h"
 #include "machine/g_manager.h"
 #include "machine/manager.h"
+#include "machine/win_show.h"
 #include "platform/audio_channel.h"
 #include "platform/runtime.h"
 #include "shell/game_manager.h"
@@ -33,6 +34,7 @@ void showCount(const platform::Handle<platform::Label>& label, std::uint64_t val
 
 void gManager::OnBetClick() {
   if (!slot_) return;
+  if (auto* show = object().get<WinShow>()) show->EndBanner();
   UpdateLeafs();
   if (slot_->simulator) {
     startRoutine(simulator());
@@ -104,6 +106,9 @@ platform::Routine gManager::stopReels() {
       }
     }
     gm->PlayStopSpin();
+    if (auto* show = object().get<WinShow>(); show && reel == kReels - 1)
+      show->ReelsStopped(*slot_, std::uint64_t{slot_->getSlotPrize()} + slot_->getBadLuckPrize() +
+                                     slot_->getSenaPrize() + jackpot12(*slot_));
     if (fastForward != kFastStop) co_await platform::wait(0.15);
   }
   for (const auto& reel : BackReels)
@@ -162,6 +167,7 @@ platform::Routine gManager::payAndCountUp(bool spin) {
   if (paidText && paidText->text.empty()) showCount(paidText, 0);
   co_await countUp(paid);
   if (gm->collectCoins) gm->collectCoins->stop();
+  if (auto* show = object().get<WinShow>()) show->CountUpEnded(*slot_, paid);
 }
 
 // Moves `paid` from the prize label onto the credit and paid labels in growing steps.

@@ -14,12 +14,26 @@ void AudioChannel::start() {
 
 void AudioChannel::onDestroy() { output().release(id_); }
 
+void AudioChannel::onScreenLeft(std::string_view screen) {
+  if (stopsWithScreen && ownerScreen_ == screen) stop();
+}
+
+void AudioChannel::claim() {
+  ownerScreen_ = runtime().currentScreen();
+  // Told again with every sound: an output reset forgets what it was told.
+  if (bus_ != AudioBus::kEffects) output().setBus(id_, bus_);
+}
+
 void AudioChannel::play() {
-  if (clip) output().play(id_, clip, loop_, volume_);
+  if (!clip) return;
+  claim();
+  output().play(id_, clip, loop_, volume_);
 }
 
 void AudioChannel::playOneShot(const AudioClipRef& oneShot, float volumeScale) {
-  if (oneShot) output().playOneShot(id_, oneShot, volume_ * volumeScale);
+  if (!oneShot) return;
+  claim();
+  output().playOneShot(id_, oneShot, volume_ * volumeScale);
 }
 
 void AudioChannel::stop() { output().stop(id_); }
@@ -29,6 +43,11 @@ bool AudioChannel::isPlaying() const { return output().isPlaying(id_); }
 void AudioChannel::setVolume(float volume) {
   volume_ = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
   output().setVolume(id_, volume_);
+}
+
+void AudioChannel::setBus(AudioBus bus) {
+  bus_ = bus;
+  output().setBus(id_, bus_);
 }
 
 void AudioChannel::setLoop(bool loop) {

@@ -51,7 +51,9 @@ AudioMixer::Sound* AudioMixer::start(ChannelId channel, const AudioClipRef& clip
 void AudioMixer::regain(Sound& sound) {
   const auto it = channels_.find(sound.owner);
   const float volume = it == channels_.end() ? 1.0f : it->second.volume;
-  sound.gain = volume * sound.scale * sound.boost;
+  const AudioBus bus = it == channels_.end() ? AudioBus::kEffects : it->second.bus;
+  const float level = levels_.muted ? 0.0f : clamp01(bus == AudioBus::kMusic ? levels_.music : levels_.effects);
+  sound.gain = volume * level * sound.scale * sound.boost;
 }
 
 void AudioMixer::fadeOut(Sound& sound) {
@@ -135,6 +137,20 @@ void AudioMixer::setLoop(ChannelId channel, bool loop) {
   channels_[channel].loop = loop;
   // A voice that stops looping finishes the pass it is in.
   if (Sound* voice = voiceOf(channel); voice && !voice->fading) voice->loop = loop;
+}
+
+void AudioMixer::setBus(ChannelId channel, AudioBus bus) {
+  channels_[channel].bus = bus;
+  for (Sound& sound : sounds_) {
+    if (sound.active && sound.owner == channel) regain(sound);
+  }
+}
+
+void AudioMixer::setMixLevels(const MixLevels& levels) {
+  levels_ = levels;
+  for (Sound& sound : sounds_) {
+    if (sound.active) regain(sound);
+  }
 }
 
 void AudioMixer::release(ChannelId channel) {

@@ -45,8 +45,11 @@ class AudioMixer {
   bool isPlaying(ChannelId channel) const;
   void setVolume(ChannelId channel, float volume);
   void setLoop(ChannelId channel, bool loop);
+  void setBus(ChannelId channel, AudioBus bus);
+  void setMixLevels(const MixLevels& levels);
+  const MixLevels& mixLevels() const { return levels_; }
   void release(ChannelId channel);
-  // Silence at once and forget every channel: the device is closing.
+  // Silence at once and forget every channel (the mix levels stay): the device is closing.
   void clear();
   // Hands over the clips of sounds that have ended, so they are freed off the audio thread.
   void collectEnded(std::vector<AudioClipRef>& into);
@@ -75,6 +78,7 @@ class AudioMixer {
   struct Channel {
     float volume = 1;
     bool loop = false;
+    AudioBus bus = AudioBus::kEffects;
     Sound* voice = nullptr;
   };
   struct FrameStart {
@@ -99,6 +103,7 @@ class AudioMixer {
   std::map<const AudioClip*, std::size_t> takesPlayed_;
   std::array<float, 2 * kBlockFrames> block_{};
   PeakLimiter limiter_;
+  MixLevels levels_;
 };
 
 }  // namespace platform

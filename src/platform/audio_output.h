@@ -12,6 +12,17 @@ namespace platform {
 
 using ChannelId = std::uint32_t;
 
+// Which of the player's two volumes a channel follows.
+enum class AudioBus : std::uint8_t { kEffects, kMusic };
+
+// The player's levels, applied to the whole mix over every channel's own volume.
+struct MixLevels {
+  bool muted = false;
+  float music = 1;    // 0..1
+  float effects = 1;  // 0..1
+  bool operator==(const MixLevels&) const = default;
+};
+
 class AudioOutput {
  public:
   virtual ~AudioOutput() = default;
@@ -30,6 +41,10 @@ class AudioOutput {
   virtual bool isPlaying(ChannelId channel) const = 0;
   virtual void setVolume(ChannelId channel, float volume) = 0;  // 0..1, voice and one-shots
   virtual void setLoop(ChannelId channel, bool loop) = 0;
+  // The bus the channel's voice and one-shots are mixed on (effects until told).
+  virtual void setBus(ChannelId channel, AudioBus bus) = 0;
+  // Takes effect on every sound within the volume glide; survives `reset`.
+  virtual void setMixLevels(const MixLevels& levels) = 0;
   // The channel's owner is gone: stop it and forget the id.
   virtual void release(ChannelId channel) = 0;
   // Stops every sound and reopens the output with the configuration it had.

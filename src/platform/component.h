@@ -61,6 +61,9 @@ class Component : public Tracked {
   virtual void onDestroy() {}
   // The window's size changed since the last frame (a resize, a rotation, fullscreen).
   virtual void onScreenResized() {}
+  // Another screen is about to replace `screen`: heard by every started component
+  // before the screen's objects go, so what outlives the screen can let go of it.
+  virtual void onScreenLeft(std::string_view /*screen*/) {}
 
  private:
   friend class Runtime;

@@ -87,6 +87,10 @@ void Runtime::applyScreenLoad() {
   if (!screenPending_) return;
   screenPending_ = false;
   const auto screen = screens_.find(pendingScreen_);
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* component = components_[i];  // a handler may add components; index, do not iterate
+    if (component && component->started_ && !component->object_->destroying_) component->onScreenLeft(currentScreen_);
+  }
   for (std::size_t i = roots_.size(); i-- > 0;)
     if (i < roots_.size() && !roots_[i]->kept_) destroyNow(*roots_[i]);
   compactComponents();

@@ -13,10 +13,13 @@ void GameManager::awake() {
   object().keepAcrossLoads();
   platform::Runtime& rt = runtime();
   slot = std::make_unique<engine::Slot>(rt.settings(), rt.random(), rt.wallClock(), rt.log(), config_);
+  levelStore_ = std::make_unique<AudioLevelStore>(rt.settings(), rt.log());
 }
 
 void GameManager::start() {
   aud = object().get<platform::AudioChannel>();
+  levels_ = levelStore_->read();
+  runtime().audio().setMixLevels(levels_.mix());
   slot->init();
   startRoutine(EndSplash());
   runtime().ads().initialize([] {});
@@ -33,6 +36,12 @@ bool GameManager::SoundOn() const { return runtime().settings().getInt(kSoundKey
 
 bool GameManager::SetSoundOn(bool on) { return runtime().settings().setInt(kSoundKey, on ? 0 : 1); }
 
+bool GameManager::SetLevels(const AudioLevels& levels) {
+  levels_ = levels;
+  runtime().audio().setMixLevels(levels_.mix());
+  return levelStore_->write(levels_);
+}
+
 void GameManager::playOnAud(const platform::AudioClipRef& clip) {
   if (aud && clip) aud->playOneShot(clip);
 }
@@ -41,8 +50,50 @@ void GameManager::playGuarded(const platform::AudioClipRef& clip) {
   if (SoundOn()) playOnAud(clip);
 }
 
+void GameManager::PlayScreenMusic(const platform::AudioClipRef& song) {
+  screenSong_ = song;
+  crossMusic(song);
+}
+
+void GameManager::onScreenLeft(std::string_view screen) {
+  if (!ScreenMusic || ScreenMusic->ownerScreen() != screen) return;
+  screenSong_ = nullptr;
+  crossMusic(nullptr);
+}
+
+void GameManager::crossMusic(platform::AudioClipRef next) {
+  stopRoutine(musicFade_);
+  musicFade_ = startRoutine(CrossMusic(std::move(next)));
+}
+
+platform::Routine GameManager::CrossMusic(platform::AudioClipRef next) {
+  if (!ScreenMusic) co_return;
+  // Out from wherever the last fade left the volume, then in: the songs never overlap.
+  // The intro is a one-shot, which the channel's voice does not count; its last frames are silence.
+  constexpr double kIntroTail = 0.05;
+  const bool sounding = ScreenMusic->isPlaying() || runtime().clock().time + kIntroTail < introEnds_;
+  const double from = sounding ? ScreenMusic->volume() : 0.0;
+  for (double t = 0; from > 0 && t < kMusicFadeOutSeconds; t += runtime().deltaTime()) {
+    ScreenMusic->setVolume(static_cast<float>(from * (1 - t / kMusicFadeOutSeconds)));
+    co_await platform::nextFrame();
+  }
+  ScreenMusic->stop();
+  if (!next) co_return;
+  ScreenMusic->setVolume(0);
+  ScreenMusic->clip = next;
+  ScreenMusic->play();
+  for (double t = 0; t < kMusicFadeInSeconds; t += runtime().deltaTime()) {
+    ScreenMusic->setVolume(static_cast<float>(t / kMusicFadeInSeconds));
+    co_await platform::nextFrame();
+  }
+  ScreenMusic->setVolume(1);
+}
+
 void GameManager::playBonusMusic(const platform::AudioClipRef& clip) {
   if (!BonusSounds) return;
+  // The round's music replaces the screen's at once: both are never heard together.
+  stopRoutine(musicFade_);
+  if (ScreenMusic) ScreenMusic->stop();
   BonusSounds->clip = clip;
   BonusSounds->play();
 }
@@ -74,7 +125,14 @@ void GameManager::PlayCatSound(std::int32_t badLuckId) {
 
 void GameManager::PlayGoodSun() { playOnAud(goodSun); }
 void GameManager::PlayBadSun() { playOnAud(badSun); }
-void GameManager::PlayIntro() { playOnAud(introGame); }
+void GameManager::PlayIntro() {
+  if (!ScreenMusic || !introGame) return;
+  stopRoutine(musicFade_);
+  ScreenMusic->stop();
+  ScreenMusic->setVolume(1);
+  ScreenMusic->playOneShot(introGame);
+  introEnds_ = runtime().clock().time + introGame->seconds();
+}
 void GameManager::PlayBonus1BG() { playBonusMusic(bonus1BG); }
 void GameManager::PlayBonus2BG() { playBonusMusic(bonus2BG); }
 void GameManager::PlayBonus3BG() { playBonusMusic(bonus3BG); }
@@ -82,8 +140,34 @@ void GameManager::PlayBonus4BG() { playBonusMusic(bonus4BG); }
 void GameManager::PlayBonus5BG() { playBonusMusic(bonus5BG); }
 void GameManager::PlayBonus6BG() { playBonusMusic(bonus6BG); }
 
+void GameManager::PlayWinSound(const platform::AudioClipRef& clip) {
+  if (!WinSounds || !clip || !SoundOn()) return;
+  WinSounds->clip = clip;
+  WinSounds->play();
+}
+
+void GameManager::PlayRoundEffect(const platform::AudioClipRef& clip, bool loop) {
+  if (!RoundEffects || !clip || !SoundOn()) return;
+  RoundEffects->clip = clip;
+  RoundEffects->setLoop(loop);
+  RoundEffects->play();
+}
+
+void GameManager::StopRoundEffect() {
+  if (RoundEffects) RoundEffects->stop();
+}
+
+void GameManager::StopWinSound() {
+  if (WinSounds) WinSounds->stop();
+}
+
 void GameManager::StopBonusSound() {
   if (BonusSounds) BonusSounds->stop();
+  ResumeScreenMusic();
+}
+
+void GameManager::ResumeScreenMusic() {
+  if (screenSong_ && ScreenMusic && !ScreenMusic->isPlaying()) crossMusic(screenSong_);
 }
 
 void GameManager::RequestBanner() {

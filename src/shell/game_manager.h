@@ -13,6 +13,7 @@
 #include "platform/audio_channel.h"
 #include "platform/component.h"
 #include "platform/handle.h"
+#include "shell/audio_levels.h"
 
 namespace shell {
 
@@ -38,10 +39,22 @@ class GameManager : public platform::Component {
   platform::AudioClipRef catBonusSpecial;
   platform::AudioClipRef bonus1BG, bonus2BG, bonus3BG, bonus4BG, bonus5BG, bonus6BG;
   platform::AudioClipRef introGame;
+  // A win by its size (machine/win_tier.h), the jackpot's fanfare and the way into a bonus round.
+  platform::AudioClipRef menuMusic, machineMusic;
+  // The chance rounds' effects, in time with their animations.
+  platform::AudioClipRef jaguarRun, rouletteSpin, rouletteStop, diceRattle,
+      diceLand;  // the screens' own songs, looped on ScreenMusic
+  platform::AudioClipRef winSting, bigWinJingle, hugeWinJingle, megaWinJingle, jackpotFanfare, bonusEntrySting;
   platform::Handle<platform::AudioChannel> aud;
   platform::Handle<platform::AudioChannel> spinPlayer;
   platform::Handle<platform::AudioChannel> collectCoins;
   platform::Handle<platform::AudioChannel> BonusSounds;
+  // The music of the menus and the machine (the intro jingle first): on the music bus.
+  platform::Handle<platform::AudioChannel> ScreenMusic;
+  // The win stings, jingles and fanfare: they end with the screen that played them.
+  platform::Handle<platform::AudioChannel> WinSounds;
+  // A chance round's running effect (the jaguar's paws, the wheel, the dice).
+  platform::Handle<platform::AudioChannel> RoundEffects;
   std::shared_ptr<platform::BannerAd> bannerView;
   std::shared_ptr<platform::InterstitialAd> interstitial;
   // Created with the controller; the engine's services are the runtime's, so it is made in awake().
@@ -67,11 +80,28 @@ class GameManager : public platform::Component {
   void PlayBonus5BG();
   void PlayBonus6BG();
   void StopBonusSound();
+  // On WinSounds, behind the "sound" guard like the other effects; a new one replaces the last.
+  void PlayWinSound(const platform::AudioClipRef& clip);
+  // The current screen's song: the song before it fades out first (never two at once),
+  // then this one fades in; it ends, faded, when the screen is left. A bonus round's
+  // music takes its place and hands it back when the round's music stops.
+  void PlayScreenMusic(const platform::AudioClipRef& song);
+  // Some screens stop BonusSounds directly: they hand the screen's song back with this.
+  void ResumeScreenMusic();
+  void StopWinSound();
+  // On RoundEffects, behind the "sound" guard; a new one replaces the last, faded.
+  void PlayRoundEffect(const platform::AudioClipRef& clip, bool loop);
+  void StopRoundEffect();
 
   // The "sound" key the guarded sounds read; the main menu's switch writes it.
   bool SoundOn() const;
   // False when the store could not write it; the setting stays as it was.
   bool SetSoundOn(bool on);
+
+  // The master mute and the music and effects volumes, applied to the whole mix.
+  const AudioLevels& Levels() const { return levels_; }
+  // Applies at once; false when they could not be saved (they still apply for this run).
+  bool SetLevels(const AudioLevels& levels);
 
   void RequestBanner();
   void ShowBanner();
@@ -82,9 +112,13 @@ class GameManager : public platform::Component {
   std::string_view typeName() const override { return "GameManager"; }
   bool needsTick() const override { return false; }
 
+  static constexpr double kMusicFadeOutSeconds = 0.3;
+  static constexpr double kMusicFadeInSeconds = 0.5;
+
  protected:
   void awake() override;
   void start() override;
+  void onScreenLeft(std::string_view screen) override;
 
  private:
   platform::Routine EndSplash();
@@ -92,8 +126,15 @@ class GameManager : public platform::Component {
   void playGuarded(const platform::AudioClipRef& clip);
   void playOnAud(const platform::AudioClipRef& clip);
   void playBonusMusic(const platform::AudioClipRef& clip);
+  platform::Routine CrossMusic(platform::AudioClipRef next);
+  void crossMusic(platform::AudioClipRef next);
 
   engine::SlotConfig config_;
+  std::unique_ptr<AudioLevelStore> levelStore_;
+  AudioLevels levels_;
+  platform::AudioClipRef screenSong_;  // what the current screen asked for, to resume after a bonus round
+  platform::RoutineId musicFade_;
+  double introEnds_ = 0;  // game time
 };
 
 }  // namespace shell

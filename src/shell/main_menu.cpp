@@ -5,6 +5,7 @@
 #include "names/names.h"
 #include "platform/runtime.h"
 #include "platform/services/web_link.h"
+#include "shell/audio_panel.h"
 #include "shell/game_manager.h"
 
 namespace shell {
@@ -15,9 +16,16 @@ void MainMenu::start() {
   if (gm) {
     gm->ShowBanner();
     gm->PlayIntro();
+    startRoutine(SongAfterIntro());
   }
   showSound();
+  showMute();
   runtime().focus().set(PlayButton.get());
+}
+
+platform::Routine MainMenu::SongAfterIntro() {
+  co_await platform::wait(gm->introGame ? gm->introGame->seconds() : 0.0);
+  gm->PlayScreenMusic(gm->menuMusic);
 }
 
 void MainMenu::OnPlayButtonClick() {
@@ -52,6 +60,26 @@ void MainMenu::OnSoundButtonClick() {
   if (!gm->SetSoundOn(!gm->SoundOn())) runtime().log().line("The sound setting could not be saved");
   gm->PlayButtonClick();
   showSound();
+}
+
+void MainMenu::OnMuteButtonClick() {
+  if (!gm) return;
+  AudioLevels levels = gm->Levels();
+  levels.muted = !levels.muted;
+  if (!gm->SetLevels(levels)) runtime().log().line("The audio levels could not be saved");
+  gm->PlayButtonClick();
+  showMute();
+}
+
+void MainMenu::OnAudioButtonClick() {
+  if (!gm || !audioPanel || runtime().find(kAudioPanel)) return;
+  gm->PlayButtonClick();
+  platform::SceneObject& panel = runtime().instantiate(audioPanel, {0, 0});
+  if (auto* component = panel.get<AudioPanel>()) component->onChanged = [this] { showMute(); };
+}
+
+void MainMenu::showMute() {
+  if (MuteLabel && gm) MuteLabel->text = std::string(muteWord(runtime().deviceLanguage(), gm->Levels().muted));
 }
 
 void MainMenu::showSound() {

@@ -8,6 +8,7 @@
 #include "platform/button.h"
 #include "platform/component.h"
 #include "platform/label.h"
+#include "platform/template.h"
 
 namespace shell {
 
@@ -23,6 +24,9 @@ class MainMenu : public platform::Component {
   platform::Handle<platform::Label> CreditPlate;
   // The sound switch's face: shows whether the guarded sounds play.
   platform::Handle<platform::Label> SoundLabel;
+  // The master mute's face: whether everything the game plays is silenced.
+  platform::Handle<platform::Label> MuteLabel;
+  platform::Template audioPanel;                  // built over the menu by the audio control
   platform::Handle<platform::Button> PlayButton;  // has the keyboard focus when the menu starts
   std::string moreGamesLink{kMoreGamesLink};
   std::string followUsLink{kFollowUsLink};
@@ -33,6 +37,8 @@ class MainMenu : public platform::Component {
   void OnMoreGamesClick();
   void OnFollowUsClick();
   void OnSoundButtonClick();
+  void OnMuteButtonClick();
+  void OnAudioButtonClick();
 
   std::string_view typeName() const override { return "MainMenu"; }
   bool needsTick() const override { return false; }
@@ -43,6 +49,8 @@ class MainMenu : public platform::Component {
  private:
   void openLink(std::string_view setting, const std::string& url);
   void showSound();
+  void showMute();
+  platform::Routine SongAfterIntro();
 };
 
 }  // namespace shell

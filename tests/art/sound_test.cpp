@@ -35,6 +35,13 @@ constexpr std::array<std::string_view, 13> kOneShots{
     "buttonClick",     "increaseLines",   "increaseBet", "stopSpinningClip", "dailyRewardCollectClip",
     "clickFrogBonus2", "badSun",          "goodSun",     "enterClick",       "catAdd",
     "catBonus",        "catBonusSpecial", "introGame"};
+// Played as a win's size asks, after the clips above in the catalogue.
+constexpr std::array<std::string_view, 6> kWinSounds{"winSting",      "bigWinJingle",   "hugeWinJingle",
+                                                     "megaWinJingle", "jackpotFanfare", "bonusEntrySting"};
+// The chance rounds' effects, then the menus' and the machine's own songs, last in the catalogue.
+constexpr std::array<std::string_view, 5> kRoundEffects{"jaguarRun", "rouletteSpin", "rouletteStop", "diceRattle",
+                                                        "diceLand"};
+constexpr std::array<std::string_view, 2> kScreenSongs{"menuMusic", "machineMusic"};
 constexpr std::array<std::string_view, 8> kLoops{"bonus1BG", "bonus2BG", "bonus3BG", "bonus4BG",
                                                  "bonus5BG", "bonus6BG", "spinLoop", "coinLoop"};
 
@@ -122,6 +129,9 @@ TEST(ClipCatalogue, HoldsEveryClipOnceInItsFixedOrderAsStereo44k) {
   expected.push_back("introGame");
   expected.push_back(art::kSpinLoopClip);
   expected.push_back(art::kCoinLoopClip);
+  expected.insert(expected.end(), kWinSounds.begin(), kWinSounds.end());
+  expected.insert(expected.end(), kRoundEffects.begin(), kRoundEffects.end());
+  expected.insert(expected.end(), kScreenSongs.begin(), kScreenSongs.end());
 
   std::vector<std::string_view> names;
   for (const auto& clip : catalogue().all()) {
@@ -133,6 +143,7 @@ TEST(ClipCatalogue, HoldsEveryClipOnceInItsFixedOrderAsStereo44k) {
   }
   EXPECT_EQ(names, expected);
   for (const auto name : kLoops) EXPECT_TRUE(catalogue().loops(name)) << name;
+  for (const auto name : kScreenSongs) EXPECT_TRUE(catalogue().loops(name)) << name;
   for (const auto name : kOneShots) EXPECT_FALSE(catalogue().loops(name)) << name;
   EXPECT_EQ(catalogue().clip("noSuchClip"), nullptr);
   EXPECT_FALSE(catalogue().loops("noSuchClip"));
@@ -168,19 +179,29 @@ TEST(Loudness, ReadsASineAtItsLevelInLongAndShortClips) {
 }
 
 TEST(ClipCatalogue, EveryClipSitsAtTheLoudnessOfItsKind) {
-  constexpr double kEffect = -17, kReward = -14, kMusic = -24;
+  constexpr double kEffect = -17, kReward = -14, kMusic = -24, kScreenMusic = -26;
   struct Case {
     std::string_view name;
     double lufs;
   };
   const Case cases[] = {
-      {"buttonClick", kEffect},      {"increaseLines", kEffect},   {"increaseBet", kEffect},
-      {"stopSpinningClip", kEffect}, {"clickFrogBonus2", kEffect}, {"badSun", kEffect},
-      {"enterClick", kEffect},       {"catAdd", kEffect},          {"spinLoop", kEffect},
-      {"coinLoop", kEffect},         {"goodSun", kReward},         {"dailyRewardCollectClip", kReward},
-      {"catBonus", kReward},         {"catBonusSpecial", kReward}, {"introGame", kReward},
-      {"bonus1BG", kMusic},          {"bonus2BG", kMusic},         {"bonus3BG", kMusic},
-      {"bonus4BG", kMusic},          {"bonus5BG", kMusic},         {"bonus6BG", kMusic},
+      {"buttonClick", kEffect},       {"increaseLines", kEffect},
+      {"increaseBet", kEffect},       {"stopSpinningClip", kEffect},
+      {"clickFrogBonus2", kEffect},   {"badSun", kEffect},
+      {"enterClick", kEffect},        {"catAdd", kEffect},
+      {"spinLoop", kEffect},          {"coinLoop", kEffect},
+      {"goodSun", kReward},           {"dailyRewardCollectClip", kReward},
+      {"catBonus", kReward},          {"catBonusSpecial", kReward},
+      {"introGame", kReward},         {"bonus1BG", kMusic},
+      {"bonus2BG", kMusic},           {"bonus3BG", kMusic},
+      {"bonus4BG", kMusic},           {"bonus5BG", kMusic},
+      {"bonus6BG", kMusic},           {"winSting", kReward},
+      {"bigWinJingle", kReward},      {"hugeWinJingle", kReward},
+      {"megaWinJingle", kReward},     {"jackpotFanfare", kReward},
+      {"bonusEntrySting", kReward},   {"menuMusic", kScreenMusic},
+      {"machineMusic", kScreenMusic}, {"jaguarRun", kEffect},
+      {"rouletteSpin", kEffect},      {"rouletteStop", kEffect},
+      {"diceRattle", kEffect},        {"diceLand", kEffect},
   };
   ASSERT_EQ(std::size(cases), catalogue().all().size());
   for (const auto& c : cases) {
@@ -225,17 +246,32 @@ TEST(SoundStacks, TheLoudestMomentsOfPlayStayUnderTheCeiling) {
     EXPECT_LE(peakSample(stack), kCeiling) << stack.name;
     EXPECT_GT(peakSample(stack), kCeiling / 2) << stack.name << " lost its sounds";  // limited, not silenced
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"stack-maxBet", "stack-fourReelStops", "stack-goodSunOverBonus1"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"stack-maxBet", "stack-fourReelStops", "stack-goodSunOverBonus1",
+                                             "stack-fanfareOverAward", "stack-bigWinJingle", "stack-hugeWinJingle",
+                                             "stack-megaWinJingle"}));
   // Four stops in one frame sound as one stop raised a little, not four copies.
   const double one = art::loudnessLufs(*catalogue().clip("stopSpinningClip"));
   EXPECT_LT(art::loudnessLufs(stacks[1]), one + 3.5);
+}
+
+TEST(Instruments, TheSurdoKeepsItsSkinThroughAPhonesSpeaker) {
+  // Its fundamental sits far below what a phone plays: the skin's tone must carry it.
+  for (const double velocity : {0.4, 0.9}) {  // muted and open strokes
+    art::synth::Mix mix = art::synth::Mix::ofSeconds(2.0, false);
+    mix.add(art::synth::surdo({.hz = 55, .velocity = velocity, .seconds = 0.5, .seed = 1}), 0, 1.0);
+    const platform::AudioClip clip = art::synth::finish(std::move(mix), "surdo", -17);
+    EXPECT_LE(art::loudnessLufs(clip) - art::smallSpeakerLoudnessLufs(clip), 6.0) << "velocity " << velocity;
+  }
 }
 
 TEST(ClipCatalogue, LoopsJoinWithoutAClick) {
   // The jump from the last frame to the first must look like any other step
   // around it: no bigger than the 95th percentile of the steps either side.
   constexpr std::size_t kAround = 256;
-  for (const auto name : kLoops) {
+  std::vector<std::string_view> loops(kLoops.begin(), kLoops.end());
+  loops.insert(loops.end(), kScreenSongs.begin(), kScreenSongs.end());
+  for (const auto name : {"jaguarRun", "rouletteSpin", "diceRattle"}) loops.push_back(name);
+  for (const auto name : loops) {
     const auto clip = catalogue().clip(name);
     ASSERT_TRUE(clip) << name;
     for (int c = 0; c < 2; ++c) {
@@ -253,7 +289,10 @@ TEST(ClipCatalogue, LoopsJoinWithoutAClick) {
 
 TEST(ClipCatalogue, LoopsStartQuietly) {
   constexpr int kQuiet = 700;  // -33 dBFS: a channel starting a loop does not click
-  for (const auto name : kLoops) {
+  std::vector<std::string_view> loops(kLoops.begin(), kLoops.end());
+  loops.insert(loops.end(), kScreenSongs.begin(), kScreenSongs.end());
+  for (const auto name : {"jaguarRun", "rouletteSpin", "diceRattle"}) loops.push_back(name);
+  for (const auto name : loops) {
     const auto clip = catalogue().clip(name);
     ASSERT_TRUE(clip) << name;
     EXPECT_LE(std::abs(clip->samples[0]), kQuiet) << name;

@@ -144,5 +144,30 @@ TEST(SenaAward, AZeroPrizeSkipsTheCountAndHandsBackAfterASecond) {
   EXPECT_TRUE(rig.handedBack());
 }
 
+TEST(JackpotAward, LeavingTheMachineDuringTheAwardSilencesItsMusicAndCoins) {
+  // Left while the award's music plays alone, then while the coins count over it.
+  for (const double leaveAfter : {0.2, 0.8}) {
+    ChanceRig rig;
+    rig.store().setInt("PFLAGS", 1);
+    rig.store().setInt("PCREDIT", 100000);
+    rig.store().setInt("PJACKPOT1", 19999950);
+    rig.store().setInt("PJACKPOT2", 19999950);
+    rig.start();
+    rig.slot().setBet(2);
+    ASSERT_GE(spinToAJackpot(rig), 200000u);
+    ASSERT_NE(rig.awaitScreen("JackpotBonus"), nullptr);
+    rig.backend().advance(leaveAfter);
+    shell::GameManager& gm = rig.gm();
+    EXPECT_EQ(rig.backend().recordedAudio().played(gm.WinSounds->id()).back(), "jackpotFanfare");
+    ASSERT_TRUE(gm.WinSounds->isPlaying()) << "the fanfare plays over the award's music";
+    ASSERT_TRUE(gm.BonusSounds->isPlaying());
+    ASSERT_EQ(gm.collectCoins->isPlaying(), leaveAfter > 0.5);
+    rig.runtime().loadScreen(names::kPrizeList);
+    rig.backend().step();
+    rig.backend().advance(0.05);
+    EXPECT_EQ(rig.backend().recordedAudio().soundingCount(), 0u) << "left " << leaveAfter << " s into the award";
+  }
+}
+
 }  // namespace
 }  // namespace chance_test

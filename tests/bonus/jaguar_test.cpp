@@ -140,5 +140,35 @@ TEST(JaguarBonus, PressesInEveryFrameHandBackOnceAndNothingRunsAfterIt) {
   EXPECT_EQ(rig.runtime().find("Bonus4"), nullptr);
 }
 
+TEST(JaguarBonus, TheSpinIntoTheRoundPlaysItsEntryStingBeforeTheRoundsMusic) {
+  JaguarRound round(307, true);
+  ASSERT_NE(round.screen, nullptr);
+  double sting = -1, music = -1;
+  for (const auto& e : round.rig.backend().recordedAudio().events()) {
+    if (e.action != platform::headless::AudioAction::Play) continue;
+    if (e.channel == round.rig.gm().WinSounds->id() && e.clip == "bonusEntrySting") sting = e.time;
+    if (e.channel == round.rig.gm().BonusSounds->id() && e.clip == "bonus4BG") music = e.time;
+  }
+  ASSERT_GE(sting, 0) << "no entry sting";
+  ASSERT_GE(music, 0);
+  EXPECT_GT(music - sting, 0.5) << "the sting rings out before the music starts";
+  EXPECT_EQ(round.rig.backend().recordedAudio().played(round.rig.gm().WinSounds->id()),
+            std::vector<std::string>{"bonusEntrySting"})
+      << "no win sting on top of it";
+}
+
+TEST(JaguarBonus, ThePawsAreHeardWhileTheJaguarRunsAndStopWithIt) {
+  JaguarRound round(307, true);
+  ASSERT_NE(round.screen, nullptr);
+  const platform::ChannelId paws = round.rig.gm().RoundEffects->id();
+  round.rig.backend().advance(0.3);
+  EXPECT_TRUE(round.rig.gm().RoundEffects->isPlaying()) << "running";
+  const float x = round.jaguarX();
+  round.rig.backend().advance(8);
+  ASSERT_LT(round.jaguarX(), x);
+  EXPECT_FALSE(round.rig.gm().RoundEffects->isPlaying()) << "the run is over";
+  EXPECT_EQ(round.rig.backend().recordedAudio().played(paws), std::vector<std::string>{"jaguarRun"});
+}
+
 }  // namespace
 }  // namespace chance_test

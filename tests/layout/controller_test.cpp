@@ -44,7 +44,8 @@ TEST(Controller, TheSoundKeySilencesOnlyTheGuardedSounds) {
     gm.PlayBadSun();
     gm.PlayIntro();
     gm.PlayBonus3BG();
-    EXPECT_EQ(audio.played(gm.aud->id()), (std::vector<std::string>{"goodSun", "badSun", "introGame"}));
+    EXPECT_EQ(audio.played(gm.aud->id()), (std::vector<std::string>{"goodSun", "badSun"}));
+    EXPECT_EQ(audio.played(gm.ScreenMusic->id()), std::vector<std::string>{"introGame"});
     EXPECT_EQ(audio.played(gm.BonusSounds->id()), std::vector<std::string>{"bonus3BG"});
   }
 }

@@ -25,8 +25,16 @@ struct MenuGame {
   bool start() { return game.start(); }
   bool press(std::string_view control) { return game.backend().press(inFit(control)); }
   const std::string& screen() { return game.runtime().currentScreen(); }
-  // One-shots on the controller's effects channel, oldest first.
-  std::vector<std::string> effects() { return game.backend().recordedAudio().played(game.controller()->aud->id()); }
+  // One-shots on the controller's effects channel and the intro jingle on its music channel, oldest first.
+  std::vector<std::string> effects() {
+    const auto& controller = *game.controller();
+    std::vector<std::string> names;
+    for (const auto& event : game.backend().recordedAudio().events())
+      if (event.action == platform::headless::AudioAction::OneShot &&
+          (event.channel == controller.aud->id() || event.channel == controller.ScreenMusic->id()))
+        names.push_back(event.clip);
+    return names;
+  }
   std::string text(std::string_view label) {
     const auto* object = game.runtime().find(inFit(label));
     const auto* found = object ? object->get<platform::Label>() : nullptr;

@@ -73,6 +73,21 @@ TEST(PeakLimiter, NothingLeavesAboveTheCeilingAndQuietSoundPassesUntouched) {
   }
 }
 
+TEST(PeakLimiter, HoldsTheTruePeakOfAWaveWhoseSamplesMissItsCrests) {
+  // A quarter-rate sine a quarter-step off: every sample sits at 1/sqrt(2) of the crest, so
+  // the samples (0.85) pass a sample-peak ceiling while the wave rebuilt between them reaches 1.2.
+  PeakLimiter limiter(kRate);
+  std::vector<float> out(2 * 20000);
+  for (std::size_t i = 0; i < out.size() / 2; ++i)
+    out[2 * i] = out[2 * i + 1] =
+        1.2f * static_cast<float>(std::sin(std::numbers::pi / 2 * static_cast<double>(i) + std::numbers::pi / 4));
+  limiter.process(out);
+  float samplePeak = 0;
+  for (std::size_t i = out.size() / 2; i < out.size(); ++i) samplePeak = std::max(samplePeak, std::abs(out[i]));
+  EXPECT_LE(samplePeak * std::numbers::sqrt2_v<float>, PeakLimiter::kCeiling * 1.005f) << "the crests stay under";
+  EXPECT_GT(samplePeak * std::numbers::sqrt2_v<float>, 0.9f * PeakLimiter::kCeiling) << "limited, not silenced";
+}
+
 TEST(RecordingAudio, AVoiceEndedByTheGameRampsDownToSilence) {
   struct Case {
     const char* how;
@@ -143,6 +158,35 @@ TEST(AudioMixer, AOneShotPlaysAtTheVolumeGivenAndFollowsItsChannelsVolume) {
   mixer.setVolume(1, 1);
   mixer.render(out);
   EXPECT_NEAR(peakOf(out, frames(0.1), frames(0.2)), 0.5 * 0.4 * 32767, 60);
+}
+
+TEST(AudioMixer, ThePlayersLevelsScaleEachBusOverTheChannelsOwnVolumeWithinAFrame) {
+  struct Case {
+    const char* what;
+    MixLevels levels;
+    double music, effects;  // the level each bus is heard at
+  };
+  const Case cases[] = {
+      {"full", {}, 1, 1},
+      {"music at half", {.music = 0.5f}, 0.5, 1},
+      {"effects off", {.effects = 0}, 1, 0},
+      {"muted, the volumes kept", {.muted = true, .music = 0.7f}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    AudioMixer mixer;
+    mixer.setBus(2, AudioBus::kMusic);
+    mixer.setVolume(1, 0.8f);
+    mixer.play(1, tone(441, 0.4, 1), true, 0.8f);  // an effect loop, at its own 80 %
+    std::vector<std::int16_t> out(2 * frames(0.1));
+    mixer.render(out);
+    mixer.setMixLevels(c.levels);
+    mixer.render(out);  // a frame later, the glide is over
+    EXPECT_NEAR(peakOf(out, frames(0.02), frames(0.1)), c.effects * 0.8 * 0.4 * 32767, 60) << c.what;
+    mixer.stop(1);
+    mixer.playOneShot(2, tone(441, 0.4, 1), 1);  // a music one-shot on its own channel
+    mixer.render(out);
+    EXPECT_NEAR(peakOf(out, frames(0.05), frames(0.1)), c.music * 0.4 * 32767, 60) << c.what;
+  }
 }
 
 TEST(AudioMixer, AOneShotWithOtherTakesPlaysThemInTurn) {

@@ -50,11 +50,12 @@ TEST(SlotArtTools, TheSoundSheetWritesEveryClipAsAWav) {
     EXPECT_GT(entry.file_size(), 44u * 100) << entry.path();  // more than a header
     names.insert(entry.path().stem().string());
   }
-  for (const char* clip : {"buttonClick", "stopSpinningClip", "introGame", "bonus1BG", "bonus6BG", "catBonusSpecial",
-                           "stack-maxBet", "stack-fourReelStops", "stack-goodSunOverBonus1"}) {
+  for (const char* clip :
+       {"buttonClick", "stopSpinningClip", "introGame", "bonus1BG", "bonus6BG", "catBonusSpecial", "stack-maxBet",
+        "stack-fourReelStops", "stack-goodSunOverBonus1", "megaWinJingle", "stack-fanfareOverAward"}) {
     EXPECT_TRUE(names.count(clip)) << clip;
   }
-  EXPECT_EQ(names.size(), 21u + 3u);  // every clip, and the loudest moments of play
+  EXPECT_EQ(names.size(), 34u + 7u);  // every clip, and the loudest moments of play
   EXPECT_THAT(result.output, HasSubstr("LUFS on a phone"));
 }
 

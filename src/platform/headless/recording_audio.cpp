@@ -60,6 +60,21 @@ void RecordingAudio::setLoop(ChannelId channel, bool loop) {
   mixer_.setLoop(channel, loop);
 }
 
+void RecordingAudio::setBus(ChannelId channel, AudioBus bus) {
+  record({AudioAction::SetBus, channel, "", 0, false, bus == AudioBus::kMusic ? 1.0f : 0.0f});
+  mixer_.setBus(channel, bus);
+}
+
+void RecordingAudio::setMixLevels(const MixLevels& levels) {
+  record({AudioAction::SetMix, 0, "", 0, false, levels.muted ? 0.0f : 1.0f});
+  mixer_.setMixLevels(levels);
+}
+
+std::size_t RecordingAudio::soundingCount() const {
+  catchUp();
+  return mixer_.soundingCount();
+}
+
 void RecordingAudio::release(ChannelId channel) {
   record({AudioAction::Release, channel, "", 0, false, 1});
   mixer_.release(channel);

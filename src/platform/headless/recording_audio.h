@@ -14,7 +14,7 @@
 
 namespace platform::headless {
 
-enum class AudioAction : std::uint8_t { Play, OneShot, Stop, SetVolume, SetLoop, Release, Reset };
+enum class AudioAction : std::uint8_t { Play, OneShot, Stop, SetVolume, SetLoop, Release, Reset, SetBus, SetMix };
 
 struct AudioEvent {
   AudioAction action;
@@ -36,6 +36,8 @@ class RecordingAudio final : public AudioOutput {
   bool isPlaying(ChannelId channel) const override;
   void setVolume(ChannelId channel, float volume) override;
   void setLoop(ChannelId channel, bool loop) override;
+  void setBus(ChannelId channel, AudioBus bus) override;
+  void setMixLevels(const MixLevels& levels) override;
   void release(ChannelId channel) override;
   void reset() override;
 
@@ -44,6 +46,9 @@ class RecordingAudio final : public AudioOutput {
   std::vector<std::string> played(ChannelId channel) const;
   int count(AudioAction action, ChannelId channel) const;
   int resets() const;
+  const MixLevels& mixLevels() const { return mixer_.mixLevels(); }
+  // Voices and one-shots the mix still sounds at the present game time, fading ones included.
+  std::size_t soundingCount() const;
   void clear() { events_.clear(); }
 
   // From now on keeps the mix (44.1 kHz interleaved stereo) up to the game time of the last call.

@@ -174,7 +174,14 @@ void DrawListRenderer::drawRect(const RectItem& item) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, channel(item.color.r), channel(item.color.g), channel(item.color.b),
                          channel(item.color.a));
-  const SDL_FRect rect{item.rect.x, item.rect.y, item.rect.w, item.rect.h};
+  // Cut to the target first: the software renderer drops a fill that reaches far past its edges.
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const float left = std::max(item.rect.x, 0.0f), top = std::max(item.rect.y, 0.0f);
+  const float right = std::min(item.rect.x + item.rect.w, static_cast<float>(width));
+  const float bottom = std::min(item.rect.y + item.rect.h, static_cast<float>(height));
+  if (right <= left || bottom <= top) return;
+  const SDL_FRect rect{left, top, right - left, bottom - top};
   SDL_RenderFillRectF(renderer_, &rect);
 }
 

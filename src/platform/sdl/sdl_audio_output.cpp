@@ -139,6 +139,18 @@ void SdlAudioOutput::setLoop(ChannelId channel, bool loop) {
   mixer_.setLoop(channel, loop);
 }
 
+void SdlAudioOutput::setBus(ChannelId channel, AudioBus bus) {
+  if (!open_) return;
+  std::lock_guard lock(mixing_);
+  mixer_.setBus(channel, bus);
+}
+
+// Kept while the device is closed too, so a reopened device plays at the player's levels.
+void SdlAudioOutput::setMixLevels(const MixLevels& levels) {
+  std::lock_guard lock(mixing_);
+  mixer_.setMixLevels(levels);
+}
+
 void SdlAudioOutput::release(ChannelId channel) {
   if (!open_) return;
   std::lock_guard lock(mixing_);

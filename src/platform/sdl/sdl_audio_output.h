@@ -33,6 +33,8 @@ class SdlAudioOutput final : public AudioOutput {
   bool isPlaying(ChannelId channel) const override;
   void setVolume(ChannelId channel, float volume) override;
   void setLoop(ChannelId channel, bool loop) override;
+  void setBus(ChannelId channel, AudioBus bus) override;
+  void setMixLevels(const MixLevels& levels) override;
   void release(ChannelId channel) override;
   void reset() override;
 

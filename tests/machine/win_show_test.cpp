@@ -1,0 +1,146 @@
+// Wins shown by their size: the tier table's edges, the sting at the last reel stop,
+// and the banner that runs over the presentation without changing what it shows.
+
+#include <gtest/gtest.h>
+
+#include "layout/win_banner.h"
+#include "machine/win_show.h"
+#include "machine/win_tier.h"
+#include "machine_rig.h"
+
+namespace machine_test {
+namespace {
+
+using machine::WinTier;
+using platform::headless::AudioAction;
+
+TEST(WinTier, EachEdgeOfTheTableGivesItsTier) {
+  constexpr std::uint64_t S = 25;
+  const std::pair<std::uint64_t, WinTier> cases[] = {
+      {0, WinTier::kNone},          {1, WinTier::kReturned},  {S, WinTier::kReturned},     {S + 1, WinTier::kWin},
+      {5 * S - 1, WinTier::kWin},   {5 * S, WinTier::kBig},   {20 * S - 1, WinTier::kBig}, {20 * S, WinTier::kHuge},
+      {50 * S - 1, WinTier::kHuge}, {50 * S, WinTier::kMega}, {4000 * S, WinTier::kMega},
+  };
+  for (const auto& [won, tier] : cases) EXPECT_EQ(machine::winTier(won, S), tier) << won << " won on " << S;
+  EXPECT_EQ(machine::bannerSeconds(WinTier::kWin), 0);
+  EXPECT_LE(machine::bannerSeconds(WinTier::kBig), 2.0);
+  EXPECT_LE(machine::bannerSeconds(WinTier::kHuge), 3.5);
+  EXPECT_LE(machine::bannerSeconds(WinTier::kMega), 5.0);
+}
+
+// Clip names played on the controller's win channel, and the game time of the first.
+std::vector<std::string> winSounds(MachineRig& rig) {
+  return rig.backend.recordedAudio().played(rig.controller().WinSounds->id());
+}
+
+machine::WinBanner* banner(MachineRig& rig) {
+  return rig.runtime().findComponent<machine::WinBanner>(layout::kWinBanner);
+}
+
+TEST(WinShow, ASpinsWinPlaysItsStingAtTheLastReelStopAndABannerFromBigUp) {
+  struct Case {
+    std::uint32_t lines;
+    Rows rows;
+    std::uint32_t won;
+    std::vector<std::string> sounds;  // on the win channel
+    const char* title;                // the banner's, or null
+  };
+  const Case cases[] = {
+      {20, {"01234", "33301", "56789"}, 7, {}, nullptr},                             // returned: 7 on 20
+      {2, {"01234", "33301", "56789"}, 7, {"winSting"}, nullptr},                    // win: 3.5 stakes
+      {1, {"01234", "33301", "56789"}, 7, {"winSting", "bigWinJingle"}, "Big"},      // big: 7 stakes
+      {1, {"01234", "33333", "56789"}, 150, {"winSting", "megaWinJingle"}, "Mega"},  // mega: 150 stakes
+  };
+  for (const Case& c : cases) {
+    MachineRig rig;
+    rig.start();
+    rig.setLines(c.lines);
+    rig.setBet(1);
+    rig.spin(c.rows);
+    ASSERT_EQ(rig.slot().getSlotPrize(), c.won);
+    const machine::WinBanner* seen = nullptr;
+    std::string title;
+    ASSERT_TRUE(rig.backend.runUntil(
+        [&] {
+          if (const machine::WinBanner* up = banner(rig); up && !seen) {
+            seen = up;
+            for (const auto& t : up->Titles)
+              if (t && t->activeSelf()) title = t->name();
+          }
+          return rig.g().fastForward == 0;
+        },
+        10));
+    EXPECT_EQ(winSounds(rig), c.sounds) << c.won << " on " << c.lines << " lines";
+    EXPECT_EQ(title, c.title ? c.title : "") << c.won << " on " << c.lines << " lines";
+    if (c.sounds.empty()) continue;
+    // The sting comes with the fifth reel stop, not after the lines are shown.
+    const auto stops = rig.oneShotTimes(rig.controller().stopSpinningClip);
+    ASSERT_EQ(stops.size(), 5u);
+    for (const auto& e : rig.backend.recordedAudio().events())
+      if (e.action == AudioAction::Play && e.clip == "winSting") EXPECT_NEAR(e.time, stops.back(), 1e-9);
+  }
+}
+
+TEST(WinShow, APressEndsTheBannerWhereTheCountUpLeftTheLabelsAndTheSaveUntouched) {
+  MachineRig rig;
+  rig.start();
+  rig.setLines(1);
+  rig.setBet(1);
+  rig.spin({"01234", "33333", "56789"});
+  const std::uint32_t paid = rig.slot().getSlotPrize();
+  const std::uint32_t credit = rig.slot().getCredit();
+  ASSERT_TRUE(rig.finishPresentation());
+  machine::WinBanner* up = banner(rig);
+  ASSERT_NE(up, nullptr) << "the banner outlasts the count-up";
+  const std::int32_t saved = rig.settings.getInt("PCREDIT", -1);
+  rig.backend.advance(0.5);
+  EXPECT_NE(up->Counter->text, std::to_string(paid)) << "still rising half a second in";
+  ASSERT_TRUE(rig.backend.press(std::string(layout::kWinBanner) + "/Shade"));  // on the reels
+  EXPECT_EQ(banner(rig), nullptr) << "a press ends it at once";
+  EXPECT_FALSE(rig.controller().WinSounds->isPlaying()) << "its jingle with it";
+  EXPECT_EQ(rig.text(gp::kCredit), std::to_string(credit));
+  EXPECT_EQ(rig.text(gp::kPaid), std::to_string(paid));
+  EXPECT_EQ(rig.text(gp::kPrize), "0");
+  EXPECT_EQ(rig.settings.getInt("PCREDIT", -1), saved) << "the banner never writes the saved game";
+  EXPECT_EQ(rig.slot().getCredit(), credit);
+  EXPECT_EQ(rig.slot().hands, 1u);
+}
+
+TEST(WinShow, SpaceOrTheNextSpinEndTheBannerAndTheSpinGoesAhead) {
+  for (const bool byKey : {false, true}) {
+    MachineRig rig;
+    rig.start();
+    rig.setLines(1);
+    rig.setBet(1);
+    rig.spin({"01234", "33333", "56789"});
+    ASSERT_TRUE(rig.finishPresentation());
+    ASSERT_NE(banner(rig), nullptr);
+    rig.queueGrid(kLosing);
+    if (byKey)
+      rig.backend.pressKey(platform::Key::Space);
+    else
+      ASSERT_TRUE(rig.backend.press(gp::kSpin));
+    rig.backend.step();
+    EXPECT_EQ(banner(rig), nullptr) << (byKey ? "Space" : "the spin control");
+    EXPECT_EQ(rig.slot().hands, 2u) << "the press that ended the banner also spun";
+  }
+}
+
+TEST(WinShow, ABannerLeftAloneEndsAfterItsTiersLength) {
+  MachineRig rig;
+  rig.start();
+  rig.setLines(1);
+  rig.setBet(1);
+  rig.spin({"01234", "33301", "56789"});  // big
+  ASSERT_TRUE(rig.backend.runUntil([&] { return banner(rig) != nullptr; }, 5));
+  machine::WinBanner* up = banner(rig);
+  double shown = 0;
+  while (banner(rig)) {
+    shown = up->shown();
+    rig.backend.step();
+  }
+  EXPECT_NEAR(shown, machine::bannerSeconds(WinTier::kBig), 0.05);
+}
+
+}  // namespace
+}  // namespace machine_test
