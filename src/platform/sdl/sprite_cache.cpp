@@ -22,6 +22,23 @@ bool hasSvgExtension(const std::string& path) {
   return ext == ".svg";
 }
 
+// The SVG loader keeps the picture's aspect: stretched once when made rather than on every draw,
+// the way the software renderer stretches a whole draw (one cut by a clip resamples differently).
+SurfacePtr stretchedTo(SurfacePtr picture, int width, int height) {
+  if (width <= 0 || (picture->w == width && picture->h == height)) return picture;
+  SurfacePtr exact(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!exact || SDL_SoftStretchLinear(picture.get(), nullptr, exact.get(), nullptr) != 0) return nullptr;
+  return exact;
+}
+
+bool isOpaque(const SDL_Surface& argb) {
+  for (int y = 0; y < argb.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb.pixels) + y * argb.pitch);
+    if (!std::all_of(row, row + argb.w, [](Uint32 pixel) { return (pixel >> 24) == 0xff; })) return false;
+  }
+  return true;
+}
+
 SDL_Color colorOf(std::uint32_t rgba) {
   return {static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16), static_cast<Uint8>(rgba >> 8),
           static_cast<Uint8>(rgba)};
@@ -49,11 +66,13 @@ SpriteCache::Key SpriteCache::keyFor(const SpriteRef& sprite, float drawnWidth, 
   return {sprite.get(), rasterSize(drawnWidth, sizing), rasterSize(drawnHeight, sizing)};
 }
 
-SDL_Texture* SpriteCache::get(const SpriteRef& sprite, float drawnWidth, float drawnHeight) {
-  if (!sprite) return nullptr;
+SpriteCache::Raster SpriteCache::get(const SpriteRef& sprite, float drawnWidth, float drawnHeight) {
+  if (!sprite) return {};
   const Key key = keyFor(sprite, drawnWidth, drawnHeight, sizing_);
-  if (auto* found = cache_.find(key)) return found->texture.get();
-  return cache_.insert(key, makeEntry(sprite, load(*sprite, key.width, key.height, store_))).texture.get();
+  const Entry* entry = cache_.find(key);
+  if (entry == nullptr)
+    entry = &cache_.insert(key, makeEntry(key, sprite, load(*sprite, key.width, key.height, store_)));
+  return {entry->texture.get(), entry->opaque};
 }
 
 SpriteCache::Rasterising SpriteCache::rasterise(const std::vector<DrawItem>& items, RasterSizing sizing,
@@ -74,7 +93,7 @@ SpriteCache::Rasterising SpriteCache::rasterise(const std::vector<DrawItem>& ite
 }
 
 void SpriteCache::adopt(Rasterising pictures) {
-  for (auto& job : pictures.jobs_) cache_.insert(job.key, makeEntry(job.sprite, job.loaded.get()));
+  for (auto& job : pictures.jobs_) cache_.insert(job.key, makeEntry(job.key, job.sprite, job.loaded.get()));
 }
 
 SpriteCache::Loaded SpriteCache::loadOnWorker(const Sprite& sprite, int width, int height, const RasterStore* store) {
@@ -83,14 +102,15 @@ SpriteCache::Loaded SpriteCache::loadOnWorker(const Sprite& sprite, int width, i
   return loaded;
 }
 
-SpriteCache::Entry SpriteCache::makeEntry(const SpriteRef& sprite, Loaded loaded) {
+SpriteCache::Entry SpriteCache::makeEntry(const Key& key, const SpriteRef& sprite, Loaded loaded) {
   Entry entry{sprite, nullptr};
   if (!loaded.picture) {
     reportFailure(*sprite, loaded.error.c_str());
     return entry;
   }
-  if (SurfacePtr surface = finish(*sprite, std::move(loaded.picture))) {
+  if (SurfacePtr surface = finish(key, *sprite, std::move(loaded.picture))) {
     entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    entry.opaque = entry.texture && isOpaque(*surface);
     if (entry.texture) {
       SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
     } else {
@@ -123,16 +143,20 @@ SpriteCache::Loaded SpriteCache::load(const Sprite& sprite, int width, int heigh
   if (!loaded) return {nullptr, IMG_GetError()};
   SurfacePtr picture(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   if (!picture) return {nullptr, SDL_GetError()};
+  // Captions go on the picture as the loader made it (finish() stretches it after them).
+  if (sprite.captions.empty() && !(picture = stretchedTo(std::move(picture), width, height)))
+    return {nullptr, SDL_GetError()};
   if (store != nullptr && !sprite.svg.empty()) store->keep(sprite.svg, *picture);
   return {std::move(picture), {}};
 }
 
-SurfacePtr SpriteCache::finish(const Sprite& sprite, SurfacePtr picture) {
-  if (!sprite.captions.empty()) {
-    const float scale = sprite.height > 0 ? static_cast<float>(picture->h) / sprite.height : 1.0f;
-    for (const auto& caption : sprite.captions) drawCaption(picture.get(), caption, scale);
-  }
-  return picture;
+SurfacePtr SpriteCache::finish(const Key& key, const Sprite& sprite, SurfacePtr picture) {
+  if (sprite.captions.empty()) return picture;
+  const float scale = sprite.height > 0 ? static_cast<float>(picture->h) / sprite.height : 1.0f;
+  for (const auto& caption : sprite.captions) drawCaption(picture.get(), caption, scale);
+  SurfacePtr exact = stretchedTo(std::move(picture), key.width, key.height);
+  if (!exact) reportFailure(sprite, SDL_GetError());
+  return exact;
 }
 
 void SpriteCache::drawCaption(SDL_Surface* target, const SpriteCaption& caption, float scale) {
