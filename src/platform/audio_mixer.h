@@ -46,6 +46,8 @@ class AudioMixer {
   void setVolume(ChannelId channel, float volume);
   void setLoop(ChannelId channel, bool loop);
   void release(ChannelId channel);
+  // Every sound fades out, as a stopped one does: the game is quitting.
+  void fadeOutAll();
   // Silence at once and forget every channel: the device is closing.
   void clear();
   // Hands over the clips of sounds that have ended, so they are freed off the audio thread.
