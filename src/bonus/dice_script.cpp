@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "machine/count_up.h"
 #include "machine/g_manager.h"
 #include "machine/manager.h"
 #include "platform/animator.h"
@@ -40,10 +41,11 @@ void Bonus6Script::OnDiceClick() {
 platform::Routine Bonus6Script::EndBonuss(platform::ObjectHandle p) {
   if (p) {
     const float target = p->worldPosition().y - kFall;
+    platform::Pace pace(machine::kStepsPerSecond);
     while (p && p->worldPosition().y > target) {
       const platform::Vec2 at = p->worldPosition();
       p->setWorldPosition({at.x, at.y - kFallStep});
-      co_await platform::wait(0.01);
+      co_await pace.next();
     }
   }
   if (platform::SceneObject* cube = p ? p->child(1) : nullptr) {

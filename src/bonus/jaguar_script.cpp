@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "machine/count_up.h"
 #include "machine/g_manager.h"
 #include "machine/manager.h"
 #include "platform/animator.h"
@@ -35,11 +36,12 @@ platform::Routine Bonus4Script::EndBonuss() {
   const std::string text = std::to_string((*gmm->bonusValues)[0]);
   int l = static_cast<int>(text.size()) - 1;
 
+  platform::Pace pace(machine::kStepsPerSecond);
   for (int k = 0; k < 3; ++k) {
     const platform::ObjectHandle target = Spriteshows[static_cast<std::size_t>(k)];
     while (Jaguar && target && Jaguar->worldPosition().x > target->worldPosition().x) {
       moveJaguar();
-      co_await platform::wait(0.01);
+      co_await pace.next();
     }
     if (l >= 0) showDigit(k, text[static_cast<std::size_t>(l)]);
     l -= 1;
@@ -50,7 +52,7 @@ platform::Routine Bonus4Script::EndBonuss() {
     const float runOutTo = Jaguar->worldPosition().x - kRunOut;
     while (Jaguar && Jaguar->worldPosition().x > runOutTo) {
       moveJaguar();
-      co_await platform::wait(0.01);
+      co_await pace.next();
     }
     // The run is over: the jaguar stands where it stopped.
     if (Jaguar)

@@ -149,6 +149,7 @@ platform::Routine gManager::hi(Presentation from) {
     std::uint64_t toPay = shownCount(prizePlate, paid);
     std::int64_t i = 1;
     co_await platform::wait(0.01);
+    platform::Pace pace(kStepsPerSecond);
     for (;;) {
       const std::int64_t s = countUpStep(std::int64_t{paid} - i);
       credit += static_cast<std::uint64_t>(s);
@@ -159,7 +160,7 @@ platform::Routine gManager::hi(Presentation from) {
       showCount(prizePlate, toPay);
       i += s;
       if (i > std::int64_t{paid}) break;
-      co_await platform::wait(0.01);
+      co_await pace.next();
     }
     if (gm->collectCoins) gm->collectCoins->stop();
   }
