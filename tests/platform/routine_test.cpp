@@ -8,6 +8,7 @@
 
 #include "platform/headless/headless_backend.h"
 #include "platform/routine.h"
+#include "platform/template.h"
 
 namespace platform {
 namespace {
@@ -77,6 +78,32 @@ TEST(Routine, APacedMovementTakesTheSameTimeAtEveryFrameRate) {
       for (std::size_t i = 1; i < times.size(); ++i) EXPECT_NEAR(times[i] - times[i - 1], 1.0 / 60, 1e-9);
     }
   }
+}
+
+// Only ambient movement once nothing the player caused moves: not after input or a new overlay,
+// not while a stepped movement is under way, and at once again when one begins.
+TEST(Routine, OnlyAmbientMovementOnceNothingThePlayerCausedMoves) {
+  Rig rig(1.0 / 60);
+  Runtime& runtime = rig.backend.runtime();
+  Stepper& s = rig.stepper();
+  rig.backend.step();
+  EXPECT_FALSE(runtime.onlyAmbientMovement()) << "a screen just came";
+  s.startRoutine(s.waits("long", {10}));
+  rig.backend.advance(Runtime::kStirSeconds + 0.1);
+  EXPECT_TRUE(runtime.onlyAmbientMovement()) << "a long wait is no movement";
+  rig.backend.pressKey(Key::Enter);
+  EXPECT_FALSE(runtime.onlyAmbientMovement());
+  rig.backend.advance(Runtime::kStirSeconds + 0.1);
+  ASSERT_TRUE(runtime.onlyAmbientMovement());
+  std::vector<double> times;
+  s.startRoutine(paced(times, runtime));
+  rig.backend.step();
+  EXPECT_FALSE(runtime.onlyAmbientMovement()) << "a paced movement is under way";
+  rig.backend.advance(1.1);
+  EXPECT_EQ(times.size(), 60u);
+  EXPECT_TRUE(runtime.onlyAmbientMovement()) << "it ended";
+  runtime.instantiate(Template{"Overlay", {}}, {0, 0});
+  EXPECT_FALSE(runtime.onlyAmbientMovement());
 }
 
 TEST(Routine, RunsToItsFirstWaitWhenStarted) {

@@ -227,7 +227,9 @@ void SdlBackend::run(Runtime& runtime) {
       redraw_ = false;
       lostTextures_ = false;
     }
-    plannedGap = std::max(period, std::min(runtime.secondsUntilDue(), kLongestSleep));
+    // Only ambient movement: 30 frames a second; input cuts the wait short (above).
+    const double pace = runtime.onlyAmbientMovement() ? std::max(period, Runtime::kAmbientFramePeriod) : period;
+    plannedGap = std::max(pace, std::min(runtime.secondsUntilDue(), kLongestSleep));
     nextFrame = last + plannedGap;
   }
 }
