@@ -2,8 +2,8 @@
 // The game's window on SDL2. Implements:
 //  - a resizable window (minimum size, F11 toggles fullscreen), high-DPI drawable size
 //  - the frame loop: vsync where there is one, a frame-rate cap where there is not, 30 frames a
-//    second while only ambient things move, and no
-//    redraw while the draw list is unchanged (the loop then sleeps in the event wait)
+//    second while only ambient things move, and no redraw while the draw list is unchanged (the
+//    loop then sleeps in the event wait)
 //  - drawing the runtime's draw list (DrawListRenderer), only what changed (KeptFrame) and, on the
 //    software renderer, presenting only that; fonts from beside the binary,
 //    on GL where there is a GPU and on SDL's software renderer where there is none
