@@ -9,11 +9,14 @@
 #include <cmath>
 #include <functional>
 #include <string_view>
+#include <thread>
 
 namespace platform::sdl {
 namespace {
 
 constexpr int kLargestRaster = 4096;
+// Rasterising side by side is quick, but each worker holds the rasteriser's working memory.
+constexpr std::size_t kMostRasterWorkers = 4;
 
 bool hasSvgExtension(const std::string& path) {
   if (path.size() < 4) return false;
@@ -78,28 +81,46 @@ SpriteCache::Raster SpriteCache::get(const SpriteRef& sprite, float drawnWidth, 
 SpriteCache::Rasterising SpriteCache::rasterise(const std::vector<DrawItem>& items, RasterSizing sizing,
                                                 const RasterStore* store, const SpriteCache* cached) {
   Rasterising pictures;
-  auto& jobs = pictures.jobs_;
+  auto queue = std::make_shared<Rasterising::Queue>();
+  queue->store = store;
+  auto& jobs = queue->jobs;
   for (const DrawItem& item : items) {
     const auto* drawn = std::get_if<SpriteItem>(&item);
     if (!drawn || !drawn->sprite || drawn->dest.w <= 0 || drawn->dest.h <= 0 || drawn->tint.a <= 0) continue;
     const Key key = keyFor(drawn->sprite, drawn->dest.w, drawn->dest.h, sizing);
     if (key.width == 0 || (cached != nullptr && cached->cache_.contains(key))) continue;
     if (std::any_of(jobs.begin(), jobs.end(), [&key](const auto& job) { return job.key == key; })) continue;
-    jobs.push_back(
-        {key, drawn->sprite,
-         std::async(std::launch::async, loadOnWorker, std::cref(*drawn->sprite), key.width, key.height, store)});
+    jobs.push_back({key, drawn->sprite, {}});
   }
+  if (jobs.empty()) return pictures;
+  for (auto& job : jobs) queue->loaded.push_back(job.done.get_future());
+  const std::size_t workers =
+      std::min<std::size_t>({jobs.size(), kMostRasterWorkers, std::max(1u, std::thread::hardware_concurrency())});
+  for (std::size_t i = 0; i < workers; ++i) {
+    pictures.workers_.push_back(std::async(std::launch::async, [queue] {
+      for (std::size_t n = queue->next++; n < queue->jobs.size(); n = queue->next++) {
+        Rasterising::Job& job = queue->jobs[n];
+        try {
+          job.done.set_value(load(*job.sprite, job.key.width, job.key.height, queue->store));
+        } catch (...) {
+          job.done.set_exception(std::current_exception());
+        }
+      }
+      SDL_TLSCleanup();  // SDL frees a thread's error text only when told
+    }));
+  }
+  pictures.queue_ = std::move(queue);
   return pictures;
 }
 
 void SpriteCache::adopt(Rasterising pictures) {
-  for (auto& job : pictures.jobs_) cache_.insert(job.key, makeEntry(job.key, job.sprite, job.loaded.get()));
-}
-
-SpriteCache::Loaded SpriteCache::loadOnWorker(const Sprite& sprite, int width, int height, const RasterStore* store) {
-  Loaded loaded = load(sprite, width, height, store);
-  SDL_TLSCleanup();
-  return loaded;
+  if (!pictures.queue_) return;
+  auto& queue = *pictures.queue_;
+  // In turn, as they come: each picture is freed once it is a texture.
+  for (std::size_t n = 0; n < queue.jobs.size(); ++n) {
+    const Rasterising::Job& job = queue.jobs[n];
+    cache_.insert(job.key, makeEntry(job.key, job.sprite, queue.loaded[n].get()));
+  }
 }
 
 SpriteCache::Entry SpriteCache::makeEntry(const Key& key, const SpriteRef& sprite, Loaded loaded) {

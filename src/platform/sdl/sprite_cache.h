@@ -3,8 +3,10 @@
 // crisp), PNG at their own size, captions composed in. A sprite that cannot be
 // drawn is logged once by name and file and then shown as a placeholder.
 
+#include <atomic>
 #include <compare>
 #include <future>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,9 +50,9 @@ class SpriteCache {
 
   // A null texture when the sprite cannot be drawn: draw the placeholder instead.
   Raster get(const SpriteRef& sprite, float drawnWidth, float drawnHeight);
-  // Starts rasterising the vector sprites of `items` that `cached` lacks, side by side on
-  // worker threads. Needs no renderer: a window can rasterise its first frame while its
-  // renderer starts.
+  // Starts rasterising the vector sprites of `items` that `cached` lacks, side by side on a
+  // few worker threads (a few at once: each holds the rasteriser's working memory). Needs no renderer: a window can
+  // rasterise its first frame while its renderer starts.
   static Rasterising rasterise(const std::vector<DrawItem>& items, RasterSizing sizing, const RasterStore* store,
                                const SpriteCache* cached = nullptr);
   // Waits for the pictures and makes them textures.
@@ -87,9 +89,17 @@ class SpriteCache {
     struct Job {
       Key key;
       SpriteRef sprite;
-      std::future<Loaded> loaded;
+      std::promise<Loaded> done;
     };
-    std::vector<Job> jobs_;
+    // Shared with the workers, which take the jobs in turn.
+    struct Queue {
+      std::vector<Job> jobs;
+      std::vector<std::future<Loaded>> loaded;  // one for each job
+      std::atomic<std::size_t> next{0};
+      const RasterStore* store = nullptr;
+    };
+    std::shared_ptr<Queue> queue_;
+    std::vector<std::future<void>> workers_;  // joined when the pictures are adopted or dropped
   };
 
  private:
@@ -97,8 +107,6 @@ class SpriteCache {
   // The picture alone (at exactly `width` x `height` where given, unless captions go on it):
   // safe on any thread. Captions need the font, on this one.
   static Loaded load(const Sprite& sprite, int width, int height, const RasterStore* store);
-  // load() on a thread SDL did not make: SDL frees such a thread's error text only when told.
-  static Loaded loadOnWorker(const Sprite& sprite, int width, int height, const RasterStore* store);
   // Captions composed in, then stretched to the key's size.
   SurfacePtr finish(const Key& key, const Sprite& sprite, SurfacePtr loaded);
   void drawCaption(SDL_Surface* target, const SpriteCaption& caption, float scale);
