@@ -16,7 +16,7 @@ namespace art {
 namespace {
 
 // Songs rendered side by side at most.
-constexpr std::size_t kMostWorkers = 3;
+constexpr std::size_t kMostWorkers = 2;
 
 using Playback = ClipCatalogue::Playback;
 
