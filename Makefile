@@ -37,7 +37,7 @@ sim: configure
 	$(CMAKE) --build $(BUILD) -j $(JOBS) --target slot-sim
 	$(BUILD)/apps/slot-sim/slot-sim $(SIM_ARGS)
 
-BENCHES := engine_bench save_bench sim_bench routine_bench frame_bench art_sound_bench audio_mix_bench machine_bench
+BENCHES := engine_bench save_bench sim_bench routine_bench frame_bench art_sound_bench audio_mix_bench machine_bench screen_bench
 
 # `make bench BENCH_ARGS=--benchmark_filter=Play` passes flags through to every benchmark.
 bench: configure

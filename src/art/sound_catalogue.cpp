@@ -17,6 +17,9 @@
 namespace art {
 namespace {
 
+// Songs rendered side by side at most.
+constexpr std::size_t kMostWorkers = 2;
+
 using Playback = ClipCatalogue::Playback;
 
 // Integrated loudness by what a sound does: music sits well under the effects
@@ -114,8 +117,10 @@ ClipCatalogue buildClipCatalogue() {
     }
   };
   // The songs take longest and come first in no particular order, so a few
-  // workers pulling the next recipe keep every core busy to the end.
-  const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+  // workers pulling the next recipe stay busy to the end. A few only: each song
+  // holds some 30 MB of buses while it renders, and the game plays silent until
+  // the clips are ready anyway, beside the first screens.
+  const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostWorkers);
   {
     std::vector<std::jthread> pool;
     for (std::size_t w = 1; w < workers; ++w) pool.emplace_back(work);

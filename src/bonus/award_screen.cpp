@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "machine/count_up.h"
 #include "machine/manager.h"
 #include "platform/audio_channel.h"
 #include "platform/label.h"
@@ -51,13 +52,14 @@ platform::Routine AwardScreen::EndBonuss() {
   const std::uint64_t engineBefore = slot().getCredit() >= prize.credits ? slot().getCredit() - prize.credits : 0;
   const std::uint64_t creditBefore = CreditPlate ? shownNumber(*CreditPlate).value_or(engineBefore) : engineBefore;
 
+  platform::Pace pace(machine::kStepsPerSecond);
   while (p != 0) {
     p -= awardStep(p, prize.largeStep);
     if (BonusText) BonusText->text = std::to_string(p);
     // Each unit counted stands for creditsPerUnit credits; the last step brings what the units leave out.
     writeCredit(p == 0 ? creditBefore + prize.credits
                        : creditBefore + std::uint64_t{prize.units - p} * prize.creditsPerUnit);
-    co_await platform::wait(0.01);
+    co_await pace.next();
   }
 
   if (gm->collectCoins) gm->collectCoins->stop();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "machine/count_up.h"
 #include "machine/g_manager.h"
 #include "machine/manager.h"
 #include "platform/animator.h"
@@ -41,11 +42,12 @@ void Bonus6Script::OnDiceClick() {
 
 platform::Routine Bonus6Script::EndBonuss(platform::ObjectHandle p) {
   if (p) {
+    platform::Pace pace(machine::kStepsPerSecond);
     // Counted once: a window re-arranged mid-fall moves the dice with its screen, never the landing's time.
     for (int left = static_cast<int>(std::ceil(kFall / kFallStep)); left > 0 && p; --left) {
       const platform::Vec2 at = p->worldPosition();
       p->setWorldPosition({at.x, at.y - kFallStep});
-      co_await platform::wait(0.01);
+      co_await pace.next();
     }
   }
   gm->PlayRoundEffect(gm->diceLand, false);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "machine/count_up.h"
 #include "machine/g_manager.h"
 #include "machine/manager.h"
 #include "platform/animator.h"
@@ -53,11 +54,12 @@ platform::Routine Bonus4Script::EndBonuss() {
     from = to - past[k];
   }
 
+  platform::Pace pace(machine::kStepsPerSecond);
   for (int k = 0; k < 3; ++k) {
     const platform::ObjectHandle target = Spriteshows[static_cast<std::size_t>(k)];
     for (int left = steps[static_cast<std::size_t>(k)]; left > 0 && Jaguar && target; --left) {
       moveJaguar(target->worldPosition().x - past[static_cast<std::size_t>(k)], left);
-      co_await platform::wait(0.01);
+      co_await pace.next();
     }
     if (l >= 0) showDigit(k, text[static_cast<std::size_t>(l)]);
     l -= 1;
@@ -67,7 +69,7 @@ platform::Routine Bonus4Script::EndBonuss() {
   if (Jaguar) {
     for (int left = static_cast<int>(std::lround(kRunOut / kSpeed)); left > 0 && Jaguar; --left) {
       moveJaguar(Jaguar->worldPosition().x - kSpeed * static_cast<float>(left), left);
-      co_await platform::wait(0.01);
+      co_await pace.next();
     }
     // The run is over: the jaguar stands where it stopped.
     gm->StopRoundEffect();

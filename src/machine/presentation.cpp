@@ -178,6 +178,7 @@ platform::Routine gManager::countUp(std::uint32_t paid) {
   std::uint64_t toPay = shownCount(prizePlate, paid);
   std::int64_t i = 1;
   co_await platform::wait(0.01);
+  platform::Pace pace(kStepsPerSecond);
   for (;;) {
     const std::int64_t s = countUpStep(std::int64_t{paid} - i);
     credit += static_cast<std::uint64_t>(s);
@@ -188,7 +189,7 @@ platform::Routine gManager::countUp(std::uint32_t paid) {
     showCount(prizePlate, toPay);
     i += s;
     if (i > std::int64_t{paid}) break;
-    co_await platform::wait(0.01);
+    co_await pace.next();
   }
 }
 

@@ -158,6 +158,10 @@ void AudioMixer::release(ChannelId channel) {
   channels_.erase(channel);
 }
 
+void AudioMixer::fadeOutAll() {
+  for (Sound& sound : sounds_) fadeOut(sound);
+}
+
 void AudioMixer::clear() {
   for (Sound& sound : sounds_) sound = Sound{};
   channels_.clear();

@@ -49,6 +49,8 @@ class AudioMixer {
   void setMixLevels(const MixLevels& levels);
   const MixLevels& mixLevels() const { return levels_; }
   void release(ChannelId channel);
+  // Every sound fades out, as a stopped one does: the game is quitting.
+  void fadeOutAll();
   // Silence at once and forget every channel (the mix levels stay): the device is closing.
   void clear();
   // Hands over the clips of sounds that have ended, so they are freed off the audio thread.

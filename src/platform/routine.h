@@ -146,6 +146,44 @@ class Wait {
 inline Wait wait(double seconds) { return Wait{seconds}; }
 inline Wait nextFrame() { return Wait{0}; }
 
+// The waits of a movement written as "a step, then wait for the next": the steps keep a steady
+// rate of game time whatever the frame rate, so the movement looks and ends the same at 30,
+// 60 or 144 frames a second. A long frame takes the steps it owes at once (the routine goes on
+// without waiting); a short one waits for the next step's moment. The first step is the one
+// taken just before the first `co_await pace.next()`.
+class Pace {
+ public:
+  explicit Pace(double stepsPerSecond) : period_(1 / stepsPerSecond) {}
+
+  class Step {
+   public:
+    explicit Step(Pace& pace) : pace_(pace) {}
+    bool await_ready() const noexcept { return false; }
+    // False (go on at once) when the next step is already due.
+    bool await_suspend(Routine::CoHandle routine) const noexcept {
+      auto& promise = routine.promise();
+      if (pace_.taken_ == 0) pace_.start_ = promise.clock->time;
+      ++pace_.taken_;
+      const double due = pace_.start_ + static_cast<double>(pace_.taken_) * pace_.period_;
+      if (promise.clock->time + kTimeTolerance >= due) return false;
+      promise.wakeFrame = promise.clock->frame + 1;
+      promise.wakeTime = due;
+      return true;
+    }
+    void await_resume() const noexcept {}
+
+   private:
+    Pace& pace_;
+  };
+
+  Step next() { return Step{*this}; }
+
+ private:
+  double period_;
+  double start_ = 0;
+  std::uint64_t taken_ = 0;
+};
+
 // Identifies one routine of a component, for stopping it alone.
 struct RoutineId {
   std::uint64_t value = 0;

@@ -29,6 +29,7 @@ void Runtime::frame(double dt, std::span<const InputEvent> events) {
   screen_ = size;
   if (resized) reportResize();
 
+  if (!events.empty()) stirredAt_ = clock_.time;
   handleInput(events);
   updatePointerPositions();
   ads_.update(clock_.time, visibleCanvasWidth());
@@ -52,6 +53,15 @@ double Runtime::secondsUntilDue() const {
     if (!component->routines_.empty()) due = std::min(due, component->routines_.nextWake());
   }
   return std::max(0.0, due - clock_.time);
+}
+
+bool Runtime::onlyAmbientMovement() const {
+  if (screenPending_ || clock_.time - stirredAt_ < kStirSeconds) return false;
+  for (const Component* component : components_) {
+    if (!component || component->object_->destroying_ || component->routines_.empty()) continue;
+    if (component->routines_.nextWake() < clock_.time + kAmbientFramePeriod) return false;
+  }
+  return true;
 }
 
 void Runtime::reportResize() {
@@ -86,6 +96,7 @@ void Runtime::loadScreen(std::string_view name) {
 void Runtime::applyScreenLoad() {
   if (!screenPending_) return;
   screenPending_ = false;
+  stirredAt_ = clock_.time;
   const auto screen = screens_.find(pendingScreen_);
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component* component = components_[i];  // a handler may add components; index, do not iterate
@@ -119,6 +130,7 @@ SceneObject& Runtime::createObject(std::string name, SceneObject* parent) {
 SceneObject& Runtime::instantiate(const Template& from, Vec2 position, SceneObject* parent) {
   SceneObject& root = createObject(from.name, parent);
   root.position = position;
+  stirredAt_ = clock_.time;
   if (from.build) from.build(root);
   return root;
 }

@@ -63,6 +63,12 @@ class Runtime {
   // How long the backend may wait for input before the next frame: 0 while
   // anything ticks or animates, infinity when only input can change the frame.
   double secondsUntilDue() const;
+  // Nothing the player caused is moving: no input, new screen or overlay for `kStirSeconds`,
+  // and no stepped movement under way (no routine due within `kAmbientFramePeriod`). What
+  // moves then is ambient (dozing, breathing, pulsing): a backend may draw it less often.
+  bool onlyAmbientMovement() const;
+  static constexpr double kAmbientFramePeriod = 1.0 / 30;
+  static constexpr double kStirSeconds = 3;
 
   // Screens.
   void registerScreen(std::string name, ScreenBuilder build);
@@ -162,6 +168,7 @@ class Runtime {
   AdService ads_;
   FrameClock clock_;
   float deltaTime_ = 0;
+  double stirredAt_ = 0;  // game time of the last input, new screen or overlay
   ScreenSize screen_;
   Camera camera_;
 

@@ -26,8 +26,11 @@ using test_support::ForcingRandom;
 
 class ChanceRig {
  public:
-  explicit ChanceRig(engine::SlotConfig config = {}, std::uint64_t seed = 7)
-      : random_(seed), backend_(platform::Services{store_, random_, clock_, log_}) {
+  // Frames of `frameSeconds` of game time each.
+  explicit ChanceRig(engine::SlotConfig config = {}, std::uint64_t seed = 7, double frameSeconds = 1.0 / 60)
+      : random_(seed),
+        backend_(platform::Services{store_, random_, clock_, log_},
+                 platform::headless::HeadlessConfig::sized({1280, 720}, frameSeconds)) {
     layout::registerScreens(runtime(), test_support::testAssets(), config);
   }
 

@@ -240,6 +240,26 @@ TEST(AudioMixer, ALoopSwitchedOffFinishesItsPassAndOneShotsEndWithTheirClip) {
   EXPECT_FALSE(mixer.play(1, std::make_shared<AudioClip>(), false, 1)) << "a clip without samples";
 }
 
+// Quitting fades every voice and one-shot out over the fade, never a cut.
+TEST(AudioMixer, FadingEverythingOutRampsEverySoundDownToSilence) {
+  AudioMixer mixer;
+  mixer.play(1, tone(441, 0.3, 1), true, 1);
+  mixer.playOneShot(2, tone(882, 0.3, 1), 1);
+  std::vector<std::int16_t> mix(2 * frames(0.2));
+  const std::size_t quit = frames(0.1);
+  mixer.render(std::span(mix).first(2 * quit));
+  mixer.fadeOutAll();
+  EXPECT_FALSE(mixer.isPlaying(1));
+  mixer.render(std::span(mix).subspan(2 * quit));
+  const std::size_t heard = quit + PeakLimiter(kRate).latencyFrames();
+  const int before = peakOf(mix, heard - frames(0.01), heard);
+  ASSERT_GT(before, 10000);
+  EXPECT_GT(peakOf(mix, heard, heard + frames(0.005)), before / 2) << "no cut at the quit";
+  EXPECT_LT(peakOf(mix, heard + frames(0.025), heard + frames(AudioMixer::kFadeSeconds)), before / 6);
+  EXPECT_EQ(peakOf(mix, heard + frames(AudioMixer::kFadeSeconds + 0.001), frames(0.2)), 0);
+  EXPECT_EQ(mixer.soundingCount(), 0u);
+}
+
 TEST(AudioMixer, AVoiceThatEndedLeavesItsPlaceToOthersWithoutClaimingThem) {
   AudioMixer mixer;
   mixer.play(1, tone(441, 0.1, 0.05), false, 1);

@@ -9,6 +9,7 @@
 
 #include "platform/headless/headless_backend.h"
 #include "platform/routine.h"
+#include "platform/template.h"
 
 namespace platform {
 namespace {
@@ -49,6 +50,15 @@ class Stepper : public Component {
   }
 };
 
+// Sixty steps at a pace of sixty a second, each step noted with the game time it ran at.
+Routine paced(std::vector<double>& times, const Runtime& runtime) {
+  Pace pace(60);
+  for (int i = 0; i < 60; ++i) {
+    times.push_back(runtime.time());
+    co_await pace.next();
+  }
+}
+
 struct Rig {
   explicit Rig(double frameSeconds = 0.1) : backend(HeadlessConfig::sized({1280, 720}, frameSeconds)) {}
   Stepper& stepper() {
@@ -57,6 +67,56 @@ struct Rig {
   }
   HeadlessBackend backend;
 };
+
+// A paced movement keeps its steps to game time: the same end at any frame rate, late frames
+// taking the steps they owe, and at 60 frames a second exactly a step a frame.
+TEST(Routine, APacedMovementTakesTheSameTimeAtEveryFrameRate) {
+  for (const double rate : {30.0, 60.0, 144.0, 47.0}) {
+    SCOPED_TRACE(rate);
+    Rig rig(1 / rate);
+    Stepper& s = rig.stepper();
+    rig.backend.step();
+    std::vector<double> times;
+    const double begun = rig.backend.runtime().time();
+    s.startRoutine(paced(times, rig.backend.runtime()));
+    rig.backend.advance(1.2);
+    ASSERT_EQ(times.size(), 60u);
+    for (std::size_t i = 0; i < times.size(); ++i) {
+      // Never before its moment, and at most a frame after it.
+      EXPECT_GE(times[i] - begun, static_cast<double>(i) / 60 - 1e-9) << "step " << i;
+      EXPECT_LT(times[i] - begun, static_cast<double>(i) / 60 + 1 / rate + 1e-9) << "step " << i;
+    }
+    if (rate == 60.0) {
+      for (std::size_t i = 1; i < times.size(); ++i) EXPECT_NEAR(times[i] - times[i - 1], 1.0 / 60, 1e-9);
+    }
+  }
+}
+
+// Only ambient movement once nothing the player caused moves: not after input or a new overlay,
+// not while a stepped movement is under way, and at once again when one begins.
+TEST(Routine, OnlyAmbientMovementOnceNothingThePlayerCausedMoves) {
+  Rig rig(1.0 / 60);
+  Runtime& runtime = rig.backend.runtime();
+  Stepper& s = rig.stepper();
+  rig.backend.step();
+  EXPECT_FALSE(runtime.onlyAmbientMovement()) << "a screen just came";
+  s.startRoutine(s.waits("long", {10}));
+  rig.backend.advance(Runtime::kStirSeconds + 0.1);
+  EXPECT_TRUE(runtime.onlyAmbientMovement()) << "a long wait is no movement";
+  rig.backend.pressKey(Key::Enter);
+  EXPECT_FALSE(runtime.onlyAmbientMovement());
+  rig.backend.advance(Runtime::kStirSeconds + 0.1);
+  ASSERT_TRUE(runtime.onlyAmbientMovement());
+  std::vector<double> times;
+  s.startRoutine(paced(times, runtime));
+  rig.backend.step();
+  EXPECT_FALSE(runtime.onlyAmbientMovement()) << "a paced movement is under way";
+  rig.backend.advance(1.1);
+  EXPECT_EQ(times.size(), 60u);
+  EXPECT_TRUE(runtime.onlyAmbientMovement()) << "it ended";
+  runtime.instantiate(Template{"Overlay", {}}, {0, 0});
+  EXPECT_FALSE(runtime.onlyAmbientMovement());
+}
 
 TEST(Routine, RunsToItsFirstWaitWhenStarted) {
   Rig rig;

@@ -14,6 +14,8 @@ constexpr Color kPlaceholder{1, 0, 1, 1};
 
 Uint8 channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
 
+SDL_Rect clipOf(const PixelBox& box) { return {box.left, box.top, box.right - box.left, box.bottom - box.top}; }
+
 void tint(SDL_Texture* texture, const Color& color) {
   SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
   SDL_SetTextureAlphaMod(texture, channel(color.a));
@@ -53,55 +55,71 @@ void DrawListRenderer::forgetTextures() {
 }
 
 void DrawListRenderer::draw(const DrawList& list) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  beginFrame(list);
-  for (const DrawItem& item : list.items) drawItem(item);
+  const Placement placed = beginFrame(list);
+  drawAreas(list, placed, {PixelBox{0, 0, list.screenWidth, list.screenHeight}});
   endFrame();
 }
 
-std::vector<PixelBox> DrawListRenderer::boundsOf(const std::vector<DrawItem>& items) {
-  std::vector<PixelBox> bounds;
-  bounds.reserve(items.size());
-  for (const DrawItem& item : items) {
+DrawListRenderer::Placement DrawListRenderer::beginFrame(const DrawList& list) {
+  sprites_.prepare(list.items);  // side by side, before the walk below asks for them one by one
+  Placement placed;
+  placed.bounds.reserve(list.items.size());
+  placed.covers.reserve(list.items.size());
+  for (const DrawItem& item : list.items) {
+    PixelBox bounds, cover;
     if (const auto* sprite = std::get_if<SpriteItem>(&item)) {
-      bounds.push_back(spriteBounds(*sprite));
+      bounds = spriteBounds(*sprite);
+      if (!bounds.empty() && sprite->rotation == 0 && channel(sprite->tint.a) == 255 &&
+          sprites_.get(sprite->sprite, sprite->dest.w, sprite->dest.h).opaque)
+        cover = boxInside(sprite->dest);
     } else if (const auto* rect = std::get_if<RectItem>(&item)) {
-      bounds.push_back(rect->color.a > 0 ? boxAround(rect->rect, 1) : PixelBox{});
+      if (rect->color.a > 0) bounds = boxAround(rect->rect, 1);
+      if (channel(rect->color.a) == 255) cover = boxInside(rect->rect);
     } else {
       const auto& textItem = std::get<TextItem>(item);
-      const TextTexture* text = textItem.color.a > 0 ? texts_.get(textItem) : nullptr;
-      if (text == nullptr) {
-        bounds.emplace_back();
-        continue;
+      // Asked for on every frame, drawn or not, so the cache keeps what the list still shows.
+      if (const TextTexture* text = textItem.color.a > 0 ? texts_.get(textItem) : nullptr) {
+        const SDL_FRect at = textPlace(textItem, *text);
+        bounds = boxAround({at.x, at.y, at.w, at.h}, text->outline ? text->outlineWidth : 0);
       }
-      const SDL_FRect at = textPlace(textItem, *text);
-      bounds.push_back(boxAround({at.x, at.y, at.w, at.h}, text->outline ? text->outlineWidth : 0));
     }
+    placed.bounds.push_back(bounds);
+    placed.covers.push_back(cover);
   }
-  return bounds;
+  return placed;
 }
 
-void DrawListRenderer::drawArea(const DrawList& list, const std::vector<PixelBox>& bounds, const PixelBox& area) {
-  const SDL_Rect clip{area.left, area.top, area.right - area.left, area.bottom - area.top};
-  SDL_RenderSetClipRect(renderer_, &clip);
+void DrawListRenderer::drawAreas(const DrawList& list, const Placement& placed, const std::vector<PixelBox>& areas) {
+  struct Area {
+    PixelBox box;
+    SDL_Rect clip;
+    std::size_t first;  // the first item drawn into it
+  };
+  std::vector<Area> parts;
+  parts.reserve(areas.size());
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderFillRect(renderer_, &clip);
-  beginFrame(list);
-  for (std::size_t i = 0; i < list.items.size(); ++i) {
-    if (bounds[i].overlaps(area)) {
-      drawItem(list.items[i]);
+  for (const PixelBox& box : areas) {
+    if (box.empty()) continue;
+    Area& area = parts.emplace_back(Area{box, clipOf(box), 0});
+    std::size_t i = list.items.size();
+    while (i > 0 && !placed.covers[i - 1].holds(box)) --i;
+    if (i > 0) {
+      area.first = i - 1;  // nothing under it shows, so nothing under it is drawn
     } else {
-      touch(list.items[i]);
+      SDL_RenderSetClipRect(renderer_, &area.clip);
+      SDL_RenderFillRect(renderer_, &area.clip);
     }
   }
-  endFrame();
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    for (const Area& area : parts) {
+      if (i < area.first || !placed.bounds[i].overlaps(area.box)) continue;
+      SDL_RenderSetClipRect(renderer_, &area.clip);
+      drawItem(list.items[i]);
+    }
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
-
-void DrawListRenderer::beginFrame(const DrawList& list) { sprites_.prepare(list.items); }
 
 void DrawListRenderer::endFrame() {
   sprites_.endFrame();
@@ -120,24 +138,19 @@ void DrawListRenderer::drawItem(const DrawItem& item) {
       item);
 }
 
-void DrawListRenderer::touch(const DrawItem& item) {
-  if (const auto* sprite = std::get_if<SpriteItem>(&item)) {
-    if (sprite->dest.w > 0 && sprite->dest.h > 0 && sprite->tint.a > 0)
-      sprites_.get(sprite->sprite, sprite->dest.w, sprite->dest.h);
-  } else if (const auto* text = std::get_if<TextItem>(&item)) {
-    if (text->color.a > 0) texts_.get(*text);
-  }
-}
-
 void DrawListRenderer::drawSprite(const SpriteItem& item) {
   if (item.dest.w <= 0 || item.dest.h <= 0 || item.tint.a <= 0) return;
-  SDL_Texture* texture = sprites_.get(item.sprite, item.dest.w, item.dest.h);
+  const SpriteCache::Raster raster = sprites_.get(item.sprite, item.dest.w, item.dest.h);
+  SDL_Texture* texture = raster.texture;
   Color color = item.tint;
   if (texture == nullptr) {
     texture = white_.get();
     color = kPlaceholder.withAlpha(item.tint.a);
   }
   tint(texture, color);
+  // An opaque picture drawn at full strength replaces what is under it: no blending to do.
+  const bool replaces = raster.opaque && channel(item.tint.a) == 255;
+  SDL_SetTextureBlendMode(texture, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const SDL_FRect dest{item.dest.x, item.dest.y, item.dest.w, item.dest.h};
   const SDL_FPoint pivot{item.pivotX, item.pivotY};
   const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);

@@ -3,12 +3,12 @@
 // offscreen PNG share this code, so a screenshot shows what a player sees.
 
 #include "platform/draw_list.h"
-#include "platform/services/log.h"
 #include "platform/sdl/font_set.h"
 #include "platform/sdl/frame_damage.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sprite_cache.h"
 #include "platform/sdl/text_cache.h"
+#include "platform/services/log.h"
 
 namespace platform::sdl {
 
@@ -18,12 +18,20 @@ class DrawListRenderer {
   // where given, keeps big rasters between runs.
   DrawListRenderer(SDL_Renderer* renderer, FontSet& fonts, Log& log, const RasterStore* store = nullptr);
 
-  // Clears to black and draws every item; the caller presents or reads back.
+  // Where each item of a list draws, and what it covers with opaque pixels, in the list's order.
+  struct Placement {
+    std::vector<PixelBox> bounds;
+    std::vector<PixelBox> covers;  // empty for an item that lets anything show through
+  };
+
+  // Draws every item (black where none does); the caller presents or reads back.
   void draw(const DrawList& list);
-  // Where each item draws, in the list's order (text needs its laid-out texture).
-  std::vector<PixelBox> boundsOf(const std::vector<DrawItem>& items);
-  // Clears `area` to black and draws into it, clipped, every item of `bounds` that touches it.
-  void drawArea(const DrawList& list, const std::vector<PixelBox>& bounds, const PixelBox& area);
+  // One frame in parts: begin (which places the items), draw areas, end. The caches count frames.
+  Placement beginFrame(const DrawList& list);
+  // Draws into each of `areas` (none overlapping), clipped, the items that touch it from the
+  // topmost one that covers it all (black where none does).
+  void drawAreas(const DrawList& list, const Placement& placed, const std::vector<PixelBox>& areas);
+  void endFrame();
   // Takes pictures rasterised before this renderer existed.
   void adopt(SpriteCache::Rasterising pictures) { sprites_.adopt(std::move(pictures)); }
   // The renderer lost its textures (device reset on some systems): make them again as needed.
@@ -33,11 +41,7 @@ class DrawListRenderer {
   std::size_t cachedTexts() const { return texts_.size(); }
 
  private:
-  void beginFrame(const DrawList& list);
-  void endFrame();
   void drawItem(const DrawItem& item);
-  // Keeps an item's cached picture fresh on a frame that does not draw it.
-  void touch(const DrawItem& item);
   void drawSprite(const SpriteItem& item);
   void drawText(const TextItem& item);
   // Where the text's texture goes, before any outline.

@@ -1,6 +1,7 @@
 #pragma once
 // Entries kept while they are drawn: an entry unused for `keepFrames` drawn
 // frames is dropped, so sizes an animation passed through do not pile up.
+// `endFrame()` once a frame, however many areas the frame draws.
 
 #include <cstdint>
 #include <map>
@@ -11,7 +12,10 @@ namespace platform::sdl {
 template <typename Key, typename Value>
 class FrameCache {
  public:
-  explicit FrameCache(std::uint64_t keepFrames) : keepFrames_(keepFrames) {}
+  // Ten seconds at 60 frames a second: longer than any animation's cycle.
+  static constexpr std::uint64_t kKeepFrames = 600;
+
+  explicit FrameCache(std::uint64_t keepFrames = kKeepFrames) : keepFrames_(keepFrames) {}
 
   Value* find(const Key& key) {
     auto it = entries_.find(key);

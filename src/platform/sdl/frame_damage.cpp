@@ -21,6 +21,11 @@ bool PixelBox::overlaps(const PixelBox& other) const {
          other.top < bottom;
 }
 
+bool PixelBox::holds(const PixelBox& other) const {
+  return !empty() && !other.empty() && left <= other.left && top <= other.top && right >= other.right &&
+         bottom >= other.bottom;
+}
+
 void PixelBox::add(const PixelBox& other) {
   if (other.empty()) return;
   if (empty()) {
@@ -42,6 +47,14 @@ PixelBox boxAround(const PixelRect& rect, int margin) {
   if (rect.w <= 0 || rect.h <= 0) return {};
   return {static_cast<int>(std::floor(rect.x)) - margin, static_cast<int>(std::floor(rect.y)) - margin,
           static_cast<int>(std::ceil(rect.x + rect.w)) + margin, static_cast<int>(std::ceil(rect.y + rect.h)) + margin};
+}
+
+PixelBox boxInside(const PixelRect& rect) {
+  // One pixel in from the edges: SDL's software renderer truncates, GL smooths the edge pixels.
+  const PixelBox box{static_cast<int>(std::ceil(rect.x)) + 1, static_cast<int>(std::ceil(rect.y)) + 1,
+                     static_cast<int>(std::floor(rect.x + rect.w)) - 1,
+                     static_cast<int>(std::floor(rect.y + rect.h)) - 1};
+  return box.empty() ? PixelBox{} : box;
 }
 
 PixelBox spriteBounds(const SpriteItem& item) {

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kDeviceChannels = 2;
 constexpr int kChunkFrames = 1024;
+// The 30 ms fade plus the chunks queued before it is heard: at most this long from quit to closing.
+constexpr Uint64 kLongestFadeWaitMs = 120;
 
 }  // namespace
 
@@ -24,6 +26,7 @@ SdlAudioOutput::SdlAudioOutput(Log& log) : log_(log) {
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
+  fadeOutEverything();
   closeDevice();
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -37,6 +40,23 @@ bool SdlAudioOutput::openDevice() {
   Mix_SetPostMix(&SdlAudioOutput::postMix, this);
   open_ = true;
   return true;
+}
+
+void SdlAudioOutput::fadeOutEverything() {
+  if (!open_) return;
+  {
+    std::lock_guard lock(mixing_);
+    mixer_.fadeOutAll();
+  }
+  // The fades play out on the audio thread: a chunk or two, never a cut mid-sample.
+  const Uint64 deadline = SDL_GetTicks64() + kLongestFadeWaitMs;
+  while (SDL_GetTicks64() < deadline) {
+    {
+      std::lock_guard lock(mixing_);
+      if (mixer_.soundingCount() == 0) break;
+    }
+    SDL_Delay(5);
+  }
 }
 
 void SdlAudioOutput::closeDevice() {

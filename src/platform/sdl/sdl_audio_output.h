@@ -49,6 +49,8 @@ class SdlAudioOutput final : public AudioOutput {
   static void postMix(void* self, Uint8* stream, int bytes);
   bool openDevice();
   void closeDevice();
+  // Fades every sound out and waits (briefly) until it has been heard.
+  void fadeOutEverything();
   void goSilent(const char* why);
   // The clip in the mixer's format, or null (reported once) when it cannot be played.
   AudioClipRef playable(const AudioClipRef& clip);

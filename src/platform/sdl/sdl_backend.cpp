@@ -68,12 +68,15 @@ void SdlBackend::openRenderer(const DrawList& firstFrame) {
   if (!renderer_) throw std::runtime_error(fmt::format("cannot draw in the window: {}", SDL_GetError()));
   drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), fonts_, log_, store);
   drawer_->adopt(std::move(pictures));
-  frame_ = std::make_unique<KeptFrame>(renderer_.get(), *drawer_);
+  SDL_RendererInfo info;
+  const bool onSurface = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && std::string_view(info.name) == "software";
+  // The window's surface keeps its pixels between frames; a GL back buffer does not.
+  frame_ = std::make_unique<KeptFrame>(renderer_.get(), *drawer_,
+                                       onSurface ? KeptFrame::Keeper::Output : KeptFrame::Keeper::Target);
   SDL_ShowWindow(window_.get());
 
   int width = 0, height = 0;
   SDL_GetWindowSize(window_.get(), &width, &height);
-  SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
     // SDL's software renderer lists vsync among its flags but never waits for it.
     const char* how = "";
@@ -82,8 +85,10 @@ void SdlBackend::openRenderer(const DrawList& firstFrame) {
     } else if ((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0) {
       how = " with vsync";
     }
-    log_.line(fmt::format("window: {} x {} on {}, renderer {}{}, at most {:.0f} frames a second", width, height,
-                          SDL_GetCurrentVideoDriver(), info.name, how, 1 / framePeriod()));
+    log_.line(fmt::format(
+        "window: {} x {} on {}, renderer {}{}, at most {:.0f} frames a second, {}", width, height,
+        SDL_GetCurrentVideoDriver(), info.name, how, 1 / framePeriod(),
+        frame_->presentsDamageOnly() ? "presenting only what changed" : "presenting whole frames of a kept picture"));
   }
 }
 
@@ -158,6 +163,21 @@ void SdlBackend::handleWindowEvent(const SDL_Event& event) {
   }
 }
 
+void SdlBackend::present(const std::vector<PixelBox>& changed) {
+  if (!frame_->presentsDamageOnly()) {
+    SDL_RenderPresent(renderer_.get());
+    return;
+  }
+  if (changed.empty()) return;
+  // Only the changed rectangles of the window's surface go to the screen.
+  SDL_RenderFlush(renderer_.get());
+  std::vector<SDL_Rect> rects;
+  rects.reserve(changed.size());
+  for (const PixelBox& box : changed) rects.push_back({box.left, box.top, box.right - box.left, box.bottom - box.top});
+  if (SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size())) != 0)
+    SDL_RenderPresent(renderer_.get());
+}
+
 void SdlBackend::run(Runtime& runtime) {
   InputEvents events;
   std::uint64_t shownRevision = 0;
@@ -203,13 +223,14 @@ void SdlBackend::run(Runtime& runtime) {
     const DrawList& list = runtime.drawList();
     if (!renderer_) openRenderer(list);
     if (visible_ && (redraw_ || list.revision != shownRevision)) {
-      frame_->draw(list, lostTextures_);
-      SDL_RenderPresent(renderer_.get());
+      present(frame_->draw(list, lostTextures_ || (redraw_ && frame_->presentsDamageOnly())));
       shownRevision = list.revision;
       redraw_ = false;
       lostTextures_ = false;
     }
-    plannedGap = std::max(period, std::min(runtime.secondsUntilDue(), kLongestSleep));
+    // Only ambient movement: 30 frames a second; input cuts the wait short (above).
+    const double pace = runtime.onlyAmbientMovement() ? std::max(period, Runtime::kAmbientFramePeriod) : period;
+    plannedGap = std::max(pace, std::min(runtime.secondsUntilDue(), kLongestSleep));
     nextFrame = last + plannedGap;
   }
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The game's window on SDL2. Implements:
 //  - a resizable window (minimum size, F11 toggles fullscreen), high-DPI drawable size
-//  - the frame loop: vsync where there is one, a frame-rate cap where there is not, and no
-//    redraw while the draw list is unchanged (the loop then sleeps in the event wait)
-//  - drawing the runtime's draw list (DrawListRenderer), only what changed (KeptFrame), fonts from beside the binary,
+//  - the frame loop: vsync where there is one, a frame-rate cap where there is not, 30 frames a
+//    second while only ambient things move, and no redraw while the draw list is unchanged (the
+//    loop then sleeps in the event wait)
+//  - drawing the runtime's draw list (DrawListRenderer), only what changed (KeptFrame) and, on the
+//    software renderer, presenting only that; fonts from beside the binary,
 //    on GL where there is a GPU and on SDL's software renderer where there is none
 //  - sound on SDL2_mixer (SdlAudioOutput), mouse/touch/keys as input events
 //  - device language, web links, the per-user data folder (sdl_system.h)
@@ -15,7 +17,6 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "platform/services/log.h"
 #include "platform/runtime.h"
 #include "platform/sdl/draw_list_renderer.h"
 #include "platform/sdl/font_set.h"
@@ -25,6 +26,7 @@
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_libraries.h"
+#include "platform/services/log.h"
 
 namespace platform::sdl {
 
@@ -59,6 +61,8 @@ class SdlBackend final : public Backend {
   // Starts the renderer while the first frame's pictures rasterise on workers: both take a
   // while on a machine without a GPU. Then shows the window.
   void openRenderer(const DrawList& firstFrame);
+  // Shows the frame just drawn: on the window's surface only the `changed` areas.
+  void present(const std::vector<PixelBox>& changed);
   void handleWindowEvent(const SDL_Event& event);
   PixelScale pixelScale() const;
   void toggleFullscreen();

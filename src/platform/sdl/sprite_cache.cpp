@@ -9,17 +9,37 @@
 #include <cmath>
 #include <functional>
 #include <string_view>
+#include <thread>
 
 namespace platform::sdl {
 namespace {
 
 constexpr int kLargestRaster = 4096;
+// Rasterising side by side is quick, but each worker holds the rasteriser's working memory.
+constexpr std::size_t kMostRasterWorkers = 4;
 
 bool hasSvgExtension(const std::string& path) {
   if (path.size() < 4) return false;
   std::string ext = path.substr(path.size() - 4);
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
   return ext == ".svg";
+}
+
+// The SVG loader keeps the picture's aspect: stretched once when made rather than on every draw,
+// the way the software renderer stretches a whole draw (one cut by a clip resamples differently).
+SurfacePtr stretchedTo(SurfacePtr picture, int width, int height) {
+  if (width <= 0 || (picture->w == width && picture->h == height)) return picture;
+  SurfacePtr exact(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!exact || SDL_SoftStretchLinear(picture.get(), nullptr, exact.get(), nullptr) != 0) return nullptr;
+  return exact;
+}
+
+bool isOpaque(const SDL_Surface& argb) {
+  for (int y = 0; y < argb.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb.pixels) + y * argb.pitch);
+    if (!std::all_of(row, row + argb.w, [](Uint32 pixel) { return (pixel >> 24) == 0xff; })) return false;
+  }
+  return true;
 }
 
 SDL_Color colorOf(std::uint32_t rgba) {
@@ -49,48 +69,69 @@ SpriteCache::Key SpriteCache::keyFor(const SpriteRef& sprite, float drawnWidth, 
   return {sprite.get(), rasterSize(drawnWidth, sizing), rasterSize(drawnHeight, sizing)};
 }
 
-SDL_Texture* SpriteCache::get(const SpriteRef& sprite, float drawnWidth, float drawnHeight) {
-  if (!sprite) return nullptr;
+SpriteCache::Raster SpriteCache::get(const SpriteRef& sprite, float drawnWidth, float drawnHeight) {
+  if (!sprite) return {};
   const Key key = keyFor(sprite, drawnWidth, drawnHeight, sizing_);
-  if (auto* found = cache_.find(key)) return found->texture.get();
-  return cache_.insert(key, makeEntry(sprite, load(*sprite, key.width, key.height, store_))).texture.get();
+  const Entry* entry = cache_.find(key);
+  if (entry == nullptr)
+    entry = &cache_.insert(key, makeEntry(key, sprite, load(*sprite, key.width, key.height, store_)));
+  return {entry->texture.get(), entry->opaque};
 }
 
 SpriteCache::Rasterising SpriteCache::rasterise(const std::vector<DrawItem>& items, RasterSizing sizing,
                                                 const RasterStore* store, const SpriteCache* cached) {
   Rasterising pictures;
-  auto& jobs = pictures.jobs_;
+  auto queue = std::make_shared<Rasterising::Queue>();
+  queue->store = store;
+  auto& jobs = queue->jobs;
   for (const DrawItem& item : items) {
     const auto* drawn = std::get_if<SpriteItem>(&item);
     if (!drawn || !drawn->sprite || drawn->dest.w <= 0 || drawn->dest.h <= 0 || drawn->tint.a <= 0) continue;
     const Key key = keyFor(drawn->sprite, drawn->dest.w, drawn->dest.h, sizing);
     if (key.width == 0 || (cached != nullptr && cached->cache_.contains(key))) continue;
     if (std::any_of(jobs.begin(), jobs.end(), [&key](const auto& job) { return job.key == key; })) continue;
-    jobs.push_back(
-        {key, drawn->sprite,
-         std::async(std::launch::async, loadOnWorker, std::cref(*drawn->sprite), key.width, key.height, store)});
+    jobs.push_back({key, drawn->sprite, {}});
   }
+  if (jobs.empty()) return pictures;
+  for (auto& job : jobs) queue->loaded.push_back(job.done.get_future());
+  const std::size_t workers =
+      std::min<std::size_t>({jobs.size(), kMostRasterWorkers, std::max(1u, std::thread::hardware_concurrency())});
+  for (std::size_t i = 0; i < workers; ++i) {
+    pictures.workers_.push_back(std::async(std::launch::async, [queue] {
+      for (std::size_t n = queue->next++; n < queue->jobs.size(); n = queue->next++) {
+        Rasterising::Job& job = queue->jobs[n];
+        try {
+          job.done.set_value(load(*job.sprite, job.key.width, job.key.height, queue->store));
+        } catch (...) {
+          job.done.set_exception(std::current_exception());
+        }
+      }
+      SDL_TLSCleanup();  // SDL frees a thread's error text only when told
+    }));
+  }
+  pictures.queue_ = std::move(queue);
   return pictures;
 }
 
 void SpriteCache::adopt(Rasterising pictures) {
-  for (auto& job : pictures.jobs_) cache_.insert(job.key, makeEntry(job.sprite, job.loaded.get()));
+  if (!pictures.queue_) return;
+  auto& queue = *pictures.queue_;
+  // In turn, as they come: each picture is freed once it is a texture.
+  for (std::size_t n = 0; n < queue.jobs.size(); ++n) {
+    const Rasterising::Job& job = queue.jobs[n];
+    cache_.insert(job.key, makeEntry(job.key, job.sprite, queue.loaded[n].get()));
+  }
 }
 
-SpriteCache::Loaded SpriteCache::loadOnWorker(const Sprite& sprite, int width, int height, const RasterStore* store) {
-  Loaded loaded = load(sprite, width, height, store);
-  SDL_TLSCleanup();
-  return loaded;
-}
-
-SpriteCache::Entry SpriteCache::makeEntry(const SpriteRef& sprite, Loaded loaded) {
+SpriteCache::Entry SpriteCache::makeEntry(const Key& key, const SpriteRef& sprite, Loaded loaded) {
   Entry entry{sprite, nullptr};
   if (!loaded.picture) {
     reportFailure(*sprite, loaded.error.c_str());
     return entry;
   }
-  if (SurfacePtr surface = finish(*sprite, std::move(loaded.picture))) {
+  if (SurfacePtr surface = finish(key, *sprite, std::move(loaded.picture))) {
     entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    entry.opaque = entry.texture && isOpaque(*surface);
     if (entry.texture) {
       SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
     } else {
@@ -123,16 +164,20 @@ SpriteCache::Loaded SpriteCache::load(const Sprite& sprite, int width, int heigh
   if (!loaded) return {nullptr, IMG_GetError()};
   SurfacePtr picture(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   if (!picture) return {nullptr, SDL_GetError()};
+  // Captions go on the picture as the loader made it (finish() stretches it after them).
+  if (sprite.captions.empty() && !(picture = stretchedTo(std::move(picture), width, height)))
+    return {nullptr, SDL_GetError()};
   if (store != nullptr && !sprite.svg.empty()) store->keep(sprite.svg, *picture);
   return {std::move(picture), {}};
 }
 
-SurfacePtr SpriteCache::finish(const Sprite& sprite, SurfacePtr picture) {
-  if (!sprite.captions.empty()) {
-    const float scale = sprite.height > 0 ? static_cast<float>(picture->h) / sprite.height : 1.0f;
-    for (const auto& caption : sprite.captions) drawCaption(picture.get(), caption, scale);
-  }
-  return picture;
+SurfacePtr SpriteCache::finish(const Key& key, const Sprite& sprite, SurfacePtr picture) {
+  if (sprite.captions.empty()) return picture;
+  const float scale = sprite.height > 0 ? static_cast<float>(picture->h) / sprite.height : 1.0f;
+  for (const auto& caption : sprite.captions) drawCaption(picture.get(), caption, scale);
+  SurfacePtr exact = stretchedTo(std::move(picture), key.width, key.height);
+  if (!exact) reportFailure(sprite, SDL_GetError());
+  return exact;
 }
 
 void SpriteCache::drawCaption(SDL_Surface* target, const SpriteCaption& caption, float scale) {

@@ -3,18 +3,20 @@
 // crisp), PNG at their own size, captions composed in. A sprite that cannot be
 // drawn is logged once by name and file and then shown as a placeholder.
 
+#include <atomic>
 #include <compare>
 #include <future>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/draw_list.h"
-#include "platform/services/log.h"
 #include "platform/sdl/font_set.h"
 #include "platform/sdl/frame_cache.h"
 #include "platform/sdl/raster_store.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/services/log.h"
 #include "platform/sprite.h"
 
 namespace platform::sdl {
@@ -36,20 +38,21 @@ class SpriteCache {
  public:
   // `store`, where given, keeps big rasters between runs.
   SpriteCache(SDL_Renderer* renderer, FontSet& fonts, Log& log, const RasterStore* store = nullptr)
-      : renderer_(renderer),
-        sizing_(rasterSizingFor(renderer)),
-        store_(store),
-        fonts_(fonts),
-        log_(log),
-        cache_(kKeepFrames) {}
+      : renderer_(renderer), sizing_(rasterSizingFor(renderer)), store_(store), fonts_(fonts), log_(log) {}
 
   class Rasterising;
 
-  // nullptr when the sprite cannot be drawn: draw the placeholder instead.
-  SDL_Texture* get(const SpriteRef& sprite, float drawnWidth, float drawnHeight);
-  // Starts rasterising the vector sprites of `items` that `cached` lacks, side by side on
-  // worker threads. Needs no renderer: a window can rasterise its first frame while its
-  // renderer starts.
+  // A sprite's texture; `opaque` when every one of its pixels is.
+  struct Raster {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+  };
+
+  // A null texture when the sprite cannot be drawn: draw the placeholder instead.
+  Raster get(const SpriteRef& sprite, float drawnWidth, float drawnHeight);
+  // Starts rasterising the vector sprites of `items` that `cached` lacks, side by side on a
+  // few worker threads (a few at once: each holds the rasteriser's working memory). Needs no renderer: a window can
+  // rasterise its first frame while its renderer starts.
   static Rasterising rasterise(const std::vector<DrawItem>& items, RasterSizing sizing, const RasterStore* store,
                                const SpriteCache* cached = nullptr);
   // Waits for the pictures and makes them textures.
@@ -61,7 +64,6 @@ class SpriteCache {
   std::size_t size() const { return cache_.size(); }
 
  private:
-  static constexpr std::uint64_t kKeepFrames = 600;
   struct Key {
     const Sprite* sprite;
     int width;  // 0 x 0 for pictures used at their own size (PNG)
@@ -71,6 +73,7 @@ class SpriteCache {
   struct Entry {
     SpriteRef sprite;  // keeps the key's address from being reused while cached
     TexturePtr texture;
+    bool opaque = false;
   };
 
   static Key keyFor(const SpriteRef& sprite, float drawnWidth, float drawnHeight, RasterSizing sizing);
@@ -86,18 +89,26 @@ class SpriteCache {
     struct Job {
       Key key;
       SpriteRef sprite;
-      std::future<Loaded> loaded;
+      std::promise<Loaded> done;
     };
-    std::vector<Job> jobs_;
+    // Shared with the workers, which take the jobs in turn.
+    struct Queue {
+      std::vector<Job> jobs;
+      std::vector<std::future<Loaded>> loaded;  // one for each job
+      std::atomic<std::size_t> next{0};
+      const RasterStore* store = nullptr;
+    };
+    std::shared_ptr<Queue> queue_;
+    std::vector<std::future<void>> workers_;  // joined when the pictures are adopted or dropped
   };
 
  private:
-  Entry makeEntry(const SpriteRef& sprite, Loaded loaded);
-  // The picture alone: safe on any thread. Captions need the font, on this one.
+  Entry makeEntry(const Key& key, const SpriteRef& sprite, Loaded loaded);
+  // The picture alone (at exactly `width` x `height` where given, unless captions go on it):
+  // safe on any thread. Captions need the font, on this one.
   static Loaded load(const Sprite& sprite, int width, int height, const RasterStore* store);
-  // load() on a thread SDL did not make: SDL frees such a thread's error text only when told.
-  static Loaded loadOnWorker(const Sprite& sprite, int width, int height, const RasterStore* store);
-  SurfacePtr finish(const Sprite& sprite, SurfacePtr loaded);
+  // Captions composed in, then stretched to the key's size.
+  SurfacePtr finish(const Key& key, const Sprite& sprite, SurfacePtr loaded);
   void drawCaption(SDL_Surface* target, const SpriteCaption& caption, float scale);
   void reportFailure(const Sprite& sprite, const char* why);
 

@@ -22,7 +22,7 @@ struct TextTexture {
 
 class TextCache {
  public:
-  TextCache(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts), cache_(kKeepFrames) {}
+  TextCache(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {}
 
   // nullptr when there is nothing to draw (empty text) or SDL_ttf failed.
   const TextTexture* get(const TextItem& item);
@@ -31,7 +31,6 @@ class TextCache {
   std::size_t size() const { return cache_.size(); }
 
  private:
-  static constexpr std::uint64_t kKeepFrames = 600;
   struct Key {
     std::string text;
     int pointSize;

@@ -4,8 +4,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "platform/services/capture_log.h"
 #include "platform/sdl/sdl_libraries.h"
+#include "platform/services/capture_log.h"
 
 namespace platform::sdl {
 namespace {
@@ -118,6 +118,74 @@ TEST_F(KeptFrameTest, AnUnchangedListKeepsThePicture) {
   const auto [changed, whole] = changedAndWhole(list, list);
   ASSERT_FALSE(whole.empty());
   EXPECT_EQ(differences(changed, whole), "");
+}
+
+// Items under an opaque picture are not drawn where it covers them; they must still show
+// wherever it does not: outside it, and through it when it is faded.
+TEST_F(KeptFrameTest, ItemsUnderAnOpaquePictureShowWhereverItDoesNotCoverThem) {
+  auto square = std::make_shared<Sprite>();
+  square->name = "square";
+  square->svg =
+      "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20' viewBox='0 0 40 20'>"
+      "<rect width='40' height='20' fill='#2040c0'/></svg>";
+  square->width = 40;
+  square->height = 20;
+  const RectItem red{{0, 0, kWidth, kHeight}, Color{1, 0, 0, 1}};
+  SpriteItem cover{square, {20.5f, 20.5f, 280.6f, 140.3f}};  // drawn squashed and at a fraction
+  SpriteItem faded = cover;
+  faded.tint = kWhite.withAlpha(0.5f);
+  const SpriteItem ball{svg("ball", "#e0c020"), {140, 70, 40, 40}};
+  const struct {
+    DrawList list;
+    bool seeThrough;
+  } cases[] = {
+      {listOf({red, cover, ball}), false}, {listOf({red, faded, ball}), true}, {listOf({red, ball, faded}), true}};
+  for (const auto& [list, seeThrough] : cases) {
+    KeptFrame kept(renderer_.get(), drawer_);
+    kept.draw(list, true);
+    const std::vector<Uint32> shown = kept.pixels();
+    const auto at = [&](int x, int y) { return shown[static_cast<std::size_t>(y * kWidth + x)]; };
+    EXPECT_EQ(at(5, 5), 0xffff0000u) << "outside the picture";
+    if (seeThrough) {
+      EXPECT_NE(at(25, 25), 0xff2040c0u) << "the red under the faded picture shows through";
+      EXPECT_NE(at(25, 25), 0xffff0000u);
+    } else {
+      EXPECT_EQ(at(25, 25), 0xff2040c0u);
+    }
+    EXPECT_NE(at(160, 90), 0xff2040c0u) << "the ball is over the picture, or shows through it";
+  }
+}
+
+// A frame that redraws many small areas is still one frame to the caches: a picture missing
+// from a few hundred such frames is kept, not rasterised again when it comes back.
+TEST_F(KeptFrameTest, CachesCountFramesNotTheAreasAFrameRedraws) {
+  const SpriteRef ball = svg("ball", "#e0c020");
+  const SpriteItem shown{ball, {10, 10, 40, 40}};
+  KeptFrame kept(renderer_.get(), drawer_, KeptFrame::Keeper::Output);
+  kept.draw(listOf({shown}), true);
+  for (int frame = 0; frame < 300; ++frame) {
+    std::vector<DrawItem> dots;
+    for (int i = 0; i < 12; ++i)
+      dots.push_back(RectItem{{static_cast<float>(15 * i), static_cast<float>(100 + frame % 2 * 20), 4, 4}, kWhite});
+    EXPECT_EQ(kept.draw(listOf(dots), false).size(), frame == 0 ? 13u : 24u) << "where each dot was and is";
+  }
+  EXPECT_EQ(drawer_.cachedSprites(), 1u) << "the ball's raster was dropped";
+}
+
+// Where the output keeps its pixels, only what changed is drawn and given back to present.
+TEST_F(KeptFrameTest, OnAnOutputThatKeepsItsPixelsOnlyTheChangedAreasAreDrawn) {
+  const RectItem backdrop{{0, 0, kWidth, kHeight}, Color{0.1f, 0.3f, 0.6f, 1}};
+  const RectItem dot{{10, 10, 8, 8}, Color{1, 1, 1, 1}};
+  RectItem moved = dot;
+  moved.rect.x = 200;
+  KeptFrame kept(renderer_.get(), drawer_, KeptFrame::Keeper::Output);
+  EXPECT_EQ(kept.draw(listOf({backdrop, dot}), true), (std::vector<PixelBox>{{0, 0, kWidth, kHeight}}));
+  EXPECT_EQ(kept.draw(listOf({backdrop, moved}), false), (std::vector<PixelBox>{{9, 9, 19, 19}, {199, 9, 209, 19}}));
+  EXPECT_TRUE(kept.draw(listOf({backdrop, moved}), false).empty());
+  const std::vector<Uint32> changed = kept.pixels();  // the output itself: read before it is drawn again
+  KeptFrame fresh(renderer_.get(), drawer_, KeptFrame::Keeper::Output);
+  fresh.draw(listOf({backdrop, moved}), true);
+  EXPECT_EQ(differences(changed, fresh.pixels()), "");
 }
 
 }  // namespace
