@@ -13,6 +13,7 @@
 
 #include "bonus_rig.h"
 #include "platform/label.h"
+#include "screen_text.h"
 
 namespace {
 
@@ -22,13 +23,7 @@ using engine::SlotState;
 using platform::Key;
 
 std::string snapshot(BonusRig& rig) {
-  std::string out;
-  const std::function<void(const platform::SceneObject&)> walk = [&](const platform::SceneObject& at) {
-    if (!at.activeSelf()) return;
-    if (const auto* label = at.get<platform::Label>()) out += at.path() + "=" + label->text + ";";
-    for (std::size_t i = 0; i < at.childCount(); ++i) walk(*at.child(i));
-  };
-  for (std::size_t i = 0; i < rig.runtime().rootCount(); ++i) walk(*rig.runtime().root(i));
+  const std::string out = test_support::screenText(rig.runtime());
   return out + fmt::format("credit={} state={} bonus={}", rig.slot().getCredit(),
                            static_cast<int>(rig.slot().getState()), rig.slot().getBonusPrize());
 }

@@ -15,6 +15,7 @@
 #include "chance_rig.h"
 #include "platform/label.h"
 #include "platform/sprite_display.h"
+#include "screen_text.h"
 
 namespace chance_test {
 namespace {
@@ -23,13 +24,7 @@ using engine::SlotState;
 
 // Every text on the screen and the engine's figures, one frame's worth.
 std::string snapshot(ChanceRig& rig) {
-  std::string out;
-  const std::function<void(const platform::SceneObject&)> walk = [&](const platform::SceneObject& at) {
-    if (!at.activeSelf()) return;
-    if (const auto* label = at.get<platform::Label>()) out += at.path() + "=" + label->text + ";";
-    for (std::size_t i = 0; i < at.childCount(); ++i) walk(*at.child(i));
-  };
-  for (std::size_t i = 0; i < rig.runtime().rootCount(); ++i) walk(*rig.runtime().root(i));
+  const std::string out = test_support::screenText(rig.runtime());
   const engine::Slot& slot = rig.slot();
   return out + fmt::format("credit={} state={} bonus={} handedBack={}", slot.getCredit(),
                            static_cast<int>(slot.getState()), slot.getBonusPrize(), rig.handedBack());
