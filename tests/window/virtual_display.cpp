@@ -68,6 +68,10 @@ Environment VirtualDisplay::slotEnvironment() const {
   // The system's D-Bus and GL driver keep start-up allocations until exit, which a
   // sanitizer build would report as leaks; our own code's leaks are the unit tests' job.
   env.insert({{"SDL_AUDIODRIVER", "dummy"}, {"WAYLAND_DISPLAY", ""}, {"ASAN_OPTIONS", "detect_leaks=0"}});
+  // With no session bus named, D-Bus forks to start one; a sanitizer build's forked child can
+  // hang on a lock another of the game's threads held at the fork, and the game waits on it.
+  // A bus address that does not exist fails at once instead, as a desktop without D-Bus does.
+  env.insert({"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (folder_ / "no-session-bus").string()});
   return env;
 }
 
