@@ -46,21 +46,37 @@ void BM_SqliteSave(benchmark::State& state) {
 }
 BENCHMARK(BM_SqliteSave);
 
-// Opens the saved game of a whole record and runs `check` on it once per iteration.
-void runCheck(benchmark::State& state, const char* check) {
-  std::string folder = (fs::temp_directory_path() / "slot-check-bench-XXXXXX").string();
-  if (!mkdtemp(folder.data())) {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  const fs::path file = fs::path(folder) / "save.db";
-  {
+// A temporary folder holding a saved game of the whole record; removed with it.
+class SavedRecord {
+ public:
+  SavedRecord() {
+    std::string folder = (fs::temp_directory_path() / "slot-bench-XXXXXX").string();
+    if (!mkdtemp(folder.data())) return;
+    folder_ = folder;
     platform::CaptureLog log;
-    platform::SqliteSettingsStore store(file, log);
+    platform::SqliteSettingsStore store(file(), log);
     std::array<platform::Setting, kRecordKeys.size()> batch{};
     for (std::size_t i = 0; i < batch.size(); ++i) batch[i] = {kRecordKeys[i], static_cast<std::int32_t>(i)};
     store.setInts(batch);
   }
+  ~SavedRecord() {
+    if (!folder_.empty()) fs::remove_all(folder_);
+  }
+  bool made() const { return !folder_.empty(); }
+  fs::path file() const { return folder_ / "save.db"; }
+
+ private:
+  fs::path folder_;
+};
+
+// Opens the saved game of a whole record and runs `check` on it once per iteration.
+void runCheck(benchmark::State& state, const char* check) {
+  const SavedRecord record;
+  if (!record.made()) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const fs::path file = record.file();
   sqlite3* db = nullptr;
   sqlite3_open(file.c_str(), &db);
   for (auto _ : state) {
@@ -70,7 +86,6 @@ void runCheck(benchmark::State& state, const char* check) {
     }
   }
   sqlite3_close(db);
-  fs::remove_all(folder);
 }
 
 void BM_IntegrityCheck(benchmark::State& state) { runCheck(state, "PRAGMA integrity_check"); }
@@ -86,24 +101,16 @@ BENCHMARK(BM_QuickCheckAndDuplicateKeys);
 
 // The whole open of a saved game, every check included.
 void BM_OpenSavedGame(benchmark::State& state) {
-  std::string folder = (fs::temp_directory_path() / "slot-open-bench-XXXXXX").string();
-  if (!mkdtemp(folder.data())) {
+  const SavedRecord record;
+  if (!record.made()) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  const fs::path file = fs::path(folder) / "save.db";
   platform::CaptureLog log;
-  {
-    platform::SqliteSettingsStore store(file, log);
-    std::array<platform::Setting, kRecordKeys.size()> batch{};
-    for (std::size_t i = 0; i < batch.size(); ++i) batch[i] = {kRecordKeys[i], static_cast<std::int32_t>(i)};
-    store.setInts(batch);
-  }
   for (auto _ : state) {
-    platform::SqliteSettingsStore store(file, log);
+    platform::SqliteSettingsStore store(record.file(), log);
     benchmark::DoNotOptimize(store.getInt("PCREDIT", 0));
   }
-  fs::remove_all(folder);
 }
 BENCHMARK(BM_OpenSavedGame);
 

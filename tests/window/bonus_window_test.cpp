@@ -64,6 +64,19 @@ class BonusWindowTest : public WindowTest {
         .has_value();
   }
 
+  // A normal run that plays one spin and quits: `saved` is the saved game it leaves.
+  void saveOneSpin(std::map<std::string, std::string>& saved) {
+    ASSERT_TRUE(launch({"--data-dir", data_.string()})) << readFile(log_);
+    click(kPlay);
+    std::this_thread::sleep_for(1s);
+    click(kSpin);
+    ASSERT_TRUE(waitFor([&] { return linesIn(log_, "using prize") >= 1; }, 30s)) << readFile(log_);
+    std::this_thread::sleep_for(3s);
+    quit();
+    saved = savedGame(data_);
+    ASSERT_FALSE(saved.empty()) << "the normal run saved its spin";
+  }
+
   void click(platform::Vec2 canvas) {
     const auto [x, y] = geometry_->toScreen(canvas);
     ASSERT_EQ(
@@ -131,16 +144,8 @@ TEST_F(BonusWindowTest, PlaysOneOfEachBonusRoundByRealClicks) {
 }
 
 TEST_F(BonusWindowTest, TheSimulatorNeverOpensOrChangesTheSavedGame) {
-  // A saved game of one played spin.
-  ASSERT_TRUE(launch({"--data-dir", data_.string()})) << readFile(log_);
-  click(kPlay);
-  std::this_thread::sleep_for(1s);
-  click(kSpin);
-  ASSERT_TRUE(waitFor([&] { return linesIn(log_, "using prize") >= 1; }, 30s)) << readFile(log_);
-  std::this_thread::sleep_for(3s);
-  quit();
-  const auto before = savedGame(data_);
-  ASSERT_FALSE(before.empty()) << "the normal run saved its spin";
+  std::map<std::string, std::string> before;
+  ASSERT_NO_FATAL_FAILURE(saveOneSpin(before));
 
   ASSERT_TRUE(launch({"--data-dir", data_.string(), "--simulator"})) << readFile(log_);
   click(kPlay);
@@ -154,15 +159,8 @@ TEST_F(BonusWindowTest, TheSimulatorNeverOpensOrChangesTheSavedGame) {
 }
 
 TEST_F(BonusWindowTest, AMathFileIsPlayedOnAGameInMemory) {
-  ASSERT_TRUE(launch({"--data-dir", data_.string()})) << readFile(log_);
-  click(kPlay);
-  std::this_thread::sleep_for(1s);
-  click(kSpin);
-  ASSERT_TRUE(waitFor([&] { return linesIn(log_, "using prize") >= 1; }, 30s)) << readFile(log_);
-  std::this_thread::sleep_for(3s);
-  quit();
-  const auto before = savedGame(data_);
-  ASSERT_FALSE(before.empty()) << "the normal run saved its spin";
+  std::map<std::string, std::string> before;
+  ASSERT_NO_FATAL_FAILURE(saveOneSpin(before));
 
   engine::MathTables variant = engine::builtInTables();
   variant.name = "window test";
