@@ -26,6 +26,7 @@
 #include "platform/services/system_clock.h"
 #include "saved_game.h"
 #include "screen_tour.h"
+#include "shell/language_choice.h"
 #include "test_bonuses.h"
 
 namespace {
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   platform::Runtime runtime(*backend, {*store, random, clock, log});
+  if (options.language.empty()) shell::useSavedLanguage(runtime);  // --lang holds for its run
   const layout::Assets view = assets->view();
   engine::SlotConfig machine;
   machine.useBadLuck = options.badLuck;

@@ -19,7 +19,7 @@ namespace m = metrics;
 constexpr std::array kMachineButtons = {
     ButtonArt{"LinesButton", "lines", tints::kTeal},      ButtonArt{"BetButton", "bet", tints::kMagenta},
     ButtonArt{"MaxBetButton", "maxbet", tints::kPurple},  ButtonArt{"BackButton", "back", tints::kGreen},
-    ButtonArt{"PrizeListButton", "prizes", tints::kBlue},
+    ButtonArt{"PrizeListButton", "prizes", tints::kBlue}, ButtonArt{"SettingsButton", "gear", tints::kOrange},
 };
 
 // Pressed buttons sit lower in their rim, so the glyph follows them down.

@@ -2,6 +2,7 @@
 
 #include "layout/screens.h"
 #include "names/names.h"
+#include "shell/language_choice.h"
 
 namespace game {
 namespace {
@@ -18,6 +19,8 @@ platform::headless::HeadlessConfig configFor(const HeadlessGameOptions& options)
 
 HeadlessGame::HeadlessGame(const layout::Assets& assets, HeadlessGameOptions options) : backend_(configFor(options)) {
   if (options.savedGame) backend_.settings() = *options.savedGame;
+  // As a launch without --lang: the language the saved game chose.
+  if (options.language.empty()) shell::useSavedLanguage(backend_.runtime());
   layout::registerScreens(backend_.runtime(), assets, options.config);
 }
 

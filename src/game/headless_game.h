@@ -16,7 +16,7 @@ namespace game {
 
 struct HeadlessGameOptions {
   platform::ScreenSize screen{1280, 720};
-  std::string language = "en";
+  std::string language = "en";  // as --lang; empty: the device's, or the saved game's choice
   std::uint64_t seed = 1;
   engine::SlotConfig config;
   platform::AdSettings ads;

@@ -24,6 +24,7 @@
 #include "platform/animator.h"
 #include "shell/game_manager.h"
 #include "shell/screen_song.h"
+#include "shell/settings_screen.h"
 
 namespace layout {
 namespace {
@@ -43,7 +44,7 @@ static_assert(hangsFrom(gp::kBackground, gp::kFit) && hangsFrom(gp::kCells, gp::
 static_assert(hangsFrom(gp::kSpin, gp::kBetObjects) && hangsFrom(gp::kLineButton, gp::kBetObjects) &&
               hangsFrom(gp::kBetButton, gp::kBetObjects) && hangsFrom(gp::kMaxBet, gp::kBetObjects) &&
               hangsFrom(gp::kBack, gp::kBetObjects) && hangsFrom(gp::kPrizeListButton, gp::kBetObjects) &&
-              hangsFrom(gp::kBetMultiplier, gp::kBetButton));
+              hangsFrom(gp::kSettingsButton, gp::kBetObjects) && hangsFrom(gp::kBetMultiplier, gp::kBetButton));
 // A plate's value: a label in a plate of the fitted group.
 constexpr bool isPlateValue(std::string_view path) { return hangsFrom(names::parentPath(path), gp::kFit); }
 static_assert(isPlateValue(gp::kCredit) && isPlateValue(gp::kPaid) && isPlateValue(gp::kPrize) &&
@@ -256,8 +257,14 @@ void addConsole(platform::SceneObject& fit, machine::gManager& g, const Assets& 
   auto& back = addButton(controls, nameOf(gp::kBack), assets.sprites.sprite("BackButton"), fromTopLeft(72, 36));
   back.addClickHandler([&g] { g.OnBackClick(); });
   fit.runtime().focus().setBackControl(&back);
-  addButton(controls, nameOf(gp::kPrizeListButton), assets.sprites.sprite("PrizeListButton"), fromTopLeft(728, 36))
-      .addClickHandler([&g] { g.OnPrizeSceneClick(); });
+  // The prize list and the gear share the corner, a little smaller than back.
+  auto& prizes =
+      addButton(controls, nameOf(gp::kPrizeListButton), assets.sprites.sprite("PrizeListButton"), fromTopLeft(763, 36));
+  prizes.addClickHandler([&g] { g.OnPrizeSceneClick(); });
+  auto& gear =
+      addButton(controls, nameOf(gp::kSettingsButton), assets.sprites.sprite("SettingsButton"), fromTopLeft(693, 36));
+  gear.addClickHandler([&rt = fit.runtime()] { shell::openSettings(rt); });
+  for (platform::Button* corner : {&prizes, &gear}) corner->object().scale = {0.7f, 0.7f};
 }
 
 // So that nobody takes a designer's variant for the real game.

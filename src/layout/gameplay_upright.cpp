@@ -65,7 +65,10 @@ Places uprightPlaces(float height) {
   put(plateOf(gp::kJackpots[1]), s.at(-jackpotGap, jackpotY), jackpot);
   put(plateOf(gp::kJackpots[0]), s.at(0, jackpotY), jackpot);
   put(plateOf(gp::kJackpots[2]), s.at(jackpotGap, jackpotY), jackpot);
-  const float top = std::max(2 * cornerY, jackpotY + kJackpotHeight * jackpot / 2);
+  // The gear beside the prize list; where the jackpots share the corners' row, under it.
+  const float gearY = tall ? cornerY : cornerY + 48 * corner + 4;
+  put(inFit(gp::kSettingsButton), s.at(tall ? cornerX - 96 * corner - 8 : cornerX, gearY), corner);
+  const float top = std::max({2 * cornerY, jackpotY + kJackpotHeight * jackpot / 2, gearY + 24 * corner});
 
   // The bottom, up from the window's edge: the controls, their plates, the credit row.
   float bottom = height - kMargin - 4;

@@ -1,37 +1,14 @@
-// The main menu: the logo, the credit, the sound switch and the menu's controls.
+// The main menu: the logo, the credit, the mute, the gear and the menu's controls.
 
 #include "shell/main_menu.h"
-#include "layout/audio_panel.h"
 #include "layout/kit.h"
 #include "layout/menu_parts.h"
 #include "layout/screens.h"
 #include "names/names.h"
-#include "shell/audio_panel.h"
 #include "shell/portrait_layout.h"
+#include "shell/settings_screen.h"
 
 namespace layout {
-
-namespace {
-
-// The master mute under the sound switch, and the way into the audio panel below it.
-void addMuteControls(platform::SceneObject& fit, const art::SpriteCatalogue& sprites, shell::MainMenu& menu,
-                     platform::Template panel, shell::PortraitLayout& upright) {
-  platform::Button& mute = addButton(fit, std::string(shell::kMuteButton), sprites.sprite("Plate"), {-305, 150});
-  platform::Label& face = addLabel(mute.object(), std::string(names::kCaption), {8, 0}, {124, 30}, "", 17);
-  face.bold = true;
-  face.color = kTitleColor;
-  menu.MuteLabel = face;
-  mute.addClickHandler([&menu] { menu.OnMuteButtonClick(); });
-  platform::Button& audio = addButton(fit, std::string(shell::kAudioButton), sprites.sprite("Plate"), {-305, 107});
-  addTranslatedLabel(audio.object(), std::string(names::kCaption), {8, 0}, {124, 30}, "VOLUME|VOLUME|VOLUMEN", 17)
-      .color = kTitleColor;
-  audio.addClickHandler([&menu] { menu.OnAudioButtonClick(); });
-  menu.audioPanel = std::move(panel);
-  upright.place(mute.object(), {-110, -280}, 1.5f);  // a thumb's size on a phone
-  upright.place(audio.object(), {110, -280}, 1.5f);
-}
-
-}  // namespace
 
 void registerMainMenu(platform::Runtime& runtime, const Assets& assets) {
   runtime.registerScreen(std::string(names::kMainMenu), [&assets](platform::Runtime& rt) {
@@ -43,12 +20,16 @@ void registerMainMenu(platform::Runtime& runtime, const Assets& assets) {
     auto& menu = fit.add<shell::MainMenu>();
     menu.CreditPlate = addCreditPlate(fit, sprites, {305, 193});
 
-    platform::Button& sound = addButton(fit, std::string(names::kSoundButton), sprites.sprite("Plate"), {-305, 193});
-    platform::Label& soundFace = addLabel(sound.object(), std::string(names::kCaption), {0, 0}, {120, 30}, "", 22);
-    soundFace.bold = true;
-    soundFace.color = kTitleColor;
-    menu.SoundLabel = soundFace;
-    sound.addClickHandler([&menu] { menu.OnSoundButtonClick(); });
+    // One press mutes everything; the gear below leads to the volumes and the other settings.
+    platform::Button& mute = addButton(fit, std::string(shell::kMuteButton), sprites.sprite("Plate"), {-305, 193});
+    platform::Label& muteFace = addLabel(mute.object(), std::string(names::kCaption), {0, 0}, {124, 30}, "", 17);
+    muteFace.bold = true;
+    muteFace.color = kTitleColor;
+    menu.MuteLabel = muteFace;
+    mute.addClickHandler([&menu] { menu.OnMuteButtonClick(); });
+    platform::Button& gear =
+        addButton(fit, std::string(names::kSettingsButton), sprites.sprite("SettingsButton"), {-327, 145});
+    gear.addClickHandler([&rt] { shell::openSettings(rt); });
 
     platform::Button& play =
         addMenuButton(fit, std::string(names::kPlayButton), sprites, "PlayButton", {0, -2}, "PLAY|JOGAR|JUGAR");
@@ -70,8 +51,8 @@ void registerMainMenu(platform::Runtime& runtime, const Assets& assets) {
     // Upright phones: the same controls stacked taller, so they are drawn half as small again.
     auto& upright = fit.add<shell::PortraitLayout>();
     upright.workArea = {480, 800};
-    upright.place(sound.object(), {-128, 300}, 1.5f);                 // a thumb's size on a phone
-    addMuteControls(fit, sprites, menu, audioPanelTemplate(assets), upright);
+    upright.place(mute.object(), {-128, 300}, 1.5f);  // a thumb's size on a phone
+    upright.place(gear.object(), {0, -268}, 1.25f);
     upright.place(*menu.CreditPlate->object().parent(), {150, 300});  // the plate, not its value
     upright.place(logo.object(), {0, 170});
     upright.place(play.object(), {0, -10});

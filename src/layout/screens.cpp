@@ -9,6 +9,7 @@ void registerScreens(platform::Runtime& runtime, const Assets& assets, engine::S
   registerStore(runtime, assets);
   registerPrizeList(runtime, assets, config.math);
   registerGameplay(runtime, assets, config.math);
+  registerSettings(runtime, assets);
 }
 
 }  // namespace layout

@@ -25,6 +25,8 @@ inline constexpr std::string_view kGameplay = "Gameplay";
 inline constexpr std::string_view kAbout = "About";
 inline constexpr std::string_view kStore = "Store";
 inline constexpr std::string_view kPrizeList = "Prize List";
+inline constexpr std::string_view kSettings = "Settings";
+inline constexpr std::string_view kHistory = "History";
 
 // Objects looked up by name.
 inline constexpr std::string_view kController = "m";     // GameManager, kept across loads
@@ -43,12 +45,12 @@ inline constexpr std::string_view kAboutButton = "About";
 inline constexpr std::string_view kStoreButton = "Store";
 inline constexpr std::string_view kMoreGamesButton = "MoreGames";
 inline constexpr std::string_view kFollowUsButton = "FollowUs";
-inline constexpr std::string_view kSoundButton = "Sound";
 inline constexpr std::string_view kDailyRewardButton = "DailyReward";
 inline constexpr std::string_view kWatchVideoButton = "WatchVideo";
 inline constexpr std::string_view kCreditPackButton = "Pack";  // Pack1 .. Pack5
 inline constexpr std::string_view kPrizePages = "Pages";       // one child per page of the prize list
 inline constexpr std::string_view kPageNumber = "PageNumber";
+inline constexpr std::string_view kSettingsButton = "Settings";  // the gear, on the main menu
 // A control's face text, below the control.
 inline constexpr std::string_view kCaption = "Caption";
 
@@ -83,7 +85,18 @@ inline constexpr std::string_view kBadLuck = "Canvas/Fit/BadLuck";          // "
 inline constexpr std::string_view kBadLuckPrizes[3] = {
     "Canvas/Fit/BadLuck/Prize0/Value", "Canvas/Fit/BadLuck/Prize1/Value", "Canvas/Fit/BadLuck/Prize2/Value"};
 inline constexpr std::string_view kBlackCatWin = "Canvas/Fit/BlackCatWin";
+inline constexpr std::string_view kSettingsButton = "Canvas/Fit/BetObjects/Settings";
 }  // namespace gameplay
+
+// The settings screen, below Canvas/Fit: a row each, with its control ("Choose"), or
+// "Down" and "Up" either side of its value ("Value").
+namespace settings {
+inline constexpr std::string_view kChoose = "Choose";
+inline constexpr std::string_view kValue = "Value";
+inline constexpr std::string_view kDown = "Down";
+inline constexpr std::string_view kUp = "Up";
+inline constexpr std::string_view kHistoryButton = "History";
+}  // namespace settings
 
 // The pick bonus screens: their roots, and in their fitted group (kFit) the parents of
 // what a player picks.

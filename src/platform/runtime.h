@@ -29,6 +29,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/ad_service.h"
@@ -125,7 +126,10 @@ class Runtime {
   const Clock& wallClock() const { return services_.clock; }
   Log& log() const { return services_.log; }
   AdService& ads() { return ads_; }
-  std::string deviceLanguage() const { return backend_.deviceLanguage(); }
+  // The language the screens show: the one chosen in the game once there is one, else the device's.
+  std::string deviceLanguage() const { return chosenLanguage_.empty() ? backend_.deviceLanguage() : chosenLanguage_; }
+  // A two-letter code; screens started from now on show it.
+  void chooseLanguage(std::string code) { chosenLanguage_ = std::move(code); }
   bool openLink(std::string_view url) { return backend_.openLink(url); }
   AudioOutput& audio() const { return backend_.audio(); }
   void resetAudio() { backend_.audio().reset(); }
@@ -178,6 +182,7 @@ class Runtime {
 
   std::map<std::string, ScreenBuilder, std::less<>> screens_;
   std::string currentScreen_;
+  std::string chosenLanguage_;
   std::string pendingScreen_;
   bool screenPending_ = false;
 

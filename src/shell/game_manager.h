@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +61,8 @@ class GameManager : public platform::Component {
   // Created with the controller; the engine's services are the runtime's, so it is made in awake().
   std::unique_ptr<engine::Slot> slot;
   std::vector<std::int32_t> senaCovered;
+  // The screen the settings screen was opened from, where its back control leads.
+  std::string settingsOpenedFrom;
 
   void PlayButtonClick();
   void EnterGameButtonClick();

@@ -5,10 +5,22 @@
 #include "names/names.h"
 #include "platform/runtime.h"
 #include "platform/services/web_link.h"
-#include "shell/audio_panel.h"
 #include "shell/game_manager.h"
+#include "shell/translate.h"
 
 namespace shell {
+
+std::string_view muteWord(std::string_view language, bool muted) {
+  switch (Translate::languageFor(language)) {
+    case Translate::Language::Portuguese:
+      return muted ? "SEM SOM" : "COM SOM";
+    case Translate::Language::Spanish:
+      return muted ? "SIN SONIDO" : "CON SONIDO";
+    case Translate::Language::English:
+      break;
+  }
+  return muted ? "SOUND OFF" : "SOUND ON";
+}
 
 void MainMenu::start() {
   gm = runtime().findComponent<GameManager>(names::kController);
@@ -18,7 +30,6 @@ void MainMenu::start() {
     gm->PlayIntro();
     startRoutine(SongAfterIntro());
   }
-  showSound();
   showMute();
   runtime().focus().set(PlayButton.get());
 }
@@ -55,13 +66,6 @@ void MainMenu::openLink(std::string_view setting, const std::string& url) {
   if (!runtime().openLink(url)) runtime().log().line(fmt::format("{} could not be opened: {}", setting, url));
 }
 
-void MainMenu::OnSoundButtonClick() {
-  if (!gm) return;
-  if (!gm->SetSoundOn(!gm->SoundOn())) runtime().log().line("The sound setting could not be saved");
-  gm->PlayButtonClick();
-  showSound();
-}
-
 void MainMenu::OnMuteButtonClick() {
   if (!gm) return;
   AudioLevels levels = gm->Levels();
@@ -71,19 +75,8 @@ void MainMenu::OnMuteButtonClick() {
   showMute();
 }
 
-void MainMenu::OnAudioButtonClick() {
-  if (!gm || !audioPanel || runtime().find(kAudioPanel)) return;
-  gm->PlayButtonClick();
-  platform::SceneObject& panel = runtime().instantiate(audioPanel, {0, 0});
-  if (auto* component = panel.get<AudioPanel>()) component->onChanged = [this] { showMute(); };
-}
-
 void MainMenu::showMute() {
   if (MuteLabel && gm) MuteLabel->text = std::string(muteWord(runtime().deviceLanguage(), gm->Levels().muted));
-}
-
-void MainMenu::showSound() {
-  if (SoundLabel && gm) SoundLabel->text = gm->SoundOn() ? "\u266A \u2714" : "\u266A \u2718";
 }
 
 }  // namespace shell

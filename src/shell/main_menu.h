@@ -1,6 +1,6 @@
 #pragma once
 // The main menu: the credit, the banner, the intro jingle, and the controls that lead
-// to the machine, the about and store screens, the two external links and the sound switch.
+// to the machine, the about, store and settings screens, the two external links and the mute.
 
 #include <string>
 #include <string_view>
@@ -8,7 +8,6 @@
 #include "platform/button.h"
 #include "platform/component.h"
 #include "platform/label.h"
-#include "platform/template.h"
 
 namespace shell {
 
@@ -18,15 +17,17 @@ class GameManager;
 inline constexpr std::string_view kMoreGamesLink = "https://sambaselva.example/games";
 inline constexpr std::string_view kFollowUsLink = "https://sambaselva.example/follow";
 
+inline constexpr std::string_view kMuteButton = "Mute";
+
+// The mute's face, in the language the screens show: whether anything plays.
+std::string_view muteWord(std::string_view language, bool muted);
+
 class MainMenu : public platform::Component {
  public:
   GameManager* gm = nullptr;
   platform::Handle<platform::Label> CreditPlate;
-  // The sound switch's face: shows whether the guarded sounds play.
-  platform::Handle<platform::Label> SoundLabel;
   // The master mute's face: whether everything the game plays is silenced.
   platform::Handle<platform::Label> MuteLabel;
-  platform::Template audioPanel;                  // built over the menu by the audio control
   platform::Handle<platform::Button> PlayButton;  // has the keyboard focus when the menu starts
   std::string moreGamesLink{kMoreGamesLink};
   std::string followUsLink{kFollowUsLink};
@@ -36,9 +37,7 @@ class MainMenu : public platform::Component {
   void OnStoreButtonClick();
   void OnMoreGamesClick();
   void OnFollowUsClick();
-  void OnSoundButtonClick();
   void OnMuteButtonClick();
-  void OnAudioButtonClick();
 
   std::string_view typeName() const override { return "MainMenu"; }
   bool needsTick() const override { return false; }
@@ -48,7 +47,6 @@ class MainMenu : public platform::Component {
 
  private:
   void openLink(std::string_view setting, const std::string& url);
-  void showSound();
   void showMute();
   platform::Routine SongAfterIntro();
 };

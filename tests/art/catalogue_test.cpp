@@ -97,6 +97,8 @@ TEST(SpriteCatalogueTest, TheScreensNamedSpritesExist) {
       "BackButtonPressed",
       "PrizeListButton",
       "PrizeListButtonPressed",
+      "SettingsButton",
+      "SettingsButtonPressed",
       "CreditPlate",
       "BetPlate",
       "LinesPlate",

@@ -1,4 +1,4 @@
-// The player's levels: the main menu's mute, the audio panel, and what a saved
+// The player's levels: the main menu's mute, the settings screen's rows, and what a saved
 // value out of range reads as.
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include "menu_game.h"
 #include "platform/headless/recording_audio.h"
 #include "shell/audio_levels.h"
-#include "shell/audio_panel.h"
+#include "shell/main_menu.h"
 
 namespace menu_test {
 namespace {
@@ -49,39 +49,36 @@ TEST(AudioLevels, TheMenusMuteSilencesEverythingWithinAFrameTheUnguardedSoundsIn
   EXPECT_GT(peakFrom(audio.signal(), unmuted), 1000) << "the music is back";
 }
 
-TEST(AudioLevels, TheAudioPanelStepsTheVolumesByKeyAndSavesThem) {
+TEST(AudioLevels, TheSettingsScreenStepsTheVolumesHeldToTheirEndsAndSavesThem) {
   MenuGame g;
   ASSERT_TRUE(g.start());
   auto& backend = g.game.backend();
-  ASSERT_TRUE(g.press(shell::kAudioButton));
-  backend.step();  // the panel starts
-  ASSERT_NE(g.game.runtime().find(shell::kAudioPanel), nullptr);
-  const auto panelText = [&](std::string_view path) {
-    const auto* label = g.game.runtime().findComponent<platform::Label>(
-        std::string(shell::kAudioPanel) + "/" + std::string(names::kFit) + "/Board/" + std::string(path));
-    return label ? label->text : "<no label>";
-  };
-  EXPECT_EQ(panelText("Music"), "100 %");
-  // Music down twice, effects down once, by presses on the panel's controls.
-  const std::string board = std::string(shell::kAudioPanel) + "/" + std::string(names::kFit) + "/Board/";
-  for (const char* control : {"MusicDown", "MusicDown", "EffectsDown", "MusicUp", "MusicDown"}) {
-    ASSERT_TRUE(backend.press(board + control)) << control;
-  }
-  EXPECT_EQ(panelText("Music"), "80 %");
-  EXPECT_EQ(panelText("Effects"), "90 %");
+  ASSERT_TRUE(g.press(names::kSettingsButton));
+  ASSERT_TRUE(g.game.runUntilScreen(names::kSettings));
+  const auto value = [&](std::string_view row) { return g.text(std::string(row) + "/Value"); };
+  EXPECT_EQ(value("Music"), "100 %");
+  for (const char* control : {"Music/Down", "Music/Down", "Effects/Down", "Music/Up", "Music/Down", "Effects/Up",
+                              "Effects/Up", "Effects/Down"})
+    ASSERT_TRUE(g.press(control)) << control;
+  EXPECT_EQ(value("Music"), "80 %");
+  EXPECT_EQ(value("Effects"), "90 %") << "a step up from full stays full";
   EXPECT_EQ(backend.settings().getInt(shell::kMusicVolumeKey, -1), 80);
   EXPECT_EQ(backend.settings().getInt(shell::kEffectsVolumeKey, -1), 90);
-  const platform::MixLevels mix = backend.recordedAudio().mixLevels();
+  platform::MixLevels mix = backend.recordedAudio().mixLevels();
   EXPECT_FLOAT_EQ(mix.music, 0.8f);
   EXPECT_FLOAT_EQ(mix.effects, 0.9f);
-  // The keyboard: Enter on the focused mute, then Back closes the panel.
-  backend.pressKey(platform::Key::Enter);
-  backend.step(2);
+  for (int i = 0; i < 12; ++i) ASSERT_TRUE(g.press("Music/Down"));
+  EXPECT_EQ(value("Music"), "0 %");
+  EXPECT_FLOAT_EQ(backend.recordedAudio().mixLevels().music, 0.0f);
+  // The mute row, then Back: the main menu's one-press mute shows it.
+  ASSERT_TRUE(g.press("Mute/Choose"));
+  EXPECT_EQ(g.text("Mute/Choose/Caption"), "OFF");
   EXPECT_TRUE(backend.recordedAudio().mixLevels().muted);
+  EXPECT_EQ(backend.settings().getInt(shell::kMuteKey, -1), 1);
   backend.pressKey(platform::Key::Back);
-  backend.step(2);
-  EXPECT_EQ(g.game.runtime().find(shell::kAudioPanel), nullptr);
-  EXPECT_EQ(g.text(std::string(shell::kMuteButton) + "/Caption"), "SOUND OFF") << "the menu shows the panel's change";
+  ASSERT_TRUE(g.game.runUntilScreen(names::kMainMenu));
+  backend.step();
+  EXPECT_EQ(g.text(std::string(shell::kMuteButton) + "/Caption"), "SOUND OFF");
 }
 
 TEST(AudioLevels, ASavedLevelOutOfRangeReadsAsTheDefaultLoggedOnce) {

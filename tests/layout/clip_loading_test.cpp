@@ -6,6 +6,7 @@
 #include <future>
 
 #include "menu_game.h"
+#include "shell/main_menu.h"
 
 namespace menu_test {
 namespace {
@@ -28,8 +29,8 @@ TEST(ClipLoading, TheMenuComesUpWithoutTheSoundsAndHearsThemOnceTheyAreMade) {
   shell::GameManager& gm = *game.controller();
   EXPECT_FALSE(gm.buttonClick);
   EXPECT_TRUE(gm.object().get<layout::BindClipsWhenReady>()->needsTick());
-  game.backend().press(inFit(names::kSoundButton));
-  game.backend().press(inFit(names::kSoundButton));
+  game.backend().press(inFit(shell::kMuteButton));
+  game.backend().press(inFit(shell::kMuteButton));
   const auto& audio = game.backend().recordedAudio();
   EXPECT_TRUE(audio.played(gm.aud->id()).empty()) << "a clip that is not made yet plays nothing";
 

@@ -1,5 +1,5 @@
 // Menus and navigation: every control of the menus leads where it should with its sound,
-// the banner per screen, the external links, the sound switch, keys instead of a pointer.
+// the banner per screen, the external links, the sound guard, keys instead of a pointer.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -28,6 +28,8 @@ TEST(Navigation, EveryMenuControlLeadsWhereItShouldWithItsSound) {
       {names::kAbout, std::string(names::kBackButton), names::kMainMenu, {"buttonClick", "introGame"}},
       {names::kStore, std::string(names::kBackButton), names::kMainMenu, {"buttonClick", "introGame"}},
       {names::kPrizeList, std::string(names::kPrizePages), names::kGameplay, {}},  // any press, no sound
+      {names::kMainMenu, std::string(names::kSettingsButton), names::kSettings, {"buttonClick"}},
+      {names::kSettings, std::string(names::kBackButton), names::kMainMenu, {"buttonClick", "introGame"}},
   };
   for (const Row& row : rows) {
     MenuGame g;
@@ -126,21 +128,27 @@ TEST(Navigation, ALinkSettingThatIsNotAPlainWebAddressIsRefusedAndLogged) {
   EXPECT_TRUE(g.game.backend().openedLinks().empty());
 }
 
-TEST(Navigation, TheSoundSwitchWritesTheSoundKeyAndSilencesTheGuardedSounds) {
+TEST(Navigation, TheTapsAndReelsSwitchWritesTheSoundKeyAndSilencesTheGuardedSounds) {
   MenuGame g;
   ASSERT_TRUE(g.start());
   auto& settings = g.game.backend().settings();
-  const std::string face = g.text(std::string(names::kSoundButton) + "/" + std::string(names::kCaption));
-  g.press(names::kSoundButton);
+  const std::string control = "TapSounds/" + std::string(names::settings::kChoose);
+  const auto flip = [&] {
+    ASSERT_TRUE(g.press(names::kSettingsButton));
+    ASSERT_TRUE(g.game.runUntilScreen(names::kSettings));
+    ASSERT_TRUE(g.press(control));
+    ASSERT_TRUE(g.press(names::kBackButton));
+    ASSERT_TRUE(g.game.runUntilScreen(names::kMainMenu));
+  };
+  flip();
   EXPECT_EQ(settings.getInt("sound", 0), 1);
-  EXPECT_NE(g.text(std::string(names::kSoundButton) + "/" + std::string(names::kCaption)), face);
   const std::size_t sounds = g.effects().size();
   g.press(names::kAboutButton);
   g.game.runUntilScreen(names::kAbout);
   EXPECT_EQ(g.effects().size(), sounds) << "the click is guarded";
   g.press(names::kBackButton);
   g.game.runUntilScreen(names::kMainMenu);
-  g.press(names::kSoundButton);
+  flip();
   EXPECT_EQ(settings.getInt("sound", 0), 0);
 }
 

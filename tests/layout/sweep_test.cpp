@@ -25,6 +25,7 @@
 #include "shell/about_screen.h"
 #include "shell/main_menu.h"
 #include "shell/prize_list_scene.h"
+#include "shell/settings_screen.h"
 #include "shell/store_screen.h"
 
 namespace menu_test {
@@ -179,7 +180,7 @@ std::vector<std::string> unbound(const platform::Runtime& rt, std::string_view s
   if (screen == names::kMainMenu) {
     if (auto* c = m.component<shell::MainMenu>(rt, fit, "MainMenu")) {
       m.need(bool(c->CreditPlate), "MainMenu.CreditPlate");
-      m.need(bool(c->SoundLabel), "MainMenu.SoundLabel");
+      m.need(bool(c->MuteLabel), "MainMenu.MuteLabel");
       m.need(bool(c->PlayButton), "MainMenu.PlayButton");
     }
   } else if (screen == names::kAbout) {
@@ -196,6 +197,11 @@ std::vector<std::string> unbound(const platform::Runtime& rt, std::string_view s
     if (auto* c = m.component<shell::PrizeListScene>(rt, fit, "PrizeListScene")) {
       m.need(c->Pages && c->Pages->childCount() > 0, "PrizeListScene.Pages");
       m.need(bool(c->PageNumber), "PrizeListScene.PageNumber");
+    }
+  } else if (screen == names::kSettings) {
+    if (auto* c = m.component<shell::SettingsScreen>(rt, fit, "SettingsScreen")) {
+      m.need(bool(c->BackButton), "SettingsScreen.BackButton");
+      m.need(bool(c->FirstControl), "SettingsScreen.FirstControl");
     }
   } else if (screen == names::kGameplay) {
     needMachine(rt, m);

@@ -170,7 +170,8 @@ TEST(Presses, AnyOrderAtAnySpeedNeverCrashesNorLeavesAControlDisabled) {
 
 TEST(Navigation, BackAndThePrizeListLeaveEvenMidPresentation) {
   const std::pair<std::string_view, std::string_view> cases[] = {{gp::kBack, names::kMainMenu},
-                                                                 {gp::kPrizeListButton, names::kPrizeList}};
+                                                                 {gp::kPrizeListButton, names::kPrizeList},
+                                                                 {gp::kSettingsButton, names::kSettings}};
   for (const auto& [control, screen] : cases) {
     MachineRig rig;
     rig.start();

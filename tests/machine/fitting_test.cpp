@@ -35,8 +35,8 @@ Rect onScreen(platform::Runtime& runtime, const platform::SceneObject& object) {
 
 void expectFitted(MachineRig& rig, platform::ScreenSize shape) {
   const Rect window{0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height)};
-  const std::string_view controls[] = {gp::kSpin,   gp::kLineButton, gp::kBetButton,
-                                       gp::kMaxBet, gp::kBack,       gp::kPrizeListButton};
+  const std::string_view controls[] = {gp::kSpin, gp::kLineButton,      gp::kBetButton,     gp::kMaxBet,
+                                       gp::kBack, gp::kPrizeListButton, gp::kSettingsButton};
   std::vector<Rect> rects;
   for (std::string_view control : controls) {
     rects.push_back(onScreen(rig.runtime(), rig.object(control)));
@@ -62,8 +62,7 @@ void expectFitted(MachineRig& rig, platform::ScreenSize shape) {
     std::string_view art;
     float width, left, top;
   };
-  const Glass art =
-      upright ? Glass{"Canvas/Fit/ReelFrame", 520, 30, 32} : Glass{gp::kBackground, 1000, 270, 96};
+  const Glass art = upright ? Glass{"Canvas/Fit/ReelFrame", 520, 30, 32} : Glass{gp::kBackground, 1000, 270, 96};
   const platform::SceneObject& drawn = *rig.runtime().find(art.art);
   EXPECT_TRUE(drawn.activeInHierarchy()) << art.art;
   const Rect glass = onScreen(rig.runtime(), drawn);
@@ -119,7 +118,8 @@ TEST(Fitting, UprightTheReelsFillTheWidthAndTheSpinControlIsBigAndWithinAThumbsR
     EXPECT_GE((spin.x1 - spin.x0) / w, 0.22f);
     EXPECT_GE((spin.y0 + spin.y1) / 2, h * 2 / 3) << "the spin control in the lower third";
     const auto area = [](const Rect& r) { return (r.x1 - r.x0) * (r.y1 - r.y0); };
-    for (std::string_view control : {gp::kLineButton, gp::kBetButton, gp::kMaxBet, gp::kBack, gp::kPrizeListButton})
+    for (std::string_view control :
+         {gp::kLineButton, gp::kBetButton, gp::kMaxBet, gp::kBack, gp::kPrizeListButton, gp::kSettingsButton})
       EXPECT_GT(area(spin), area(rect(control))) << control;
 
     const Rect back = rect(gp::kBack), prizes = rect(gp::kPrizeListButton);

@@ -91,6 +91,7 @@ TEST(BonusSwitching, ARoundHidesTheBetControlsUntilItsScreenHandsBack) {
   EXPECT_FALSE(rig.object(gp::kBetObjects).activeSelf());
   EXPECT_FALSE(rig.object(gp::kBack).activeInHierarchy()) << "no way off the screen while a round is up";
   EXPECT_FALSE(rig.object(gp::kPrizeListButton).activeInHierarchy());
+  EXPECT_FALSE(rig.object(gp::kSettingsButton).activeInHierarchy());
   EXPECT_FALSE(rig.backend.press(gp::kBack));
 
   const std::uint32_t linePrize = rig.slot().getSlotPrize();
