@@ -1,4 +1,4 @@
-// The screen tour's stages of the start-up screen, the menus and the store.
+// The screen tour's stages of the start-up screen, the menus, the settings and the store.
 
 #include <fmt/format.h>
 
@@ -30,6 +30,17 @@ void menuStages(Tour& tour) {
   game.backend().press(inFit(names::kAboutButton));
   game.runUntilScreen(names::kAbout);
   tour.shoot("About");
+}
+
+void settingsStages(Tour& tour) {
+  for (const char* language : {"en", "pt", "es"}) {
+    game::HeadlessGameOptions options;
+    options.language = language;
+    game::HeadlessGame& game = tour.restart(options);
+    game.backend().press(inFit(names::kSettingsButton));
+    game.runUntilScreen(names::kSettings);
+    tour.shoot(fmt::format("Settings-{}", language));
+  }
 }
 
 void storeStages(Tour& tour) {
@@ -85,6 +96,7 @@ void shellTour(Tour& tour) {
   startupStage(tour);
   menuStages(tour);
   prizeListTour(tour);
+  settingsStages(tour);
   storeStages(tour);
   interstitialStage(tour);
 }

@@ -17,13 +17,14 @@ namespace {
 namespace ns = names::settings;
 
 constexpr float kColumnX = 190;  // either side of the middle
-constexpr float kFirstRowY = 120, kRowPitch = 50;
+constexpr float kFirstRowY = 110, kRowPitch = 58;
 constexpr platform::Vec2 kUprightArea{450, 800};
-constexpr float kUprightScale = 1.4f;  // a thumb's size on a phone
+constexpr float kUprightScale = 1.32f;  // a thumb's size on a phone
 constexpr float kUprightFirstRowY = 280, kUprightRowPitch = 54;
 // In a row: its title on the left, its control on the right.
 constexpr float kTitleX = -80, kControlX = 85;
 constexpr platform::Vec2 kTitleSize{150, 40};
+constexpr float kPlateHeight = 38;
 
 struct Rows {
   platform::SceneObject& fit;
@@ -65,19 +66,19 @@ struct Rows {
     platform::SceneObject& at = row(setting.name, column, slot);
     platform::Label& name = title(at);
     if (!setting.stepped) {
-      platform::Button& choose = plate(at, std::string(ns::kChoose), {kControlX, 0}, {140, 36});
+      platform::Button& choose = plate(at, std::string(ns::kChoose), {kControlX, 0}, {140, kPlateHeight});
       platform::Label& shown = face(choose.object(), {132, 30});
       const std::size_t index = screen.addRow(std::move(setting), name, shown);
       choose.addClickHandler([&to = screen, index] { to.OnRowStep(index, 1); });
       if (!screen.FirstControl) screen.FirstControl = choose;
       return;
     }
-    platform::Button& down = plate(at, std::string(ns::kDown), {kControlX - 48, 0}, {44, 36});
+    platform::Button& down = plate(at, std::string(ns::kDown), {kControlX - 48, 0}, {44, kPlateHeight});
     face(down.object(), {40, 30}).text = "\u2212";
     platform::Label& value = addTranslatedLabel(at, std::string(ns::kValue), {kControlX, 0}, {52, 30}, "", 18);
     value.bold = true;
     value.color = kCaptionColor;
-    platform::Button& up = plate(at, std::string(ns::kUp), {kControlX + 48, 0}, {44, 36});
+    platform::Button& up = plate(at, std::string(ns::kUp), {kControlX + 48, 0}, {44, kPlateHeight});
     face(up.object(), {40, 30}).text = "+";
     const std::size_t index = screen.addRow(std::move(setting), name, value);
     down.addClickHandler([&to = screen, index] { to.OnRowStep(index, -1); });
@@ -88,7 +89,7 @@ struct Rows {
   void addHistory(int slot) {
     platform::SceneObject& at = row("HistoryRow", 1, slot);
     screen.addText(title(at), "HISTORY|HISTÓRICO|HISTORIAL");
-    platform::Button& open = plate(at, std::string(ns::kHistoryButton), {kControlX, 0}, {140, 36});
+    platform::Button& open = plate(at, std::string(ns::kHistoryButton), {kControlX, 0}, {140, kPlateHeight});
     screen.addText(face(open.object(), {132, 30}), "VIEW|VER|VER");
     open.addClickHandler([&to = screen] { to.OnHistoryClick(); });
   }
@@ -109,7 +110,7 @@ void registerSettings(platform::Runtime& runtime, const Assets& assets) {
 
     platform::Label& title = addTitle(fit, {0, 180}, {420, 44}, "", 32);
     screen.addText(title, "SETTINGS|CONFIGURAÇÕES|AJUSTES");
-    upright.place(title.object(), {60, 352}, 1, {300, 44});
+    upright.place(title.object(), {55, 352}, 0.85f, {330, 44});
     platform::Button& back = addButton(fit, std::string(names::kBackButton), sprites.sprite("BackButton"), {-330, 180});
     back.addClickHandler([&screen] { screen.OnBackButtonClick(); });
     screen.BackButton = back;
