@@ -18,9 +18,9 @@ struct ChoiceRow {
 };
 
 namespace choice_faces {
-inline constexpr std::string_view kOffOn[] = {"OFF|NÃO|NO", "ON|SIM|SÍ"};
+inline constexpr std::string_view kOffOn[] = {"OFF|DESLIGADO|APAGADO", "ON|LIGADO|ENCENDIDO"};
 inline constexpr std::string_view kSpeeds[] = {"NORMAL|NORMAL|NORMAL", "QUICK|RÁPIDA|RÁPIDA", "TURBO|TURBO|TURBO"};
-inline constexpr std::string_view kRealityMinutes[] = {"OFF|NÃO|NO", "30 MIN", "60 MIN", "120 MIN"};
+inline constexpr std::string_view kRealityMinutes[] = {kOffOn[0], "30 MIN", "60 MIN", "120 MIN"};
 }  // namespace choice_faces
 
 inline constexpr ChoiceRow kChoiceRows[] = {

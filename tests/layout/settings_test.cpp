@@ -115,11 +115,11 @@ TEST(Settings, ANewLanguageRelabelsThisScreenAtOnceAndEveryScreenAfterIt) {
   EXPECT_EQ(g.text("Music/Title"), "MÚSICA");
   EXPECT_EQ(g.text("Language/Choose/Caption"), "PORTUGUÊS");
   EXPECT_EQ(g.text("SpinSpeed/Choose/Caption"), "NORMAL");
-  EXPECT_EQ(g.text("ReducedMotion/Choose/Caption"), "NÃO");
+  EXPECT_EQ(g.text("ReducedMotion/Choose/Caption"), "DESLIGADO");
   ASSERT_TRUE(g.press(control("Language")));
   EXPECT_EQ(backend.settings().getInt(shell::kLanguageChoice.key, -99), 2);
   EXPECT_EQ(g.text("Title"), "AJUSTES");
-  EXPECT_EQ(g.text("Mute/Choose/Caption"), "SÍ");
+  EXPECT_EQ(g.text("Mute/Choose/Caption"), "ENCENDIDO");
   ASSERT_TRUE(g.press(names::kBackButton));
   ASSERT_TRUE(g.game.runUntilScreen(names::kMainMenu));
   backend.step();
