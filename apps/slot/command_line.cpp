@@ -69,8 +69,10 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
       app.add_option("--tour-only", options.tourOnly, "Only the stages whose names start with NAME, as in MainMenu-en")
           ->type_name("NAME")
           ->needs(screenShots);
-  CLI::Option* language = app.add_option("--lang", options.language, "Play in this language instead of the device's")
-                              ->type_name("en|pt|es");
+  CLI::Option* language =
+      app.add_option("--lang", options.language,
+                     "Play in this language for this run, over the device's and the one chosen in the game")
+          ->type_name("en|pt|es");
   all.push_back(
       app.add_flag("--bad-luck", options.badLuck,
                    "Count losing spins at 25 lines and pay the black cat's prizes for this run (off by default)"));
