@@ -160,8 +160,7 @@ void SettingsScreen::OnRowStep(std::size_t index, int step) {
   const auto now = static_cast<long>(bound.row.read(*this));
   const long next = bound.row.stepped ? std::clamp(now + step, 0L, count - 1) : ((now + step) % count + count) % count;
   if (next != now && !bound.row.write(*this, static_cast<std::size_t>(next)))
-    runtime().log().line(
-        fmt::format("The setting {} could not be saved; it holds until the game closes", bound.row.name));
+    runtime().log().line(fmt::format("The setting {} could not be saved", bound.row.name));
   if (gm) gm->PlayButtonClick();
   showFace(bound);
 }
