@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/bonus_autoplay.h"
 #include "names/names.h"
 #include "screen_tour.h"
 #include "shell/prize_list_scene.h"
@@ -66,6 +67,27 @@ void interstitialStage(Tour& tour) {
   tour.shoot("Interstitial");
 }
 
+// The return page after some play, so the player's own figures show beside the machine's.
+void returnPageStage(Tour& tour) {
+  game::HeadlessGame& game = tour.restart();
+  engine::Slot& slot = *game.controller()->slot;
+  for (int bet = 1; bet < 3; ++bet) slot.betUp();
+  for (int spin = 0; spin < 40; ++spin) {
+    if (slot.play() != 0) break;
+    engine::playOutBonus(slot);
+  }
+  game.runtime().loadScreen(names::kPrizeList);
+  game.runUntilScreen(names::kPrizeList);
+  auto* scene = game.runtime().findComponent<shell::PrizeListScene>(fmt::format("{}/{}", names::kCanvas, names::kFit));
+  const auto* pages = game.runtime().find(inFit(names::kPrizePages));
+  for (std::size_t page = 0; scene && pages && page < pages->childCount(); ++page) {
+    if (pages->child(page)->name() != names::kReturnPage) continue;
+    scene->ShowPage(page);
+    game.backend().step();
+    tour.shoot("PrizeList-return");
+  }
+}
+
 }  // namespace
 
 void prizeListTour(Tour& tour) {
@@ -75,10 +97,12 @@ void prizeListTour(Tour& tour) {
   auto* scene = game.runtime().findComponent<shell::PrizeListScene>(fmt::format("{}/{}", names::kCanvas, names::kFit));
   const auto* pages = game.runtime().find(inFit(names::kPrizePages));
   for (std::size_t page = 0; scene && pages && page < pages->childCount(); ++page) {
+    if (pages->child(page)->name() == names::kReturnPage) continue;
     scene->ShowPage(page);
     game.backend().step();
     tour.shoot(fmt::format("PrizeList-{}", page + 1));
   }
+  returnPageStage(tour);
 }
 
 void shellTour(Tour& tour) {
