@@ -57,6 +57,20 @@ void storeStages(Tour& tour) {
   game.runtime().ads().closeOverlay();
   game.backend().step(2);
   tour.shoot("Store-video-rewarded");
+
+  // The daily credit's texts in the other two languages, waiting and due.
+  for (const char* language : {"pt", "es"}) {
+    game::HeadlessGameOptions options;
+    options.language = language;
+    game::HeadlessGame& other = tour.restart(options);
+    other.backend().press(inFit(names::kStoreButton));
+    other.runUntilScreen(names::kStore);
+    other.backend().advance(1.5);
+    tour.shoot(fmt::format("Store-waiting-{}", language));
+    other.backend().wallClock().advance(std::chrono::hours{12});
+    other.backend().advance(1.1);
+    tour.shoot(fmt::format("Store-daily-ready-{}", language));
+  }
 }
 
 void interstitialStage(Tour& tour) {

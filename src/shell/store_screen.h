@@ -24,7 +24,7 @@ inline constexpr std::uint32_t kDailyRewardCredits = 2000;
 inline constexpr std::string_view kDailyReadyText =
     "CLAIM 2000\nCREDITS NOW|RESGATAR 2000\nCRÉDITOS AGORA|RECLAMA 2000\nCRÉDITOS AHORA";
 inline constexpr std::string_view kDailyWaitPrefix = "WAIT |AGUARDE |ESPERA ";
-inline constexpr std::string_view kDailyWaitSuffix = "\nFOR MORE CREDITS|\nPARA MAIS CRÉDITOS|\nPARA MÁS CRÉDITOS";
+inline constexpr std::string_view kDailyWaitSuffix = "\nFOR CREDITS|\nPARA MAIS CRÉDITOS|\nPARA MÁS CRÉDITOS";
 
 class StoreScreen : public platform::Component {
  public:

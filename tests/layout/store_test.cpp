@@ -92,11 +92,11 @@ TEST(Store, TheDailyCreditAndTheVideoSpeakTheDevicesLanguage) {
     const char* video;
   };
   const Case cases[] = {
-      {"en", "CLAIM 2000\nCREDITS NOW", "WAIT 12h0m0s\nFOR MORE CREDITS", "WATCH A VIDEO\n+4000"},
+      {"en", "CLAIM 2000\nCREDITS NOW", "WAIT 12h0m0s\nFOR CREDITS", "WATCH A VIDEO\n+4000"},
       {"pt", "RESGATAR 2000\nCRÉDITOS AGORA", "AGUARDE 12h0m0s\nPARA MAIS CRÉDITOS", "VEJA UM VÍDEO\n+4000"},
       {"es", "RECLAMA 2000\nCRÉDITOS AHORA", "ESPERA 12h0m0s\nPARA MÁS CRÉDITOS", "MIRA UN VÍDEO\n+4000"},
       {"ca", "RECLAMA 2000\nCRÉDITOS AHORA", "ESPERA 12h0m0s\nPARA MÁS CRÉDITOS", "MIRA UN VÍDEO\n+4000"},
-      {"fr", "CLAIM 2000\nCREDITS NOW", "WAIT 12h0m0s\nFOR MORE CREDITS", "WATCH A VIDEO\n+4000"},
+      {"fr", "CLAIM 2000\nCREDITS NOW", "WAIT 12h0m0s\nFOR CREDITS", "WATCH A VIDEO\n+4000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
