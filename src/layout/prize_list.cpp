@@ -262,16 +262,17 @@ void addReturnPage(platform::SceneObject& pages, shell::PortraitLayout& upright,
     upright.place(label.object(), row.uprightAt, kUprightText, row.uprightSize);
     return label;
   };
-  platform::Label& setting = add({"Setting", {0, 128}, {700, 26}, {0, 312}, {270, 44}, 19});
+  platform::Label& setting = add({"Setting", {0, 128}, {700, 26}, {0, 304}, {270, 44}, 19});
   setting.bold = true;
   setting.color = kTitleColor;
   figures.ReturnSetting = setting;
-  figures.ReturnFigure = add({"Figure", {0, 90}, {700, 44}, {0, 240}, {270, 80}, 17});
+  figures.ReturnFigure = add({"Figure", {0, 90}, {700, 44}, {0, 236}, {270, 80}, 17});
   figures.HitFigure = add({"Hits", {0, 56}, {700, 24}, {0, 172}, {270, 44}, 17});
-  figures.BonusFigures[0] = add({"Bonus1", {-180, -2}, {340, 78}, {0, 92}, {270, 90}, 16});
-  figures.BonusFigures[1] = add({"Bonus2", {180, -2}, {340, 78}, {0, 4}, {270, 90}, 16});
-  figures.PlayerFigures = add({"Player", {0, -72}, {700, 44}, {0, -100}, {270, 90}, 17});
-  platform::Label& note = add({"Note", {0, -128}, {700, 40}, {0, -215}, {270, 80}, 15.5f});
+  figures.BonusFigures[0] = add({"Bonus1", {-180, 10}, {340, 78}, {0, 98}, {270, 90}, 16});
+  figures.BonusFigures[1] = add({"Bonus2", {180, 10}, {340, 78}, {0, 12}, {270, 90}, 16});
+  figures.JackpotTerms = add({"Jackpots", {0, -46}, {700, 24}, {0, -62}, {270, 44}, 16});
+  figures.PlayerFigures = add({"Player", {0, -88}, {700, 44}, {0, -140}, {270, 90}, 17});
+  platform::Label& note = add({"Note", {0, -138}, {700, 40}, {0, -232}, {270, 80}, 15.5f});
   note.color = kCaptionColor;
   figures.ReturnNote = note;
 }

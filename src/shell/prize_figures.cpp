@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "names/names.h"
 #include "platform/runtime.h"
@@ -84,6 +83,21 @@ std::string bonusText(const MachineReturn& row, std::size_t first, Language lang
   return out;
 }
 
+std::string jackpotTermsText(const engine::Slot& slot, Language language) {
+  if (slot.isJackpotOn())
+    return Translate::part(
+        "The jackpots are in play: what they pay in the long run is counted in the return above.|Os jackpots estão em "
+        "jogo: o que pagam no longo prazo está contado no retorno acima.|Los botes están en juego: lo que pagan a "
+        "largo plazo está contado en el retorno de arriba.",
+        language);
+  return Translate::part(
+      fmt::format("The jackpots are not in play: they need all {0} lines and a bet of {1} or more per line.|Os "
+                  "jackpots não estão em jogo: precisam das {0} linhas e aposta de {1} ou mais por linha.|Los botes "
+                  "no están en juego: necesitan las {0} líneas y una apuesta de {1} o más por línea.",
+                  engine::kMaxLines, slot.math().tables().jackpotMinBet),
+      language);
+}
+
 std::string playerText(const engine::SlotStats& stats, Language language) {
   if (stats.creditIn <= 0)
     return Translate::part(
@@ -142,6 +156,7 @@ void PrizeFigures::start() {
   }
 
   setText(ReturnSetting, settingText(lines, bet, language));
+  setText(JackpotTerms, jackpotTermsText(slot, language));
   const MachineReturn* row = builtInMaths ? machineReturn(lines, bet) : nullptr;
   if (row) {
     setText(ReturnFigure, returnText(*row, language));

@@ -31,6 +31,7 @@ class PrizeFigures : public platform::Component {
   platform::Handle<platform::Label> ReturnSetting;
   platform::Handle<platform::Label> ReturnFigure;
   platform::Handle<platform::Label> HitFigure;
+  platform::Handle<platform::Label> JackpotTerms;  // whether the jackpots are in play at this lines and bet
   std::array<platform::Handle<platform::Label>, 2> BonusFigures;  // rounds 1..3, then 4..6
   platform::Handle<platform::Label> PlayerFigures;
   platform::Handle<platform::Label> ReturnNote;

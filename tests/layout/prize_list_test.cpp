@@ -66,6 +66,10 @@ TEST(PrizeList, TheReturnPageShowsWhatAFreshSimulatorRunMeasuresWithinItsInterva
     g.open();
     EXPECT_EQ(g.page("Setting"),
               fmt::format("At {} lines and a bet of {} per line (a stake of {}):", lines, bet, lines * bet));
+    const bool jackpotsOn = lines == 25 && bet >= 2;
+    EXPECT_TRUE(
+        g.page("Jackpots").starts_with(jackpotsOn ? "The jackpots are in play" : "The jackpots are not in play"))
+        << g.page("Jackpots");
     std::string failure;
     const slotsim::SweepRow fresh = slotsim::sweepRow(run, 4242, lines, bet, failure);
     ASSERT_TRUE(failure.empty()) << failure;
