@@ -44,7 +44,8 @@ RETURN_TABLE_RUN := --sweep --return-table --spins 10000000 --seed 2026 --shares
 
 return-table: configure
 	$(CMAKE) --build $(BUILD) -j $(JOBS) --target slot-sim
-	$(BUILD)/apps/slot-sim/slot-sim $(RETURN_TABLE_RUN) --threads $(JOBS) > $(RETURN_TABLE).new
+	$(BUILD)/apps/slot-sim/slot-sim $(RETURN_TABLE_RUN) --threads $(JOBS) > $(RETURN_TABLE).new \
+		|| { rm -f $(RETURN_TABLE).new; exit 1; }
 	mv $(RETURN_TABLE).new $(RETURN_TABLE)
 
 BENCHES := engine_bench save_bench sim_bench routine_bench frame_bench art_sound_bench audio_mix_bench machine_bench screen_bench

@@ -49,11 +49,12 @@ inline constexpr std::string_view kWatchVideoButton = "WatchVideo";
 inline constexpr std::string_view kCreditPackButton = "Pack";  // Pack1 .. Pack5
 inline constexpr std::string_view kPrizePages = "Pages";       // one child per page of the prize list
 inline constexpr std::string_view kPageNumber = "PageNumber";
-inline constexpr std::string_view kPreviousPageButton = "PreviousPage";
-inline constexpr std::string_view kNextPageButton = "NextPage";
-inline constexpr std::string_view kReturnPage = "Return";  // the prize list's page of what the machine returns
 // A control's face text, below the control.
 inline constexpr std::string_view kCaption = "Caption";
+// The prize list's page controls, and its page of what the machine returns (below Pages).
+inline constexpr std::string_view kPreviousPageButton = "PreviousPage";
+inline constexpr std::string_view kNextPageButton = "NextPage";
+inline constexpr std::string_view kReturnPage = "Return";
 
 // The machine screen ("Gameplay"), as paths from its canvas.
 namespace gameplay {
