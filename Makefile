@@ -7,7 +7,7 @@ ASAN_BUILD ?= build-asan
 CMAKE ?= cmake
 GEN := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
 
-.PHONY: all configure test test-normal test-asan test-install package sim bench run clean
+.PHONY: all configure test test-normal test-asan test-install package sim return-table bench run clean
 
 all: configure
 	$(CMAKE) --build $(BUILD) -j $(JOBS)
@@ -36,6 +36,17 @@ test-install: package
 sim: configure
 	$(CMAKE) --build $(BUILD) -j $(JOBS) --target slot-sim
 	$(BUILD)/apps/slot-sim/slot-sim $(SIM_ARGS)
+
+# The prize list's figures of what the machine returns at every lines x bet, measured by a
+# sweep of the simulator; a test fails when the maths have changed since (about 3 min on 6 cores).
+RETURN_TABLE := src/shell/machine_return_table.cpp
+RETURN_TABLE_RUN := --sweep --return-table --spins 10000000 --seed 2026 --shares 64
+
+return-table: configure
+	$(CMAKE) --build $(BUILD) -j $(JOBS) --target slot-sim
+	$(BUILD)/apps/slot-sim/slot-sim $(RETURN_TABLE_RUN) --threads $(JOBS) > $(RETURN_TABLE).new \
+		|| { rm -f $(RETURN_TABLE).new; exit 1; }
+	mv $(RETURN_TABLE).new $(RETURN_TABLE)
 
 BENCHES := engine_bench save_bench sim_bench routine_bench frame_bench art_sound_bench audio_mix_bench machine_bench screen_bench
 

@@ -20,6 +20,7 @@
 #include "plot.h"
 #include "progress_bar.h"
 #include "reports.h"
+#include "return_table.h"
 #include "sessions.h"
 #include "shard_report.h"
 #include "simulation.h"
@@ -158,9 +159,10 @@ int sweep(const slotsim::Options& options, std::uint64_t seed) {
     fmt::print(stderr, "slot-sim: {} (seed {})\n", result.failure, seed);
     return 1;
   }
-  return printed(options.json  ? slotsim::sweepJson(options, seed, result.rows)
-                 : options.csv ? slotsim::sweepCsv(result.rows)
-                               : slotsim::sweepText(options, seed, result.rows));
+  return printed(options.json          ? slotsim::sweepJson(options, seed, result.rows)
+                 : options.csv         ? slotsim::sweepCsv(result.rows)
+                 : options.returnTable ? slotsim::returnTableSource(options, seed, result.rows)
+                                       : slotsim::sweepText(options, seed, result.rows));
 }
 
 int sessions(const slotsim::Options& options, std::uint64_t seed) {

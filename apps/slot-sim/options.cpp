@@ -9,8 +9,8 @@
 #include <set>
 #include <stdexcept>
 
-#include "platform/services/printable.h"
 #include "engine/slot_defs.h"
+#include "platform/services/printable.h"
 
 namespace slotsim {
 namespace {
@@ -199,6 +199,8 @@ ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads)
   app.add_flag("--bad-luck", options.badLuck, "switch the bad-luck count on");
   app.add_flag("--json", options.json, "print one JSON object instead of text");
   app.add_flag("--csv", options.csv, "print the sweep's table as CSV");
+  app.add_flag("--return-table", options.returnTable,
+               "print the sweep as the game's return table (src/shell/machine_return_table.cpp)");
   app.add_option("--plot", plot, "draw the run's charts into FILE.png or FILE.svg")->type_name("FILE");
   app.add_option("--math", options.math.file, "play the maths of this math file (see `slot-sim math --dump`)")
       ->type_name("FILE");
@@ -237,6 +239,11 @@ ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads)
     require(sharesGiven->count() > 0, !inSessions, "--shares", "not with --sessions (each session is its own)");
     require(options.csv, options.sweep, "--csv", "only with --sweep");
     require(options.csv, !options.json, "--csv", "not with --json");
+    require(options.returnTable, options.sweep, "--return-table", "only with --sweep");
+    require(options.returnTable, !options.json && !options.csv, "--return-table", "not with --json or --csv");
+    require(options.returnTable, options.math.file.empty(), "--return-table", "only for the built-in maths");
+    require(options.returnTable, !options.sena && !options.badLuck, "--return-table",
+            "not with --sena or --bad-luck: the game plays without them");
     require(!options.plot.empty(), !options.sweep, "--plot", "not with --sweep");
     require(!options.plot.empty(), !options.shard, "--plot", "not with --shard: plot the merged run");
     return options;

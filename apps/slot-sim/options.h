@@ -38,8 +38,9 @@ struct Options {
   bool badLuck = false;
   bool json = false;
   bool csv = false;
-  std::string plot;  // a .png or .svg file, or empty
-  MathChoice math;   // the parser sets the file; the caller loads it
+  bool returnTable = false;  // the sweep as the game's return table source
+  std::string plot;          // a .png or .svg file, or empty
+  MathChoice math;           // the parser sets the file; the caller loads it
 };
 
 // `slot-sim math --dump FILE`.

@@ -7,29 +7,37 @@
 
 namespace slotsim {
 
+SweepRow sweepRow(const Options& options, std::uint64_t seed, int lines, int bet, std::string& failure,
+                  const ProgressReport& onProgress) {
+  Options one = options;
+  one.lines = lines;
+  one.bet = bet;
+  const RunPlan plan{{lines, bet, options.sena, options.badLuck, options.math.math},
+                     options.spins,
+                     seed,
+                     options.shares,
+                     0,
+                     options.shares};
+  const RunResult run = runSimulation(plan, options.threads, onProgress);
+  failure = run.failure;
+  const Summary s = summarize(one, seed, run);
+  return {lines, bet, s.rtp, s.rtpCi95, s.rtpLongRun, s.hitFrequency, s.jackpotOn, s.spinsPerBonus};
+}
+
 SweepResult runSweep(const Options& options, std::uint64_t seed, const ProgressReport& onProgress) {
   SweepResult sweep;
   std::uint64_t before = 0;  // spins of the configurations already done, for the progress bar
   for (int lines = 1; lines <= engine::kMaxLines; ++lines) {
     for (int bet = 1; bet <= engine::kMaxBet; ++bet) {
-      Options one = options;
-      one.lines = lines;
-      one.bet = bet;
-      const RunPlan plan{{lines, bet, options.sena, options.badLuck, options.math.math},
-                         options.spins,
-                         seed,
-                         options.shares,
-                         0,
-                         options.shares};
       ProgressReport progress;
       if (onProgress) progress = [&](std::uint64_t done) { onProgress(before + done); };
-      const RunResult run = runSimulation(plan, options.threads, progress);
-      if (!run.failure.empty()) {
-        sweep.failure = fmt::format("{} lines, bet {}: {}", lines, bet, run.failure);
+      std::string failure;
+      SweepRow row = sweepRow(options, seed, lines, bet, failure, progress);
+      if (!failure.empty()) {
+        sweep.failure = fmt::format("{} lines, bet {}: {}", lines, bet, failure);
         return sweep;
       }
-      const Summary s = summarize(one, seed, run);
-      sweep.rows.push_back({lines, bet, s.rtp, s.rtpCi95, s.rtpLongRun, s.hitFrequency, s.jackpotOn});
+      sweep.rows.push_back(std::move(row));
       before += options.spins;
     }
   }

@@ -18,6 +18,7 @@ struct SweepRow {
   double rtpLongRun = 0.0;
   double hitFrequency = 0.0;
   bool jackpotOn = false;
+  std::array<std::optional<double>, 6> spinsPerBonus{};  // by round 1..6; none when it never came
 };
 
 struct SweepResult {
@@ -26,6 +27,10 @@ struct SweepResult {
 };
 
 inline constexpr int kSweepConfigurations = 25 * 10;
+
+// One configuration of the sweep; `failure` says why the run stopped, empty when it did not.
+SweepRow sweepRow(const Options& options, std::uint64_t seed, int lines, int bet, std::string& failure,
+                  const ProgressReport& onProgress = {});
 
 // Each configuration is a run of `options.spins` spins in `options.shares` shares from `seed`,
 // exactly as a plain run with those lines and bet would play it.

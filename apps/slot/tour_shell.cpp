@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/bonus_autoplay.h"
 #include "names/names.h"
 #include "screen_tour.h"
 #include "shell/prize_list_scene.h"
@@ -67,6 +68,20 @@ void storeStages(Tour& tour) {
   game.runtime().ads().closeOverlay();
   game.backend().step(2);
   tour.shoot("Store-video-rewarded");
+
+  // The daily credit's texts in the other two languages, waiting and due.
+  for (const char* language : {"pt", "es"}) {
+    game::HeadlessGameOptions options;
+    options.language = language;
+    game::HeadlessGame& other = tour.restart(options);
+    other.backend().press(inFit(names::kStoreButton));
+    other.runUntilScreen(names::kStore);
+    other.backend().advance(1.5);
+    tour.shoot(fmt::format("Store-waiting-{}", language));
+    other.backend().wallClock().advance(std::chrono::hours{12});
+    other.backend().advance(1.1);
+    tour.shoot(fmt::format("Store-daily-ready-{}", language));
+  }
 }
 
 void interstitialStage(Tour& tour) {
@@ -75,6 +90,27 @@ void interstitialStage(Tour& tour) {
   game.controller()->ShowInterstial();
   game.backend().step(2);
   tour.shoot("Interstitial");
+}
+
+// The return page after some play, so the player's own figures show beside the machine's.
+void returnPageStage(Tour& tour) {
+  game::HeadlessGame& game = tour.restart();
+  engine::Slot& slot = *game.controller()->slot;
+  for (int bet = 1; bet < 3; ++bet) slot.betUp();
+  for (int spin = 0; spin < 40; ++spin) {
+    if (slot.play() != 0) break;
+    engine::playOutBonus(slot);
+  }
+  game.runtime().loadScreen(names::kPrizeList);
+  game.runUntilScreen(names::kPrizeList);
+  auto* scene = game.runtime().findComponent<shell::PrizeListScene>(fmt::format("{}/{}", names::kCanvas, names::kFit));
+  const auto* pages = game.runtime().find(inFit(names::kPrizePages));
+  for (std::size_t page = 0; scene && pages && page < pages->childCount(); ++page) {
+    if (pages->child(page)->name() != names::kReturnPage) continue;
+    scene->ShowPage(page);
+    game.backend().step();
+    tour.shoot("PrizeList-return");
+  }
 }
 
 }  // namespace
@@ -86,10 +122,12 @@ void prizeListTour(Tour& tour) {
   auto* scene = game.runtime().findComponent<shell::PrizeListScene>(fmt::format("{}/{}", names::kCanvas, names::kFit));
   const auto* pages = game.runtime().find(inFit(names::kPrizePages));
   for (std::size_t page = 0; scene && pages && page < pages->childCount(); ++page) {
+    if (pages->child(page)->name() == names::kReturnPage) continue;
     scene->ShowPage(page);
     game.backend().step();
     tour.shoot(fmt::format("PrizeList-{}", page + 1));
   }
+  returnPageStage(tour);
 }
 
 void shellTour(Tour& tour) {

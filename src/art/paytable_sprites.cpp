@@ -46,6 +46,7 @@ constexpr double kEntryWidth = 142;
 constexpr double kEntryHeight = 34;
 constexpr double kEntriesLeft = 88;
 constexpr double kIconScale = 0.8;
+constexpr double kCaptionRise = 5.5;  // above the cell's middle, so the second line fits below
 
 // Small cells, one per reel the prize needs; a bar joins them when the reels must be neighbours.
 std::string reelStrip(const PaytableEntry& entry, double x, double cy) {
@@ -100,8 +101,8 @@ platform::Sprite picture(int icon, const std::vector<PaytableEntry>& entries, co
     const bool special = entries[i].prize <= 0;
     sprite.captions.push_back({.text = prizeCaption(entries[i]),
                                .x = static_cast<float>((x + 58 + (kEntryWidth - 58) / 2) / kPictureWidth),
-                               .y = static_cast<float>(1 - (top + kEntryHeight / 2) / height),
-                               .size = 9.5f,
+                               .y = static_cast<float>(1 - (top + kEntryHeight / 2 - kCaptionRise) / height),
+                               .size = 8.5f,
                                .rgba = special ? 0xffe27affu : 0xfff4d6ffu,
                                .outlineRgba = 0x14201affu,
                                .outline = 1.5f});

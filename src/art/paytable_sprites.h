@@ -10,6 +10,7 @@
 
 #include "art/sprite_catalogue.h"
 #include "engine/math_model.h"
+#include "platform/vec2.h"
 
 namespace art {
 
@@ -30,6 +31,12 @@ std::vector<PaytableEntry> paytableEntries(int icon,
 
 // "2000", "JACKPOT 1", "BONUS +2": the caption an entry's prize is written as.
 std::string prizeCaption(const PaytableEntry& entry);
+
+// Each prize's caption sits in the top half of its cell, leaving the bottom half to a second
+// line that the prize list writes (in canvas pixels at the picture's natural size: how far
+// below the caption's centre that line's centre lies, and its box).
+inline constexpr float kPaytableSecondLineDrop = 12;
+inline constexpr platform::Vec2 kPaytableSecondLineSize{80, 13};
 
 // From `tables`: the game's own, or a designer's variant.
 void addPaytableSprites(SpriteCatalogue& catalogue, const std::filesystem::path& assets,

@@ -13,32 +13,44 @@ namespace layout {
 namespace {
 
 constexpr const char* kHowToPlay =
-    "Choose how many lines to play (1 to 25) and your bet per line (1 to 10), then press SPIN.\n\n"
-    "Matching icons side by side on a line pay the prize list's amount times your bet; "
-    "a reel showing one icon top to bottom pays its column prize.\n\n"
-    "Some combinations start a bonus round: pick the suns, guide the frog, race the jaguar, spin the "
-    "roulette or roll the dice.\n\n"
-    "Play all 25 lines at a bet of 2 or more to compete for the three jackpots.\n\n"
-    "Short of credits? The store gives free credits every 12 hours and for every video watched. "
-    "Credits are for fun only and have no money value."
+    "Choose how many lines to play (1 to 25) and your bet per line (1 to 10), then press SPIN. Matching icons side "
+    "by side on a line pay the prize list's amount times your bet; a reel of one icon top to bottom pays its column "
+    "prize.\n\n"
+    "Some combinations start a bonus round. You pick the suns and the frogs and roll the dice; the jaguar's race and "
+    "the roulette play themselves, so just watch what they pay.\n\n"
+    "The three jackpots can be won only with all 25 lines and a bet of 2 or more per line. Their plates show credits "
+    "divided by 100: 2000,00 pays 200000 credits.\n\n"
+    "The sena card and the cat lamps are switched off in this game: with all 25 lines, the card would draw a ball on "
+    "every spin and pay for a full card, and the lamps would count losing spins in a row and pay at 5, 6 and 7. "
+    "They show what the saved game holds and never move.\n\n"
+    "Short of credits? The store gives free credits every 12 hours and for every video watched. Credits are for fun "
+    "only and have no money value."
     "|"
-    "Escolha quantas linhas jogar (1 a 25) e a aposta por linha (1 a 10) e toque em GIRAR.\n\n"
-    "Ícones iguais lado a lado numa linha pagam o valor da tabela de prêmios "
-    "vezes a sua aposta; um rolo com o mesmo ícone de cima a baixo paga o prêmio de coluna.\n\n"
-    "Algumas combinações abrem uma rodada bônus: escolha os sóis, guie o sapo, corra com a onça, gire a "
-    "roleta ou jogue os dados.\n\n"
-    "Jogue as 25 linhas com aposta de 2 ou mais para disputar os três jackpots.\n\n"
-    "Sem créditos? A loja dá créditos grátis a cada 12 horas e a cada vídeo assistido. "
-    "Os créditos são só para diversão e não valem dinheiro."
+    "Escolha quantas linhas jogar (1 a 25) e a aposta por linha (1 a 10) e toque em GIRAR. Ícones iguais lado a lado "
+    "numa linha pagam o valor da tabela de prêmios vezes a sua aposta; um rolo com o mesmo ícone de cima a baixo "
+    "paga o prêmio de coluna.\n\n"
+    "Algumas combinações abrem uma rodada bônus. Você escolhe os sóis e os sapos e joga os dados; a corrida da onça e "
+    "a roleta jogam sozinhas, é só ver quanto pagam.\n\n"
+    "Os três jackpots só podem sair com as 25 linhas e aposta de 2 ou mais por linha. As placas mostram os créditos "
+    "divididos por 100: 2000,00 paga 200000 créditos.\n\n"
+    "A cartela da sena e as lâmpadas do gato estão desligadas neste jogo: com as 25 linhas, a cartela sortearia uma "
+    "bola a cada jogada e pagaria a cartela cheia, e as lâmpadas contariam as jogadas perdidas seguidas e pagariam "
+    "em 5, 6 e 7. Mostram o que o jogo salvo guarda e nunca se movem.\n\n"
+    "Sem créditos? A loja dá créditos grátis a cada 12 horas e a cada vídeo assistido. Os créditos são só para "
+    "diversão e não valem dinheiro."
     "|"
-    "Elige cuántas líneas jugar (1 a 25) y tu apuesta por línea (1 a 10) y pulsa GIRAR.\n\n"
-    "Los iconos iguales seguidos en una línea pagan el valor de la tabla "
-    "de premios por tu apuesta; un rodillo con el mismo icono de arriba abajo paga su premio de columna.\n\n"
-    "Algunas combinaciones abren una ronda de bono: elige los soles, guía a la rana, corre con el jaguar, "
-    "gira la ruleta o lanza los dados.\n\n"
-    "Juega las 25 líneas con una apuesta de 2 o más para optar a los tres botes.\n\n"
-    "¿Sin créditos? La tienda regala créditos cada 12 horas y por cada vídeo visto. "
-    "Los créditos son solo para divertirse y no tienen valor en dinero.";
+    "Elige cuántas líneas jugar (1 a 25) y tu apuesta por línea (1 a 10) y pulsa GIRAR. Los iconos iguales seguidos "
+    "en una línea pagan el valor de la tabla de premios por tu apuesta; un rodillo con el mismo icono de arriba abajo "
+    "paga su premio de columna.\n\n"
+    "Algunas combinaciones abren una ronda de bono. Tú eliges los soles y las ranas y lanzas los dados; la carrera "
+    "del jaguar y la ruleta juegan solas, solo mira lo que pagan.\n\n"
+    "Los tres botes solo se pueden ganar con las 25 líneas y una apuesta de 2 o más por línea. Sus placas muestran "
+    "los créditos divididos por 100: 2000,00 paga 200000 créditos.\n\n"
+    "La cartilla de la sena y las lámparas del gato están apagadas en este juego: con las 25 líneas, la cartilla "
+    "sacaría una bola en cada tirada y pagaría la cartilla llena, y las lámparas contarían las tiradas perdidas "
+    "seguidas y pagarían en 5, 6 y 7. Muestran lo que guarda la partida y nunca se mueven.\n\n"
+    "¿Sin créditos? La tienda regala créditos cada 12 horas y por cada vídeo visto. Los créditos son solo para "
+    "divertirse y no tienen valor en dinero.";
 
 }  // namespace
 
@@ -51,7 +63,7 @@ void registerAbout(platform::Runtime& runtime, const Assets& assets) {
     auto& about = fit.add<shell::AboutScree>();
 
     addTitle(fit, {0, 190}, {420, 44}, "HOW TO PLAY|COMO JOGAR|CÓMO JUGAR", 34);
-    platform::Label& body = addTranslatedLabel(fit, "HowToPlay", {0, -10}, {596, 306}, kHowToPlay, 21);
+    platform::Label& body = addTranslatedLabel(fit, "HowToPlay", {0, -10}, {596, 306}, kHowToPlay, 16);
     body.color = kInkColor;
     body.hAlign = platform::HAlign::Left;
     body.vAlign = platform::VAlign::Top;

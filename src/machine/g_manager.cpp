@@ -10,6 +10,7 @@
 #include "platform/debug_assert.h"
 #include "platform/runtime.h"
 #include "shell/game_manager.h"
+#include "shell/jackpot_text.h"
 
 namespace machine {
 namespace {
@@ -17,11 +18,6 @@ namespace {
 constexpr float kLineDisplaySeconds = 2.0f;
 constexpr float kDimmedLeaf = 0.2f;
 constexpr float kDimmedJackpot = 0.4f;
-
-// Hundredths of a credit shown as credits with two decimals after a comma: 12345678 is "1234,56".
-std::string jackpotText(std::uint32_t hundredths) {
-  return fmt::format("{},{:02}", hundredths / 10000, (hundredths / 100) % 100);
-}
 
 void setText(const platform::Handle<platform::Label>& label, std::string text) {
   if (label) label->text = std::move(text);
@@ -88,9 +84,9 @@ void gManager::UpdateTexts() {
   setText(BetMultiplier, std::to_string(data.bet));
   setText(BetAmountText, std::to_string(slot_->getBetPrice()));
   setText(BetText, std::to_string(data.bet));
-  setText(jack1, jackpotText(data.jackpot1));
-  setText(jack2, jackpotText(data.jackpot2));
-  setText(jack3, jackpotText(data.jackpot3));
+  setText(jack1, shell::jackpotText(data.jackpot1));
+  setText(jack2, shell::jackpotText(data.jackpot2));
+  setText(jack3, shell::jackpotText(data.jackpot3));
   setText(prizePlate, "0");
   setText(paidText, std::to_string(paidAmount));
 }

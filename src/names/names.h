@@ -53,6 +53,10 @@ inline constexpr std::string_view kPageNumber = "PageNumber";
 inline constexpr std::string_view kSettingsButton = "Settings";  // the gear, on the main menu
 // A control's face text, below the control.
 inline constexpr std::string_view kCaption = "Caption";
+// The prize list's page controls, and its page of what the machine returns (below Pages).
+inline constexpr std::string_view kPreviousPageButton = "PreviousPage";
+inline constexpr std::string_view kNextPageButton = "NextPage";
+inline constexpr std::string_view kReturnPage = "Return";
 
 // The machine screen ("Gameplay"), as paths from its canvas.
 namespace gameplay {

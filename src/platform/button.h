@@ -13,6 +13,9 @@ namespace platform {
 class Button : public Component {
  public:
   bool interactable = true;
+  // False for a control the keys already work another way (the prize list's page arrows, which
+  // the arrow keys turn): the focus never lands on it and it does not take those keys.
+  bool takesFocus = true;
   // Multiply the colour of the Image on the same object, so a control looks pressed or disabled.
   Color normalTint = kWhite;
   Color pressedTint{0.78f, 0.78f, 0.78f, 1};

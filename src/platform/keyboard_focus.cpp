@@ -14,7 +14,7 @@ constexpr Color kRingColor{1.0f, 0.84f, 0.2f, 1.0f};
 constexpr float kRingWidth = 0.05f;  // of the control's height, so the ring scales with it
 
 bool focusable(const Button& button) {
-  return button.interactable && button.isActiveAndEnabled() && !button.object().destroying();
+  return button.interactable && button.takesFocus && button.isActiveAndEnabled() && !button.object().destroying();
 }
 
 bool holdsActiveButton(const SceneObject& object) {

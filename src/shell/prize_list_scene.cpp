@@ -12,14 +12,29 @@ void PrizeListScene::start() { ShowPage(0); }
 void PrizeListScene::tick(float) {
   platform::Runtime& rt = runtime();
   using platform::Key;
-  if (rt.pointer().pressed || rt.keyPressed(Key::Enter) || rt.keyPressed(Key::Space) || rt.keyPressed(Key::Back)) {
+  if ((rt.pointer().pressed && !pressOnPageControl()) || rt.keyPressed(Key::Enter) || rt.keyPressed(Key::Space) ||
+      rt.keyPressed(Key::Back)) {
     rt.loadScreen(names::kGameplay);
     return;
   }
   const std::size_t n = pageCount();
   if (n == 0) return;
-  if (rt.keyPressed(Key::Right) || rt.keyPressed(Key::Down) || rt.keyPressed(Key::Tab)) ShowPage((page_ + 1) % n);
-  if (rt.keyPressed(Key::Left) || rt.keyPressed(Key::Up) || rt.keyPressed(Key::ShiftTab)) ShowPage((page_ + n - 1) % n);
+  if (rt.keyPressed(Key::Right) || rt.keyPressed(Key::Down) || rt.keyPressed(Key::Tab)) OnNextPage();
+  if (rt.keyPressed(Key::Left) || rt.keyPressed(Key::Up) || rt.keyPressed(Key::ShiftTab)) OnPreviousPage();
+}
+
+bool PrizeListScene::pressOnPageControl() const {
+  return (PreviousPage && PreviousPage->pressedNow()) || (NextPage && NextPage->pressedNow());
+}
+
+void PrizeListScene::OnPreviousPage() {
+  const std::size_t n = pageCount();
+  if (n != 0) ShowPage((page_ + n - 1) % n);
+}
+
+void PrizeListScene::OnNextPage() {
+  const std::size_t n = pageCount();
+  if (n != 0) ShowPage((page_ + 1) % n);
 }
 
 std::size_t PrizeListScene::pageCount() const { return Pages ? Pages->childCount() : 0; }

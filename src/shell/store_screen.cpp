@@ -5,6 +5,7 @@
 #include "names/names.h"
 #include "platform/runtime.h"
 #include "shell/game_manager.h"
+#include "shell/translate.h"
 
 namespace shell {
 
@@ -39,13 +40,17 @@ platform::Routine StoreScreen::DailyReward() {
   while (true) {
     const std::uint32_t seconds = gm ? gm->slot->nextDailyCredit() : 0;
     if (seconds == 0) {
-      if (dailyRewardPlate) dailyRewardPlate->text = kDailyReadyText;
+      if (dailyRewardPlate) dailyRewardPlate->text = inLanguage(kDailyReadyText);
       co_return;
     }
     if (dailyRewardPlate)
-      dailyRewardPlate->text = fmt::format("{}{}{}", kDailyWaitPrefix, setToString(seconds), kDailyWaitSuffix);
+      dailyRewardPlate->text = inLanguage(kDailyWaitPrefix) + setToString(seconds) + inLanguage(kDailyWaitSuffix);
     co_await platform::wait(1);
   }
+}
+
+std::string StoreScreen::inLanguage(std::string_view variants) const {
+  return Translate::part(variants, Translate::languageFor(runtime().deviceLanguage()));
 }
 
 void StoreScreen::OnDailyRewardClick() {

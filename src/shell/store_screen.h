@@ -20,9 +20,11 @@ namespace shell {
 class GameManager;
 
 inline constexpr std::uint32_t kDailyRewardCredits = 2000;
-inline constexpr std::string_view kDailyReadyText = "RESGATAR 2000\nCRÉDITOS AGORA";
-inline constexpr std::string_view kDailyWaitPrefix = "AGUARDE ";
-inline constexpr std::string_view kDailyWaitSuffix = "\nPARA MAIS CRÉDITOS";
+// "English|Portuguese|Spanish", as the screen's laid-out labels hold them.
+inline constexpr std::string_view kDailyReadyText =
+    "CLAIM 2000\nCREDITS NOW|RESGATAR 2000\nCRÉDITOS AGORA|RECLAMA 2000\nCRÉDITOS AHORA";
+inline constexpr std::string_view kDailyWaitPrefix = "WAIT |AGUARDE |ESPERA ";
+inline constexpr std::string_view kDailyWaitSuffix = "\nFOR CREDITS|\nPARA MAIS CRÉDITOS|\nPARA MÁS CRÉDITOS";
 
 class StoreScreen : public platform::Component {
  public:
@@ -61,6 +63,7 @@ class StoreScreen : public platform::Component {
   void HandleAdClosed();
   void giveCredit(std::uint32_t amount);
   void showCredit();
+  std::string inLanguage(std::string_view variants) const;
 
   platform::RoutineId daily_{};
   bool showing_ = false;            // a video is on screen, from show() until it closes

@@ -34,35 +34,37 @@ void Translate::Refresh() {
   TranslateText(texto.get());
 }
 
+std::string Translate::part(std::string_view variants, Language language) {
+  const std::size_t i1 = variants.find('|');
+  if (i1 == std::string_view::npos) return std::string(variants);
+  const std::size_t i2 = variants.find('|', i1 + 1);
+  switch (language) {
+    case Language::Portuguese:
+      return std::string(i2 == std::string_view::npos ? variants.substr(i1 + 1) : variants.substr(i1 + 1, i2 - i1 - 1));
+    case Language::Spanish:
+      if (i2 != std::string_view::npos) return std::string(variants.substr(i2 + 1));
+      break;
+    case Language::English:
+      break;
+  }
+  return std::string(variants.substr(0, i1));
+}
+
 void Translate::TranslateText(platform::Label* textRef) {
   if (!textRef) return;
   const std::string t = textRef->text;
   const std::size_t i1 = t.find('|');
   if (i1 == std::string::npos) return;
   const std::size_t i2 = t.find('|', i1 + 1);
-  switch (systemLanguage) {
-    case Language::English:
-      textRef->text = t.substr(0, i1);
-      return;
-    case Language::Portuguese:
-      textRef->text = i2 == std::string::npos ? t.substr(i1 + 1) : t.substr(i1 + 1, i2 - i1 - 1);
-      return;
-    case Language::Spanish:
-      if (i2 == std::string::npos) {
-        textRef->text = t.substr(0, i1);
-        return;
-      }
-      {
-        platform::Log& log = runtime().log();
-        log.line("textRef:" + platform::describe(*textRef));
-        log.line("textString:" + t);
-        log.line(fmt::format("index1:{}", characterIndex(t, i1)));
-        log.line(fmt::format("index2:{}", characterIndex(t, i2)));
-        log.line(fmt::format("tamanho:{}", characterCount(t)));
-      }
-      textRef->text = t.substr(i2 + 1);
-      return;
+  if (systemLanguage == Language::Spanish && i2 != std::string::npos) {
+    platform::Log& log = runtime().log();
+    log.line("textRef:" + platform::describe(*textRef));
+    log.line("textString:" + t);
+    log.line(fmt::format("index1:{}", characterIndex(t, i1)));
+    log.line(fmt::format("index2:{}", characterIndex(t, i2)));
+    log.line(fmt::format("tamanho:{}", characterCount(t)));
   }
+  textRef->text = part(t, systemLanguage);
 }
 
 }  // namespace shell

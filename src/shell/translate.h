@@ -24,6 +24,8 @@ class Translate : public platform::Component {
 
   // The language for a device's two-letter code: Catalan speakers read the Spanish part.
   static Language languageFor(std::string_view deviceLanguage);
+  // The part of `variants` that `language` reads, as TranslateText picks it, without its log lines.
+  static std::string part(std::string_view variants, Language language);
 
   std::string_view typeName() const override { return "Translate"; }
   bool needsTick() const override { return false; }

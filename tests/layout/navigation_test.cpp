@@ -51,7 +51,7 @@ TEST(Navigation, APressHeldOnThePrizeListLoadsTheMachineOnce) {
   g.game.runtime().loadScreen(names::kPrizeList);
   ASSERT_TRUE(g.game.runUntilScreen(names::kPrizeList));
   auto& backend = g.game.backend();
-  backend.queue(platform::PointerEvent{platform::PointerAction::Down, 100, 100, 0});
+  backend.queue(platform::PointerEvent{platform::PointerAction::Down, 640, 400, 0});
   backend.step();
   EXPECT_EQ(g.screen(), names::kGameplay);
   g.game.runtime().loadScreen(names::kPrizeList);  // back, with the press still held
@@ -59,23 +59,40 @@ TEST(Navigation, APressHeldOnThePrizeListLoadsTheMachineOnce) {
   EXPECT_EQ(g.screen(), names::kPrizeList);
 }
 
-TEST(Navigation, ThePrizeListTurnsItsPagesByItselfAndByTheArrowKeys) {
+TEST(Navigation, ThePrizeListTurnsItsPagesByItselfByTheArrowKeysAndByItsPageControls) {
   MenuGame g;
   ASSERT_TRUE(g.start());
   g.game.runtime().loadScreen(names::kPrizeList);
   ASSERT_TRUE(g.game.runUntilScreen(names::kPrizeList));
-  EXPECT_EQ(g.text(names::kPageNumber), "1 / 4");
-  g.game.backend().pressKey(platform::Key::Right);
-  EXPECT_EQ(g.text(names::kPageNumber), "2 / 4");
-  g.game.backend().pressKey(platform::Key::Left);
-  g.game.backend().pressKey(platform::Key::Left);
-  EXPECT_EQ(g.text(names::kPageNumber), "4 / 4");
-  g.game.backend().advance(8.1);
-  EXPECT_EQ(g.text(names::kPageNumber), "1 / 4");
   const auto* pages = g.game.runtime().find(inFit(names::kPrizePages));
   ASSERT_NE(pages, nullptr);
+  const std::size_t n = pages->childCount();
+  ASSERT_GE(n, 3u);
+  const auto number = [n](std::size_t page) { return fmt::format("{} / {}", page, n); };
+  EXPECT_EQ(g.text(names::kPageNumber), number(1));
+  g.game.backend().pressKey(platform::Key::Right);
+  EXPECT_EQ(g.text(names::kPageNumber), number(2));
+  g.game.backend().pressKey(platform::Key::Left);
+  g.game.backend().pressKey(platform::Key::Left);
+  EXPECT_EQ(g.text(names::kPageNumber), number(n));
+  g.game.backend().advance(8.1);
+  EXPECT_EQ(g.text(names::kPageNumber), number(1));
   EXPECT_TRUE(pages->child(0)->activeSelf());
-  EXPECT_FALSE(pages->child(3)->activeSelf());
+  EXPECT_FALSE(pages->child(n - 1)->activeSelf());
+
+  // The mouse's controls turn the pages and stay on the list; a press anywhere else plays.
+  ASSERT_TRUE(g.press(names::kNextPageButton));
+  ASSERT_TRUE(g.press(names::kNextPageButton));
+  EXPECT_EQ(g.text(names::kPageNumber), number(3));
+  ASSERT_TRUE(g.press(names::kPreviousPageButton));
+  EXPECT_EQ(g.text(names::kPageNumber), number(2));
+  ASSERT_TRUE(g.press(names::kPreviousPageButton));
+  ASSERT_TRUE(g.press(names::kPreviousPageButton));
+  EXPECT_EQ(g.text(names::kPageNumber), number(n)) << "back from the first page is the last";
+  g.game.backend().step(3);
+  EXPECT_EQ(g.screen(), names::kPrizeList);
+  EXPECT_EQ(g.game.runtime().focus().current(), nullptr) << "the arrow keys turn pages, so the controls take no focus";
+
   g.game.backend().pressKey(platform::Key::Enter);
   EXPECT_TRUE(g.game.runUntilScreen(names::kGameplay, 0.1)) << "Enter goes to the machine as a press does";
 }

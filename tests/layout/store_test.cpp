@@ -26,14 +26,16 @@ TEST(Store, SetToStringCountsDownInHoursMinutesAndSeconds) {
 }
 
 struct StoreGame : MenuGame {
-  explicit StoreGame(bool manualAds = true) : MenuGame(options(manualAds)) {
+  explicit StoreGame(bool manualAds = true, std::string language = "pt") : MenuGame(options(manualAds, language)) {
     EXPECT_TRUE(start());
     EXPECT_TRUE(press(names::kStoreButton));
     EXPECT_TRUE(game.runUntilScreen(names::kStore));
   }
-  static game::HeadlessGameOptions options(bool manualAds) {
+  // Portuguese by default: the daily credit's texts in it are the game's original ones.
+  static game::HeadlessGameOptions options(bool manualAds, std::string language = "pt") {
     game::HeadlessGameOptions o;
     o.ads.manualLoads = manualAds;
+    o.language = std::move(language);
     return o;
   }
   StoreScreen& store() {
@@ -80,6 +82,33 @@ TEST(Store, TheDailyCreditCountsDownOnTheClockAndIsCollectedOnce) {
   g.press(names::kBackButton);
   ASSERT_TRUE(g.game.runUntilScreen(names::kMainMenu));
   EXPECT_EQ(g.text(std::string(names::kCreditPlate) + "/Value"), "12000") << "the menu shows the new credit";
+}
+
+TEST(Store, TheDailyCreditAndTheVideoSpeakTheDevicesLanguage) {
+  struct Case {
+    const char* language;
+    const char* ready;
+    const char* waiting;
+    const char* video;
+  };
+  const Case cases[] = {
+      {"en", "CLAIM 2000\nCREDITS NOW", "WAIT 12h0m0s\nFOR CREDITS", "WATCH A VIDEO\n+4000"},
+      {"pt", "RESGATAR 2000\nCRÉDITOS AGORA", "AGUARDE 12h0m0s\nPARA MAIS CRÉDITOS", "VEJA UM VÍDEO\n+4000"},
+      {"es", "RECLAMA 2000\nCRÉDITOS AHORA", "ESPERA 12h0m0s\nPARA MÁS CRÉDITOS", "MIRA UN VÍDEO\n+4000"},
+      {"ca", "RECLAMA 2000\nCRÉDITOS AHORA", "ESPERA 12h0m0s\nPARA MÁS CRÉDITOS", "MIRA UN VÍDEO\n+4000"},
+      {"fr", "CLAIM 2000\nCREDITS NOW", "WAIT 12h0m0s\nFOR CREDITS", "WATCH A VIDEO\n+4000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    StoreGame g(true, c.language);
+    EXPECT_EQ(g.text(std::string(names::kWatchVideoButton) + "/" + std::string(names::kCaption)), c.video);
+    g.game.backend().wallClock().advance(std::chrono::hours{12});
+    g.game.backend().advance(1);
+    EXPECT_EQ(g.daily(), c.ready);
+    ASSERT_TRUE(g.press(names::kDailyRewardButton));
+    EXPECT_EQ(g.credit(), "12000");
+    EXPECT_EQ(g.daily(), c.waiting);
+  }
 }
 
 // A saved collection later than the clock: the clock was turned back after collecting.

@@ -61,6 +61,21 @@ TEST(KeyboardFocus, TabWalksTheEnabledControlsInTreeOrderAndWraps) {
   EXPECT_FALSE(s.rt().keyPressed(Key::Tab));
 }
 
+// Controls the keys work another way: with only those on screen the screen gets every key.
+TEST(KeyboardFocus, AControlThatTakesNoFocusIsSkippedAndLeavesTheKeysToTheScreen) {
+  Screen s;
+  s.b->takesFocus = false;
+  s.backend.pressKey(Key::Tab);
+  s.backend.pressKey(Key::Tab);
+  EXPECT_EQ(s.focused(), s.c) << "B is skipped";
+  for (Button* button : {s.a, s.c, s.d}) button->takesFocus = false;
+  s.backend.pressKey(Key::Right);
+  EXPECT_EQ(s.focused(), nullptr);
+  EXPECT_TRUE(s.rt().keyPressed(Key::Right));
+  s.backend.pressKey(Key::Enter);
+  EXPECT_TRUE(s.clicks.empty());
+}
+
 TEST(KeyboardFocus, ArrowsMoveToTheNearestControlInThatDirection) {
   Screen s;
   s.rt().focus().set(s.a);

@@ -41,6 +41,7 @@ TEST(Translate, PicksTheVariantOfTheLanguage) {
     translate.Refresh();
     EXPECT_EQ(label.text, c.shown) << c.text;
     EXPECT_EQ(backend.log().lines().size(), c.logs ? 5u : 0u) << c.text;
+    EXPECT_EQ(Translate::part(c.text, c.language), c.shown) << "the texts the code writes pick the same: " << c.text;
   }
 }
 

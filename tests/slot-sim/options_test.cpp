@@ -96,6 +96,10 @@ TEST(OptionsTest, BadFlagsGiveOneLineNamingTheFlagAndExitCode2) {
       // Sweeps.
       {{"--csv"}, "slot-sim: --csv: only with --sweep"},
       {{"--sweep", "--csv", "--json"}, "slot-sim: --csv: not with --json"},
+      {{"--return-table"}, "slot-sim: --return-table: only with --sweep"},
+      {{"--sweep", "--return-table", "--csv"}, "slot-sim: --return-table: not with --json or --csv"},
+      {{"--sweep", "--return-table", "--sena"},
+       "slot-sim: --return-table: not with --sena or --bad-luck: the game plays without them"},
       {{"--sweep", "--plot", "a.svg"}, "slot-sim: --plot: not with --sweep"},
       {{"--sweep", "--sessions", "5", "--credit", "100"}, "slot-sim: --sweep: not with --sessions"},
       // Sessions.
