@@ -29,15 +29,7 @@ constexpr double kRewardLufs = -14;
 constexpr double kMusicLufs = -24;
 constexpr double kScreenMusicLufs = -26;  // under everything: heard for minutes at a time
 
-struct Recipe {
-  std::string_view name;
-  Playback playback;
-  double lufs;
-  synth::Mix (*render)();
-  // A sound heard many times in a row carries other takes, 1..otherTakes.
-  synth::Mix (*otherTake)(int take) = nullptr;
-  int otherTakes = 0;
-};
+using Recipe = ClipRecipe;
 
 constexpr std::array kRecipes{
     Recipe{"buttonClick", Playback::kOnce, kEffectLufs, sound::buttonClick},
@@ -97,13 +89,15 @@ bool ClipCatalogue::loops(std::string_view name) const {
   return false;
 }
 
-ClipCatalogue buildClipCatalogue() {
-  std::vector<platform::AudioClip> clips(kRecipes.size());
-  std::vector<std::exception_ptr> failures(kRecipes.size());
+ClipCatalogue buildClipCatalogue() { return buildClipCatalogueOf(kRecipes); }
+
+ClipCatalogue buildClipCatalogueOf(std::span<const ClipRecipe> recipes) {
+  std::vector<platform::AudioClip> clips(recipes.size());
+  std::vector<std::exception_ptr> failures(recipes.size());
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t i; (i = next.fetch_add(1)) < kRecipes.size();) {
-      const Recipe& recipe = kRecipes[i];
+    for (std::size_t i; (i = next.fetch_add(1)) < recipes.size();) {
+      const Recipe& recipe = recipes[i];
       try {
         platform::AudioClip clip = synth::finish(recipe.render(), std::string(recipe.name), recipe.lufs);
         for (int take = 1; take <= recipe.otherTakes; ++take) {
@@ -128,9 +122,9 @@ ClipCatalogue buildClipCatalogue() {
   }
   // A clip that fails is left out, said so, and the game plays on without it.
   ClipCatalogue catalogue;
-  for (std::size_t i = 0; i < kRecipes.size(); ++i) {
+  for (std::size_t i = 0; i < recipes.size(); ++i) {
     if (!failures[i]) {
-      catalogue.add(std::move(clips[i]), kRecipes[i].playback);
+      catalogue.add(std::move(clips[i]), recipes[i].playback);
       continue;
     }
     std::string why = "unknown error";
@@ -140,7 +134,7 @@ ClipCatalogue buildClipCatalogue() {
       why = error.what();
     } catch (...) {
     }
-    catalogue.skip("Sound \"" + std::string(kRecipes[i].name) + "\" could not be made and is skipped: " + why);
+    catalogue.skip("Sound \"" + std::string(recipes[i].name) + "\" could not be made and is skipped: " + why);
   }
   return catalogue;
 }

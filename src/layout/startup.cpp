@@ -73,6 +73,7 @@ void buildController(platform::Runtime& runtime, const Assets& assets, engine::S
   m.add<BindClipsWhenReady>(assets.clips, [&gm, &runtime](const art::ClipCatalogue& clips) {
     for (const std::string& line : clips.skipped()) runtime.log().line(line);
     bindClips(gm, clips);
+    gm.ClipsBound();
   });
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -86,6 +87,10 @@ class GameManager : public platform::Component {
   // then this one fades in; it ends, faded, when the screen is left. A bonus round's
   // music takes its place and hands it back when the round's music stops.
   void PlayScreenMusic(const platform::AudioClipRef& song);
+  // The same by field: a song not made yet starts the moment the clips are bound.
+  void PlayScreenMusic(platform::AudioClipRef GameManager::*song);
+  // The clips have just been bound: the current screen's song, asked for too early, starts now.
+  void ClipsBound();
   // Some screens stop BonusSounds directly: they hand the screen's song back with this.
   void ResumeScreenMusic();
   void StopWinSound();
@@ -133,6 +138,8 @@ class GameManager : public platform::Component {
   std::unique_ptr<AudioLevelStore> levelStore_;
   AudioLevels levels_;
   platform::AudioClipRef screenSong_;  // what the current screen asked for, to resume after a bonus round
+  platform::AudioClipRef GameManager::*screenSongField_ = nullptr;
+  std::string screenSongFor_;  // the screen that asked for screenSongField_
   platform::RoutineId musicFade_;
   double introEnds_ = 0;  // game time
 };
