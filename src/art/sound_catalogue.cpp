@@ -27,7 +27,8 @@ using Playback = ClipCatalogue::Playback;
 constexpr double kEffectLufs = -17;
 constexpr double kRewardLufs = -14;
 constexpr double kMusicLufs = -24;
-constexpr double kScreenMusicLufs = -26;  // under everything: heard for minutes at a time
+constexpr double kScreenMusicLufs = -26;            // under everything: heard for minutes at a time
+constexpr double kQuietTickLufs = kEffectLufs - 4;  // a returned stake, counted quietly when the player asks
 
 using Recipe = ClipRecipe;
 
@@ -67,6 +68,11 @@ constexpr std::array kRecipes{
     Recipe{"diceLand", Playback::kOnce, kEffectLufs, sound::diceLand},
     Recipe{"menuMusic", Playback::kLoop, kScreenMusicLufs, sound::menuLoop},
     Recipe{"machineMusic", Playback::kLoop, kScreenMusicLufs, sound::machineLoop},
+    Recipe{"coinRunWin", Playback::kOnce, kEffectLufs, sound::coinRunWin},
+    Recipe{"coinRunBig", Playback::kOnce, kEffectLufs, sound::coinRunBig},
+    Recipe{"coinRunHuge", Playback::kOnce, kEffectLufs, sound::coinRunHuge},
+    Recipe{"coinRunMega", Playback::kOnce, kEffectLufs, sound::coinRunMega},
+    Recipe{"softTick", Playback::kLoop, kQuietTickLufs, sound::softTickLoop},
 };
 
 }  // namespace

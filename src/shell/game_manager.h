@@ -46,6 +46,8 @@ class GameManager : public platform::Component {
   platform::AudioClipRef jaguarRun, rouletteSpin, rouletteStop, diceRattle,
       diceLand;  // the screens' own songs, looped on ScreenMusic
   platform::AudioClipRef winSting, bigWinJingle, hugeWinJingle, megaWinJingle, jackpotFanfare, bonusEntrySting;
+  // A count-up's coins by the win's size, and the tick of a quiet return (machine/count_up_coins.h).
+  platform::AudioClipRef coinRunWin, coinRunBig, coinRunHuge, coinRunMega, softTick;
   platform::Handle<platform::AudioChannel> aud;
   platform::Handle<platform::AudioChannel> spinPlayer;
   platform::Handle<platform::AudioChannel> collectCoins;
@@ -56,6 +58,8 @@ class GameManager : public platform::Component {
   platform::Handle<platform::AudioChannel> WinSounds;
   // A chance round's running effect (the jaguar's paws, the wheel, the dice).
   platform::Handle<platform::AudioChannel> RoundEffects;
+  // A count-up's coin run or soft tick, beside the coin loop on collectCoins.
+  platform::Handle<platform::AudioChannel> CoinRun;
   std::shared_ptr<platform::BannerAd> bannerView;
   std::shared_ptr<platform::InterstitialAd> interstitial;
   // Created with the controller; the engine's services are the runtime's, so it is made in awake().

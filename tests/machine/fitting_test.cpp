@@ -62,8 +62,7 @@ void expectFitted(MachineRig& rig, platform::ScreenSize shape) {
     std::string_view art;
     float width, left, top;
   };
-  const Glass art =
-      upright ? Glass{"Canvas/Fit/ReelFrame", 520, 30, 32} : Glass{gp::kBackground, 1000, 270, 96};
+  const Glass art = upright ? Glass{"Canvas/Fit/ReelFrame", 520, 30, 32} : Glass{gp::kBackground, 1000, 270, 96};
   const platform::SceneObject& drawn = *rig.runtime().find(art.art);
   EXPECT_TRUE(drawn.activeInHierarchy()) << art.art;
   const Rect glass = onScreen(rig.runtime(), drawn);
