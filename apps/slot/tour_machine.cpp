@@ -45,8 +45,8 @@ bool presentationOver(game::HeadlessGame& game) {
 
 // Spins (the seed makes it the same run every time) until a spin's result is `wanted`;
 // stops once the reels have stopped on that spin. False if none came.
-bool spinUntil(game::HeadlessGame& game, const std::function<bool(const engine::Slot&)>& wanted) {
-  for (int spin = 0; spin < 200; ++spin) {
+bool spinUntil(game::HeadlessGame& game, const std::function<bool(const engine::Slot&)>& wanted, int maxSpins = 200) {
+  for (int spin = 0; spin < maxSpins; ++spin) {
     if (!game.backend().press(gp::kSpin)) return false;
     if (wanted(game.slot())) return true;
     if (!presentationOver(game)) return false;
@@ -54,20 +54,36 @@ bool spinUntil(game::HeadlessGame& game, const std::function<bool(const engine::
   return false;
 }
 
-// Each banner part way through its show, raised for a win of that many stakes.
+void chooseLines(game::HeadlessGame& game, std::uint32_t lines) {
+  do {
+    game.backend().press(gp::kLineButton);
+  } while (game.slot().getLines() != lines);
+  game.backend().step();
+}
+
+// Each banner part way through its show, over the spin that won it: on one line at bet 1
+// the seeded run meets every tier, the largest after some hundreds of quick spins.
 void bannerStages(Tour& tour) {
   game::HeadlessGame& game = tour.restart();
   enterMachine(game);
   auto* show = game.runtime().findComponent<machine::WinShow>(names::kManager);
   if (!show) return;
-  const std::uint64_t stake = machine::totalStake(game.slot());
-  for (const auto& [stage, stakes] :
-       {std::pair{"Gameplay-bigwin", 7}, {"Gameplay-hugewin", 30}, {"Gameplay-megawin", 80}}) {
-    show->CountUpEnded(game.slot(), stakes * stake);
+  chooseLines(game, 1);
+  for (const auto& [stage, tier] : {std::pair{"Gameplay-bigwin", machine::WinTier::kBig},
+                                    {"Gameplay-hugewin", machine::WinTier::kHuge},
+                                    {"Gameplay-megawin", machine::WinTier::kMega}}) {
+    const bool won = spinUntil(
+        game,
+        [tier](const engine::Slot& slot) {
+          return slot.getState() == engine::SlotState::BET &&
+                 machine::winTier(slot.getSlotPrize() + slot.getBadLuckPrize(), machine::totalStake(slot)) == tier;
+        },
+        3000);
+    if (!won || !game.backend().runUntil([&] { return show->shownBanner() != nullptr; }, 30)) continue;
     game.backend().advance(1.2);
     tour.shoot(stage);
     if (machine::WinBanner* banner = show->shownBanner()) banner->End();
-    game.backend().step();
+    presentationOver(game);
   }
 }
 
@@ -75,10 +91,7 @@ void lineStages(Tour& tour) {
   game::HeadlessGame& game = tour.restart();
   enterMachine(game);
   for (const std::uint32_t lines : {1u, 13u, 25u}) {
-    do {
-      game.backend().press(gp::kLineButton);
-    } while (game.slot().getLines() != lines);
-    game.backend().step();
+    chooseLines(game, lines);
     tour.shoot(fmt::format("Gameplay-lines-{}", lines));
   }
 }
