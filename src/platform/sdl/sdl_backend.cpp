@@ -181,6 +181,7 @@ void SdlBackend::present(const std::vector<PixelBox>& changed) {
 void SdlBackend::run(Runtime& runtime) {
   InputEvents events;
   std::uint64_t shownRevision = 0;
+  std::string shownScreen;
   double period = framePeriod();
   double last = secondsNow();
   double nextFrame = last;
@@ -223,7 +224,14 @@ void SdlBackend::run(Runtime& runtime) {
     const DrawList& list = runtime.drawList();
     if (!renderer_) openRenderer(list);
     if (visible_ && (redraw_ || list.revision != shownRevision)) {
-      present(frame_->draw(list, lostTextures_ || (redraw_ && frame_->presentsDamageOnly())));
+      // A new screen's first frame is drawn whole, so it touches every texture it shows and the
+      // last screen's are freed at once.
+      const bool newScreen = runtime.currentScreen() != shownScreen;
+      present(frame_->draw(list, newScreen || lostTextures_ || (redraw_ && frame_->presentsDamageOnly())));
+      if (newScreen) {
+        shownScreen = runtime.currentScreen();
+        drawer_->keepOnlyLastFrame();
+      }
       shownRevision = list.revision;
       redraw_ = false;
       lostTextures_ = false;
