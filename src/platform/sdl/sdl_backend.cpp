@@ -6,6 +6,10 @@
 #include <cmath>
 #include <string_view>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/sdl/font_files.h"
 #include "platform/sdl/sdl_system.h"
 
@@ -178,6 +182,17 @@ void SdlBackend::present(const std::vector<PixelBox>& changed) {
     SDL_RenderPresent(renderer_.get());
 }
 
+void SdlBackend::freeLastScreen(std::string_view screen) {
+  const std::size_t before = drawer_->cachedSprites() + drawer_->cachedTexts();
+  drawer_->keepOnlyLastFrame();
+  const std::size_t kept = drawer_->cachedSprites() + drawer_->cachedTexts();
+#ifdef __GLIBC__
+  if (kept < before) malloc_trim(0);  // the freed pixels go back to the system, not only to the heap
+#endif
+  log_.line(fmt::format("{}: {} pictures and {} texts drawn, {} of the last screen's freed", screen,
+                        drawer_->cachedSprites(), drawer_->cachedTexts(), before - kept));
+}
+
 void SdlBackend::run(Runtime& runtime) {
   InputEvents events;
   std::uint64_t shownRevision = 0;
@@ -230,7 +245,7 @@ void SdlBackend::run(Runtime& runtime) {
       present(frame_->draw(list, newScreen || lostTextures_ || (redraw_ && frame_->presentsDamageOnly())));
       if (newScreen) {
         shownScreen = runtime.currentScreen();
-        drawer_->keepOnlyLastFrame();
+        freeLastScreen(shownScreen);
       }
       shownRevision = list.revision;
       redraw_ = false;
