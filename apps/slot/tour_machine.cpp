@@ -45,8 +45,8 @@ bool presentationOver(game::HeadlessGame& game) {
 
 // Spins (the seed makes it the same run every time) until a spin's result is `wanted`;
 // stops once the reels have stopped on that spin. False if none came.
-bool spinUntil(game::HeadlessGame& game, const std::function<bool(const engine::Slot&)>& wanted, int maxSpins = 200) {
-  for (int spin = 0; spin < maxSpins; ++spin) {
+bool spinUntil(game::HeadlessGame& game, const std::function<bool(const engine::Slot&)>& wanted) {
+  for (int spin = 0; spin < 200; ++spin) {
     if (!game.backend().press(gp::kSpin)) return false;
     if (wanted(game.slot())) return true;
     if (!presentationOver(game)) return false;
@@ -61,29 +61,32 @@ void chooseLines(game::HeadlessGame& game, std::uint32_t lines) {
   game.backend().step();
 }
 
-// Each banner part way through its show, over the spin that won it: on one line at bet 1
-// the seeded run meets every tier, the largest after some hundreds of quick spins.
+// Each banner part way through its show, over the spin that won it, on one line at bet 1:
+// a seed whose run meets the tier within a few dozen spins.
 void bannerStages(Tour& tour) {
-  game::HeadlessGame& game = tour.restart();
-  enterMachine(game);
-  auto* show = game.runtime().findComponent<machine::WinShow>(names::kManager);
-  if (!show) return;
-  chooseLines(game, 1);
-  for (const auto& [stage, tier] : {std::pair{"Gameplay-bigwin", machine::WinTier::kBig},
-                                    {"Gameplay-hugewin", machine::WinTier::kHuge},
-                                    {"Gameplay-megawin", machine::WinTier::kMega}}) {
-    const bool won = spinUntil(
-        game,
-        [tier](const engine::Slot& slot) {
-          return slot.getState() == engine::SlotState::BET &&
-                 machine::winTier(slot.getSlotPrize() + slot.getBadLuckPrize(), machine::totalStake(slot)) == tier;
-        },
-        3000);
+  struct Stage {
+    const char* name;
+    machine::WinTier tier;
+    std::uint64_t seed;
+  };
+  for (const Stage& stage :
+       {Stage{"Gameplay-bigwin", machine::WinTier::kBig, 1}, Stage{"Gameplay-hugewin", machine::WinTier::kHuge, 29},
+        Stage{"Gameplay-megawin", machine::WinTier::kMega, 3}}) {
+    if (!tour.wants(stage.name)) continue;
+    game::HeadlessGameOptions seeded;
+    seeded.seed = stage.seed;
+    game::HeadlessGame& game = tour.restart(seeded);
+    enterMachine(game);
+    auto* show = game.runtime().findComponent<machine::WinShow>(names::kManager);
+    if (!show) return;
+    chooseLines(game, 1);
+    const bool won = spinUntil(game, [&stage](const engine::Slot& slot) {
+      return slot.getState() == engine::SlotState::BET &&
+             machine::winTier(slot.getSlotPrize() + slot.getBadLuckPrize(), machine::totalStake(slot)) == stage.tier;
+    });
     if (!won || !game.backend().runUntil([&] { return show->shownBanner() != nullptr; }, 30)) continue;
     game.backend().advance(1.2);
-    tour.shoot(stage);
-    if (machine::WinBanner* banner = show->shownBanner()) banner->End();
-    presentationOver(game);
+    tour.shoot(stage.name);
   }
 }
 
