@@ -26,6 +26,8 @@ class Tour {
   game::HeadlessGame& game() { return *game_; }
   // Writes the current frame as "<stage>-<width>x<height>.png"; false, logged, when it cannot.
   bool shoot(std::string_view stage);
+  // Whether `shoot` writes this stage: a long way to a stage no one asked for can be skipped.
+  bool wants(std::string_view stage) const { return stage.starts_with(only_); }
   int failures() const { return failures_; }
   int shots() const { return shots_; }
 

@@ -54,20 +54,39 @@ bool spinUntil(game::HeadlessGame& game, const std::function<bool(const engine::
   return false;
 }
 
-// Each banner part way through its show, raised for a win of that many stakes.
+void chooseLines(game::HeadlessGame& game, std::uint32_t lines) {
+  do {
+    game.backend().press(gp::kLineButton);
+  } while (game.slot().getLines() != lines);
+  game.backend().step();
+}
+
+// Each banner part way through its show, over the spin that won it, on one line at bet 1:
+// a seed whose run meets the tier within a few dozen spins.
 void bannerStages(Tour& tour) {
-  game::HeadlessGame& game = tour.restart();
-  enterMachine(game);
-  auto* show = game.runtime().findComponent<machine::WinShow>(names::kManager);
-  if (!show) return;
-  const std::uint64_t stake = machine::totalStake(game.slot());
-  for (const auto& [stage, stakes] :
-       {std::pair{"Gameplay-bigwin", 7}, {"Gameplay-hugewin", 30}, {"Gameplay-megawin", 80}}) {
-    show->CountUpEnded(game.slot(), stakes * stake);
+  struct Stage {
+    const char* name;
+    machine::WinTier tier;
+    std::uint64_t seed;
+  };
+  for (const Stage& stage :
+       {Stage{"Gameplay-bigwin", machine::WinTier::kBig, 1}, Stage{"Gameplay-hugewin", machine::WinTier::kHuge, 29},
+        Stage{"Gameplay-megawin", machine::WinTier::kMega, 3}}) {
+    if (!tour.wants(stage.name)) continue;
+    game::HeadlessGameOptions seeded;
+    seeded.seed = stage.seed;
+    game::HeadlessGame& game = tour.restart(seeded);
+    enterMachine(game);
+    auto* show = game.runtime().findComponent<machine::WinShow>(names::kManager);
+    if (!show) return;
+    chooseLines(game, 1);
+    const bool won = spinUntil(game, [&stage](const engine::Slot& slot) {
+      return slot.getState() == engine::SlotState::BET &&
+             machine::winTier(slot.getSlotPrize() + slot.getBadLuckPrize(), machine::totalStake(slot)) == stage.tier;
+    });
+    if (!won || !game.backend().runUntil([&] { return show->shownBanner() != nullptr; }, 30)) continue;
     game.backend().advance(1.2);
-    tour.shoot(stage);
-    if (machine::WinBanner* banner = show->shownBanner()) banner->End();
-    game.backend().step();
+    tour.shoot(stage.name);
   }
 }
 
@@ -75,10 +94,7 @@ void lineStages(Tour& tour) {
   game::HeadlessGame& game = tour.restart();
   enterMachine(game);
   for (const std::uint32_t lines : {1u, 13u, 25u}) {
-    do {
-      game.backend().press(gp::kLineButton);
-    } while (game.slot().getLines() != lines);
-    game.backend().step();
+    chooseLines(game, lines);
     tour.shoot(fmt::format("Gameplay-lines-{}", lines));
   }
 }

@@ -27,17 +27,10 @@ using Playback = ClipCatalogue::Playback;
 constexpr double kEffectLufs = -17;
 constexpr double kRewardLufs = -14;
 constexpr double kMusicLufs = -24;
-constexpr double kScreenMusicLufs = -26;  // under everything: heard for minutes at a time
+constexpr double kScreenMusicLufs = -26;            // under everything: heard for minutes at a time
+constexpr double kQuietTickLufs = kEffectLufs - 4;  // a returned stake, counted quietly when the player asks
 
-struct Recipe {
-  std::string_view name;
-  Playback playback;
-  double lufs;
-  synth::Mix (*render)();
-  // A sound heard many times in a row carries other takes, 1..otherTakes.
-  synth::Mix (*otherTake)(int take) = nullptr;
-  int otherTakes = 0;
-};
+using Recipe = ClipRecipe;
 
 constexpr std::array kRecipes{
     Recipe{"buttonClick", Playback::kOnce, kEffectLufs, sound::buttonClick},
@@ -75,6 +68,11 @@ constexpr std::array kRecipes{
     Recipe{"diceLand", Playback::kOnce, kEffectLufs, sound::diceLand},
     Recipe{"menuMusic", Playback::kLoop, kScreenMusicLufs, sound::menuLoop},
     Recipe{"machineMusic", Playback::kLoop, kScreenMusicLufs, sound::machineLoop},
+    Recipe{"coinRunWin", Playback::kOnce, kEffectLufs, sound::coinRunWin},
+    Recipe{"coinRunBig", Playback::kOnce, kEffectLufs, sound::coinRunBig},
+    Recipe{"coinRunHuge", Playback::kOnce, kEffectLufs, sound::coinRunHuge},
+    Recipe{"coinRunMega", Playback::kOnce, kEffectLufs, sound::coinRunMega},
+    Recipe{"softTick", Playback::kLoop, kQuietTickLufs, sound::softTickLoop},
 };
 
 }  // namespace
@@ -97,13 +95,15 @@ bool ClipCatalogue::loops(std::string_view name) const {
   return false;
 }
 
-ClipCatalogue buildClipCatalogue() {
-  std::vector<platform::AudioClip> clips(kRecipes.size());
-  std::vector<std::exception_ptr> failures(kRecipes.size());
+ClipCatalogue buildClipCatalogue() { return buildClipCatalogueOf(kRecipes); }
+
+ClipCatalogue buildClipCatalogueOf(std::span<const ClipRecipe> recipes) {
+  std::vector<platform::AudioClip> clips(recipes.size());
+  std::vector<std::exception_ptr> failures(recipes.size());
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t i; (i = next.fetch_add(1)) < kRecipes.size();) {
-      const Recipe& recipe = kRecipes[i];
+    for (std::size_t i; (i = next.fetch_add(1)) < recipes.size();) {
+      const Recipe& recipe = recipes[i];
       try {
         platform::AudioClip clip = synth::finish(recipe.render(), std::string(recipe.name), recipe.lufs);
         for (int take = 1; take <= recipe.otherTakes; ++take) {
@@ -128,9 +128,9 @@ ClipCatalogue buildClipCatalogue() {
   }
   // A clip that fails is left out, said so, and the game plays on without it.
   ClipCatalogue catalogue;
-  for (std::size_t i = 0; i < kRecipes.size(); ++i) {
+  for (std::size_t i = 0; i < recipes.size(); ++i) {
     if (!failures[i]) {
-      catalogue.add(std::move(clips[i]), kRecipes[i].playback);
+      catalogue.add(std::move(clips[i]), recipes[i].playback);
       continue;
     }
     std::string why = "unknown error";
@@ -140,7 +140,7 @@ ClipCatalogue buildClipCatalogue() {
       why = error.what();
     } catch (...) {
     }
-    catalogue.skip("Sound \"" + std::string(kRecipes[i].name) + "\" could not be made and is skipped: " + why);
+    catalogue.skip("Sound \"" + std::string(recipes[i].name) + "\" could not be made and is skipped: " + why);
   }
   return catalogue;
 }

@@ -2,10 +2,12 @@
 // Every sound clip of the game by name, synthesised at start-up. The names are
 // the controller's clip fields, plus the clips its reel and coin channels carry.
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "art/sound_synth.h"
 #include "platform/audio_clip.h"
 
 namespace art {
@@ -33,7 +35,20 @@ class ClipCatalogue {
   std::vector<Playback> playback_;
 };
 
+// How one clip is made and how loud it is heard.
+struct ClipRecipe {
+  std::string_view name;
+  ClipCatalogue::Playback playback;
+  double lufs;
+  synth::Mix (*render)();
+  // A sound heard many times in a row carries other takes, 1..otherTakes.
+  synth::Mix (*otherTake)(int take) = nullptr;
+  int otherTakes = 0;
+};
+
 // Synthesises every clip, several at a time; the result is the same on every run.
 ClipCatalogue buildClipCatalogue();
+// The same for `recipes`: one that throws is left out with a line in skipped().
+ClipCatalogue buildClipCatalogueOf(std::span<const ClipRecipe> recipes);
 
 }  // namespace art

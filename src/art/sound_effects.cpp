@@ -362,13 +362,61 @@ Mix reelSpinLoop() {
   return mix;
 }
 
+namespace {
+
+// Coins poured onto a pile, `perSecond` of them for `seconds` from `start`. Heard
+// through every count-up, so they ring low for a coin (1-1.6 kHz, a little shimmer
+// above 5 kHz) with the pile's knock under them, and little at 2-5 kHz.
+void coinPour(Mix& mix, double start, double seconds, double perSecond, std::uint64_t seed) {
+  static constexpr std::array kRings{1046.5, 1174.7, 1318.5, 1396.9, 1568.0};
+  static constexpr std::array kPile{392.0, 523.3, 329.6};
+  Noise pick(seed);
+  const int count = std::max(1, static_cast<int>(std::lround(seconds * perSecond)));
+  for (int i = 0; i < count; ++i) {
+    const double at = start + seconds * (i + 0.6 * pick.uniform()) / count;
+    const double hz = kRings[static_cast<std::size_t>(pick.uniform() * kRings.size())];
+    const auto n = static_cast<std::uint64_t>(i);
+    mix.addAt(play(coin, hz, 0.6 + 0.3 * pick.uniform(), seed + n), at, 0.7, 1.2 * pick.uniform() - 0.6);
+    if (i % 2 == 0) mix.addAt(play(marimba, kPile[n / 2 % kPile.size()], 0.6, seed + 500 + n), at, 0.45, 0.3);
+  }
+  for (double at = 0; at < seconds; at += 0.15)
+    mix.addAt(play(shaker, 0, 0.45, seed + 900 + static_cast<std::uint64_t>(at * 100)), start + at, 0.2, -0.4);
+}
+
+Mix coinRun(double seconds, double perSecond, std::uint64_t seed) {
+  Mix mix = Mix::ofSeconds(seconds + 0.5, false);
+  coinPour(mix, 0.0, seconds, perSecond, seed);
+  // The last coin lands on the pile.
+  mix.addAt(play(marimba, 261.6, 0.8, seed + 999), seconds, 0.9);
+  addRoom(mix, 0.2, 0.7);
+  return mix;
+}
+
+}  // namespace
+
 Mix coinCountLoop() {
   Mix mix = Mix::ofSeconds(1.2, true);
-  coinShower(mix, 0.0, 1.2, 16, 0.8, 71);
-  for (int i = 0; i < 8; ++i) mix.addAt(play(shaker, 0, i % 2 ? 0.7 : 0.45, 80 + i), 0.15 * i, 0.25, -0.4);
-  // A pile of coins under the falling ones, so the count has weight and not only glitter.
-  for (int i = 0; i < 8; ++i) mix.addAt(play(marimba, i % 2 ? 392.0 : 523.3, 0.6, 85 + i), 0.15 * i, 0.7, 0.3);
+  coinPour(mix, 0.0, 1.2, 13, 71);
   addRoom(mix, 0.2, 0.7);
+  return mix;
+}
+
+Mix coinRunWin() { return coinRun(0.6, 10, 3100); }
+Mix coinRunBig() { return coinRun(1.2, 16, 3200); }
+Mix coinRunHuge() { return coinRun(2.0, 22, 3300); }
+Mix coinRunMega() { return coinRun(3.0, 28, 3400); }
+
+Mix softTickLoop() {
+  // A returned stake counted without coins: a rounded wooden tick, eight a second.
+  Mix mix = Mix::ofSeconds(1.0, true);
+  static constexpr std::array kTicks{880.0, 830.6, 932.3, 784.0};
+  for (int i = 0; i < 8; ++i) {
+    const auto n = static_cast<std::size_t>(i);
+    mix.addAt(play(clave, kTicks[n % kTicks.size()], i % 2 ? 0.35 : 0.45, 1300 + n), i / 8.0, 0.5,
+              i % 2 ? 0.15 : -0.15);
+    mix.addAt(play(marimba, 440.0, 0.3, 1320 + n), i / 8.0, 0.3);
+  }
+  addRoom(mix, 0.1, 0.3);
   tame(mix);
   return mix;
 }

@@ -24,6 +24,13 @@ synth::Mix catPrize();
 synth::Mix catTopPrize();
 synth::Mix reelSpinLoop();
 synth::Mix coinCountLoop();
+// A count-up's coins by the win's size: longer and denser from a win to a mega win.
+synth::Mix coinRunWin();
+synth::Mix coinRunBig();
+synth::Mix coinRunHuge();
+synth::Mix coinRunMega();
+// What a returned stake counts to when the player asks for quiet returns.
+synth::Mix softTickLoop();
 
 // Coins falling over `seconds` from `start`, bright and scattered across the stereo field.
 void coinShower(synth::Mix& mix, double start, double seconds, int count, double gain, std::uint64_t seed);

@@ -145,8 +145,10 @@ Mix render(const Song& song, bool looping, std::uint64_t seed) {
   const double echoSeconds = song.echoBeats * 60.0 / song.bpm;
   dry.add(echo(echoSend, {echoSeconds, song.echoFeedback, 3500}), 1.0);
   for (auto* channel : {&dry.left(), &dry.right()}) {
-    for (int pass = 0; pass < 2; ++pass) {  // 24 dB an octave
-      const auto c = BiquadCoefficients::highPass(song.highPassHz);
+    // An 8th-order Butterworth: flat from 90 Hz up, and the 55 Hz of the surdo's body, which
+    // no phone plays and which took the headroom, 17 dB down.
+    for (const double q : {0.5098, 0.6013, 0.9000, 2.5629}) {
+      const auto c = BiquadCoefficients::highPass(song.highPassHz, q);
       if (looping) {
         filterCircular(*channel, c);
       } else {

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "machine/count_up.h"
 #include "machine/g_manager.h"
 #include "machine/manager.h"
 #include "platform/animator.h"
+#include "platform/routine.h"
+#include "platform/runtime.h"
 #include "platform/scene_object.h"
 #include "platform/sprite_display.h"
 #include "shell/game_manager.h"
@@ -28,7 +31,11 @@ void Bonus5Script::stopWheel(int m) {
 platform::Routine Bonus5Script::EndBonuss() {
   slot().bonus5Pick();
   gm->PlayRoundEffect(gm->rouletteSpin, true);
-  co_await platform::wait(kSpinSeconds);
+  // The player's spin turns the wheel: stepped at the machine's rate, so the window draws it
+  // at the display's rate and not at the 30 frames a second of an ambient screen.
+  const double stops = runtime().time() + kSpinSeconds;
+  for (platform::Pace pace(machine::kStepsPerSecond); runtime().time() + platform::kTimeTolerance < stops;)
+    co_await pace.next();
   shareValues();
   stopWheel((*gmm->bonusValues)[1]);
   gm->PlayRoundEffect(gm->rouletteStop, false);  // the ticking ends in the wheel's stop

@@ -17,6 +17,7 @@
 #include "layout/screens.h"
 #include "layout/win_banner.h"
 #include "machine/bad_luck_win.h"
+#include "machine/count_up_coins.h"
 #include "machine/g_manager.h"
 #include "machine/manager.h"
 #include "machine/win_show.h"
@@ -292,6 +293,7 @@ void registerGameplay(platform::Runtime& runtime, const Assets& assets, const en
     auto& manager = holder.add<machine::Manager>();
     auto& g = holder.add<machine::gManager>();
     holder.add<machine::WinShow>().banner = winBannerTemplate(assets);
+    holder.add<machine::CountUpCoins>();
     holder.add<shell::ScreenSong>().song = &shell::GameManager::machineMusic;
     bindTemplates(manager, assets);
     g.UpperSprites = spritesOf(assets, "UpperSprites");

@@ -53,6 +53,11 @@ void bindClips(shell::GameManager& gm, const art::ClipCatalogue& clips) {
   gm.megaWinJingle = clips.clip("megaWinJingle");
   gm.jackpotFanfare = clips.clip("jackpotFanfare");
   gm.bonusEntrySting = clips.clip("bonusEntrySting");
+  gm.coinRunWin = clips.clip("coinRunWin");
+  gm.coinRunBig = clips.clip("coinRunBig");
+  gm.coinRunHuge = clips.clip("coinRunHuge");
+  gm.coinRunMega = clips.clip("coinRunMega");
+  gm.softTick = clips.clip("softTick");
   if (gm.spinPlayer) gm.spinPlayer->clip = clips.clip(art::kSpinLoopClip);
   if (gm.collectCoins) gm.collectCoins->clip = clips.clip(art::kCoinLoopClip);
 }
@@ -69,10 +74,12 @@ void buildController(platform::Runtime& runtime, const Assets& assets, engine::S
   gm.ScreenMusic->stopsWithScreen = false;  // the controller fades it out itself, more slowly
   gm.WinSounds = addChannel(m, "WinSounds", platform::AudioBus::kEffects, false);
   gm.RoundEffects = addChannel(m, "RoundEffects", platform::AudioBus::kEffects);
+  gm.CoinRun = addChannel(m, "CoinRun", platform::AudioBus::kEffects);
   // Until the sounds are made, every clip is empty and plays nothing; the frames never wait for them.
   m.add<BindClipsWhenReady>(assets.clips, [&gm, &runtime](const art::ClipCatalogue& clips) {
     for (const std::string& line : clips.skipped()) runtime.log().line(line);
     bindClips(gm, clips);
+    gm.ClipsBound();
   });
 }
 

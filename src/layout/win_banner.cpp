@@ -6,11 +6,13 @@
 #include <fmt/format.h>
 
 #include "layout/bonus_frame.h"
+#include "layout/gameplay_upright.h"
 #include "layout/kit.h"
 #include "machine/win_show.h"
 #include "names/names.h"
 #include "platform/canvas.h"
 #include "platform/image.h"
+#include "platform/runtime.h"
 #include "shell/fit_to_window.h"
 
 namespace layout {
@@ -30,6 +32,28 @@ constexpr Title kTitles[] = {
     {"Big", "BIG WIN|GRANDE GANHO|GRAN PREMIO", kGold},
     {"Huge", "HUGE WIN|GANHO ENORME|PREMIO ENORME", {1, 0.6f, 0.15f, 1}},
     {"Mega", "MEGA WIN|MEGA GANHO|MEGA PREMIO", {1, 0.35f, 0.7f, 1}},
+};
+
+// On an upright phone the banner is the width of the reels' glass and more, as a phone
+// player expects, not the landscape banner shrunk to the window's width.
+class UprightBannerFit : public platform::Component {
+ public:
+  static constexpr platform::Vec2 kLandscapeWork{800, 450}, kUprightWork{500, 450};
+
+  std::string_view typeName() const override { return "UprightBannerFit"; }
+  bool needsTick() const override { return false; }
+
+ protected:
+  void start() override { refit(); }
+  void onScreenResized() override { refit(); }
+
+ private:
+  void refit() {
+    auto* fit = object().get<shell::FitToWindow>();
+    if (!fit) return;
+    fit->workArea = UprightMachine::isUpright(runtime().screenSize()) ? kUprightWork : kLandscapeWork;
+    fit->fit();
+  }
 };
 
 }  // namespace
@@ -52,6 +76,7 @@ platform::Template winBannerTemplate(const Assets& assets) {
         }
         auto& fit = root.createChild(std::string(names::kFit));
         fit.add<shell::FitToWindow>();
+        fit.add<UprightBannerFit>();
         auto& glory = addImage(fit, "Glory", assets.sprites.sprite("JackpotAward"), {0, 40});
         glory.blocksPresses = false;
         glory.color = {1, 1, 1, 0.85f};

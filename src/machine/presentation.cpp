@@ -7,6 +7,7 @@
 #include <string>
 
 #include "machine/count_up.h"
+#include "machine/count_up_coins.h"
 #include "machine/g_manager.h"
 #include "machine/manager.h"
 #include "machine/win_show.h"
@@ -163,10 +164,11 @@ platform::Routine gManager::payAndCountUp(bool spin) {
   if (!spin) showCount(CreditPlate, slot_->getCredit() - std::min(slot_->getCredit(), paid));
   co_await platform::wait(0.5);
 
-  if (gm->collectCoins) gm->collectCoins->play();
+  auto* coins = object().get<CountUpCoins>();
+  if (coins) coins->Started(*slot_, paid);
   if (paidText && paidText->text.empty()) showCount(paidText, 0);
   co_await countUp(paid);
-  if (gm->collectCoins) gm->collectCoins->stop();
+  if (coins) coins->Ended();
   if (auto* show = object().get<WinShow>()) show->CountUpEnded(*slot_, paid);
 }
 

@@ -51,8 +51,20 @@ void GameManager::playGuarded(const platform::AudioClipRef& clip) {
 }
 
 void GameManager::PlayScreenMusic(const platform::AudioClipRef& song) {
+  screenSongField_ = nullptr;
   screenSong_ = song;
   crossMusic(song);
+}
+
+void GameManager::PlayScreenMusic(platform::AudioClipRef GameManager::*song) {
+  PlayScreenMusic(this->*song);
+  screenSongField_ = song;
+  screenSongFor_ = runtime().currentScreen();
+}
+
+void GameManager::ClipsBound() {
+  if (screenSongField_ && !screenSong_ && screenSongFor_ == runtime().currentScreen())
+    PlayScreenMusic(screenSongField_);
 }
 
 void GameManager::onScreenLeft(std::string_view screen) {

@@ -46,6 +46,8 @@ class GameManager : public platform::Component {
   platform::AudioClipRef jaguarRun, rouletteSpin, rouletteStop, diceRattle,
       diceLand;  // the screens' own songs, looped on ScreenMusic
   platform::AudioClipRef winSting, bigWinJingle, hugeWinJingle, megaWinJingle, jackpotFanfare, bonusEntrySting;
+  // A count-up's coins by the win's size, and the tick of a quiet return (machine/count_up_coins.h).
+  platform::AudioClipRef coinRunWin, coinRunBig, coinRunHuge, coinRunMega, softTick;
   platform::Handle<platform::AudioChannel> aud;
   platform::Handle<platform::AudioChannel> spinPlayer;
   platform::Handle<platform::AudioChannel> collectCoins;
@@ -56,6 +58,8 @@ class GameManager : public platform::Component {
   platform::Handle<platform::AudioChannel> WinSounds;
   // A chance round's running effect (the jaguar's paws, the wheel, the dice).
   platform::Handle<platform::AudioChannel> RoundEffects;
+  // A count-up's coin run or soft tick, beside the coin loop on collectCoins.
+  platform::Handle<platform::AudioChannel> CoinRun;
   std::shared_ptr<platform::BannerAd> bannerView;
   std::shared_ptr<platform::InterstitialAd> interstitial;
   // Created with the controller; the engine's services are the runtime's, so it is made in awake().
@@ -89,6 +93,10 @@ class GameManager : public platform::Component {
   // then this one fades in; it ends, faded, when the screen is left. A bonus round's
   // music takes its place and hands it back when the round's music stops.
   void PlayScreenMusic(const platform::AudioClipRef& song);
+  // The same by field: a song not made yet starts the moment the clips are bound.
+  void PlayScreenMusic(platform::AudioClipRef GameManager::*song);
+  // The clips have just been bound: the current screen's song, asked for too early, starts now.
+  void ClipsBound();
   // Some screens stop BonusSounds directly: they hand the screen's song back with this.
   void ResumeScreenMusic();
   void StopWinSound();
@@ -136,6 +144,8 @@ class GameManager : public platform::Component {
   std::unique_ptr<AudioLevelStore> levelStore_;
   AudioLevels levels_;
   platform::AudioClipRef screenSong_;  // what the current screen asked for, to resume after a bonus round
+  platform::AudioClipRef GameManager::*screenSongField_ = nullptr;
+  std::string screenSongFor_;  // the screen that asked for screenSongField_
   platform::RoutineId musicFade_;
   double introEnds_ = 0;  // game time
 };

@@ -36,7 +36,7 @@ void MainMenu::start() {
 
 platform::Routine MainMenu::SongAfterIntro() {
   co_await platform::wait(gm->introGame ? gm->introGame->seconds() : 0.0);
-  gm->PlayScreenMusic(gm->menuMusic);
+  gm->PlayScreenMusic(&GameManager::menuMusic);
 }
 
 void MainMenu::OnPlayButtonClick() {

@@ -8,7 +8,7 @@ namespace shell {
 
 void ScreenSong::start() {
   auto* gm = runtime().findComponent<GameManager>(names::kController);
-  if (gm && song) gm->PlayScreenMusic(gm->*song);
+  if (gm && song) gm->PlayScreenMusic(song);
 }
 
 }  // namespace shell

@@ -42,6 +42,8 @@ constexpr std::array<std::string_view, 6> kWinSounds{"winSting",      "bigWinJin
 constexpr std::array<std::string_view, 5> kRoundEffects{"jaguarRun", "rouletteSpin", "rouletteStop", "diceRattle",
                                                         "diceLand"};
 constexpr std::array<std::string_view, 2> kScreenSongs{"menuMusic", "machineMusic"};
+// A count-up's coins by the win's size, then the quiet return's tick, last of all.
+constexpr std::array<std::string_view, 4> kCoinRuns{"coinRunWin", "coinRunBig", "coinRunHuge", "coinRunMega"};
 constexpr std::array<std::string_view, 8> kLoops{"bonus1BG", "bonus2BG", "bonus3BG", "bonus4BG",
                                                  "bonus5BG", "bonus6BG", "spinLoop", "coinLoop"};
 
@@ -132,6 +134,8 @@ TEST(ClipCatalogue, HoldsEveryClipOnceInItsFixedOrderAsStereo44k) {
   expected.insert(expected.end(), kWinSounds.begin(), kWinSounds.end());
   expected.insert(expected.end(), kRoundEffects.begin(), kRoundEffects.end());
   expected.insert(expected.end(), kScreenSongs.begin(), kScreenSongs.end());
+  expected.insert(expected.end(), kCoinRuns.begin(), kCoinRuns.end());
+  expected.push_back("softTick");
 
   std::vector<std::string_view> names;
   for (const auto& clip : catalogue().all()) {
@@ -145,6 +149,8 @@ TEST(ClipCatalogue, HoldsEveryClipOnceInItsFixedOrderAsStereo44k) {
   for (const auto name : kLoops) EXPECT_TRUE(catalogue().loops(name)) << name;
   for (const auto name : kScreenSongs) EXPECT_TRUE(catalogue().loops(name)) << name;
   for (const auto name : kOneShots) EXPECT_FALSE(catalogue().loops(name)) << name;
+  for (const auto name : kCoinRuns) EXPECT_FALSE(catalogue().loops(name)) << name;
+  EXPECT_TRUE(catalogue().loops("softTick"));
   EXPECT_EQ(catalogue().clip("noSuchClip"), nullptr);
   EXPECT_FALSE(catalogue().loops("noSuchClip"));
 }
@@ -202,6 +208,9 @@ TEST(ClipCatalogue, EveryClipSitsAtTheLoudnessOfItsKind) {
       {"machineMusic", kScreenMusic}, {"jaguarRun", kEffect},
       {"rouletteSpin", kEffect},      {"rouletteStop", kEffect},
       {"diceRattle", kEffect},        {"diceLand", kEffect},
+      {"coinRunWin", kEffect},        {"coinRunBig", kEffect},
+      {"coinRunHuge", kEffect},       {"coinRunMega", kEffect},
+      {"softTick", kEffect - 4},  // under the coins it stands for
   };
   ASSERT_EQ(std::size(cases), catalogue().all().size());
   for (const auto& c : cases) {
@@ -300,9 +309,35 @@ TEST(ClipCatalogue, LoopsStartQuietly) {
   }
 }
 
+TEST(ClipCatalogue, CountUpsRingUnderTheBandWhereTheEarIsHarshest) {
+  using art::synth::BiquadCoefficients;
+  struct Case {
+    std::string_view name;
+    double most;  // share of the energy at 2-5 kHz
+  };
+  const Case cases[] = {
+      {"coinLoop", 0.1},    {"coinRunWin", 0.1}, {"coinRunBig", 0.1}, {"coinRunHuge", 0.1},
+      {"coinRunMega", 0.1}, {"softTick", 0.05},  {"spinLoop", 0.05},
+  };
+  for (const Case& c : cases) {
+    const AudioClip& clip = *catalogue().clip(c.name);
+    const double band =
+        energyShare(clip, BiquadCoefficients::highPass(2000)) - energyShare(clip, BiquadCoefficients::highPass(5000));
+    EXPECT_LT(band, c.most) << c.name;
+    // Still coins, not a dull knock: they ring above 1 kHz.
+    if (c.name.starts_with("coin")) EXPECT_GT(energyShare(clip, BiquadCoefficients::highPass(1000)), 0.3) << c.name;
+  }
+  // The larger the win, the longer its run.
+  for (std::size_t i = 1; i < kCoinRuns.size(); ++i)
+    EXPECT_GT(catalogue().clip(kCoinRuns[i])->seconds(), catalogue().clip(kCoinRuns[i - 1])->seconds() + 0.4)
+        << kCoinRuns[i];
+}
+
 TEST(ClipCatalogue, OneShotsStartAndEndInSilence) {
   constexpr int kQuiet = 64;  // -54 dBFS
-  for (const auto name : kOneShots) {
+  std::vector<std::string_view> oneShots(kOneShots.begin(), kOneShots.end());
+  oneShots.insert(oneShots.end(), kCoinRuns.begin(), kCoinRuns.end());
+  for (const auto name : oneShots) {
     ASSERT_TRUE(catalogue().clip(name)) << name;
     for (const auto& clip : takesOf(name)) {
       const auto& s = clip->samples;

@@ -3,8 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <future>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "art/sound_effects.h"
 #include "menu_game.h"
 #include "shell/main_menu.h"
 
@@ -41,6 +47,83 @@ TEST(ClipLoading, TheMenuComesUpWithoutTheSoundsAndHearsThemOnceTheyAreMade) {
   EXPECT_FALSE(gm.object().get<layout::BindClipsWhenReady>()->needsTick()) << "rests once bound";
   game.backend().press(inFit(names::kAboutButton));
   EXPECT_EQ(game.backend().recordedAudio().played(gm.aud->id()), std::vector<std::string>{"buttonClick"});
+}
+
+// A catalogue of silent clips, held back until `open` is set.
+layout::ClipLoader gatedLoader(std::shared_future<void> open, std::vector<std::string> names) {
+  return layout::ClipLoader([open, names] {
+    open.wait();
+    art::ClipCatalogue clips;
+    for (const std::string& name : names) {
+      platform::AudioClip clip;
+      clip.name = name;
+      clip.samples.assign(8820, 0);
+      clips.add(std::move(clip), art::ClipCatalogue::Playback::kLoop);
+    }
+    return clips;
+  });
+}
+
+TEST(ClipLoading, AScreenEnteredBeforeItsSongIsMadeStartsTheSongOnceItIs) {
+  struct Case {
+    std::string_view enter;  // pressed on the main menu before the clips are ready; empty: stay on the menu
+    std::string_view screen;
+    std::string song;
+  };
+  for (const Case& c : {Case{"", "MainMenu", "menuMusic"}, Case{names::kPlayButton, "Gameplay", "machineMusic"},
+                        Case{names::kAboutButton, "About", "menuMusic"}}) {
+    SCOPED_TRACE(std::string(c.screen));
+    std::promise<void> gate;
+    const layout::ClipLoader loader = gatedLoader(gate.get_future().share(), {"menuMusic", "machineMusic"});
+    const layout::Assets assets{test_support::testAssets().sprites, loader};
+    game::HeadlessGame game(assets);
+    ASSERT_TRUE(game.start());
+    if (!c.enter.empty()) {
+      ASSERT_TRUE(game.backend().press(inFit(c.enter)));
+      ASSERT_TRUE(game.runUntilScreen(c.screen));
+    }
+    game.backend().advance(1);
+    shell::GameManager& gm = *game.controller();
+    EXPECT_FALSE(gm.ScreenMusic->isPlaying()) << "nothing to play yet";
+
+    gate.set_value();
+    loader.wait();
+    game.backend().advance(1);
+    EXPECT_EQ(game.runtime().currentScreen(), c.screen);
+    EXPECT_EQ(game.backend().recordedAudio().played(gm.ScreenMusic->id()), std::vector<std::string>{c.song})
+        << "the screen's own song, once, as soon as it is made";
+    EXPECT_TRUE(gm.ScreenMusic->isPlaying());
+    EXPECT_FLOAT_EQ(gm.ScreenMusic->volume(), 1) << "faded in";
+  }
+}
+
+TEST(ClipLoading, AClipThatCannotBeMadeIsLeftOutWithOneLineAndTheGamePlaysOn) {
+  using Playback = art::ClipCatalogue::Playback;
+  static constexpr std::array recipes{
+      art::ClipRecipe{"buttonClick", Playback::kOnce, -17, art::sound::buttonClick},
+      art::ClipRecipe{"menuMusic", Playback::kLoop, -26,
+                      []() -> art::synth::Mix { throw std::runtime_error("no room for the buses"); }},
+  };
+  const art::ClipCatalogue alone = art::buildClipCatalogueOf(recipes);
+  EXPECT_TRUE(alone.clip("buttonClick"));
+  EXPECT_FALSE(alone.clip("menuMusic"));
+  ASSERT_EQ(alone.skipped(),
+            std::vector<std::string>{"Sound \"menuMusic\" could not be made and is skipped: no room for the buses"});
+
+  const layout::ClipLoader loader([] { return art::buildClipCatalogueOf(recipes); });
+  loader.wait();
+  const layout::Assets assets{test_support::testAssets().sprites, loader};
+  game::HeadlessGame game(assets);
+  ASSERT_TRUE(game.start());
+  game.backend().advance(7);  // past the intro, where the menu's song would start
+  shell::GameManager& gm = *game.controller();
+  const auto& lines = game.backend().log().lines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), alone.skipped().front()), 1) << "said once";
+  EXPECT_FALSE(gm.ScreenMusic->isPlaying());
+  ASSERT_TRUE(game.backend().press(inFit(names::kAboutButton)));
+  ASSERT_TRUE(game.runUntilScreen(names::kAbout)) << "the game plays on without it";
+  EXPECT_EQ(game.backend().recordedAudio().played(gm.aud->id()), std::vector<std::string>{"buttonClick"})
+      << "the clips that were made still play";
 }
 
 }  // namespace

@@ -74,9 +74,11 @@ TEST(Presentation, CountsThePaymentUpInStepsOfOneTenAndAHundred) {
     EXPECT_EQ(shown.back(), std::to_string(c.paid));
     EXPECT_EQ(rig.text(gp::kCredit), std::to_string(before + c.paid));
     EXPECT_EQ(rig.text(gp::kPrize), "0");
+    // One coin sound for the count-up: these wins are well above their stake, so it is the tier's run.
+    const auto& audio = rig.backend.recordedAudio();
     EXPECT_EQ(
-        rig.backend.recordedAudio().count(platform::headless::AudioAction::Play, rig.controller().collectCoins->id()),
-        1);
+        audio.played(rig.controller().collectCoins->id()).size() + audio.played(rig.controller().CoinRun->id()).size(),
+        1u);
   }
 }
 

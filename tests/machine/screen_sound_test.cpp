@@ -12,7 +12,7 @@ TEST(ScreenSound, LeavingTheMachineAtAnyStepOfAPresentationLeavesNothingPlaying)
   struct Case {
     double leaveAfter;
     const char* step;
-    bool spinLoop, coinLoop;  // which loop is playing when the machine is left
+    bool spinLoop, coins;  // which is sounding when the machine is left: the spin loop, the coin run
   };
   // A 150-credit line win at bet 1: reels from 0.4 s, the count-up from about 2.5 s.
   const Case cases[] = {
@@ -29,7 +29,7 @@ TEST(ScreenSound, LeavingTheMachineAtAnyStepOfAPresentationLeavesNothingPlaying)
     rig.backend.advance(c.leaveAfter);
     shell::GameManager& gm = rig.controller();
     ASSERT_EQ(gm.spinPlayer->isPlaying(), c.spinLoop) << c.step;
-    ASSERT_EQ(gm.collectCoins->isPlaying(), c.coinLoop) << c.step;
+    ASSERT_EQ(rig.backend.recordedAudio().played(gm.CoinRun->id()).size(), c.coins ? 1u : 0u) << c.step;
     rig.runtime().loadScreen(names::kPrizeList);  // a screen that plays nothing of its own
     rig.backend.step();
     rig.backend.advance(0.05);  // past the 30 ms fade

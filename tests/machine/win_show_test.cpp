@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "layout/win_banner.h"
 #include "machine/win_show.h"
 #include "machine/win_tier.h"
 #include "machine_rig.h"
+#include "shell/player_choices.h"
 
 namespace machine_test {
 namespace {
@@ -81,6 +84,51 @@ TEST(WinShow, ASpinsWinPlaysItsStingAtTheLastReelStopAndABannerFromBigUp) {
   }
 }
 
+TEST(WinShow, TheCountUpsCoinsFollowTheTierAndNotTheCredits) {
+  struct Case {
+    std::uint32_t lines, bet;
+    Rows rows;
+    bool quietReturns;
+    std::string loop;  // the count-up's coin loop on collectCoins, for as long as it counts
+    std::string run;   // or on CoinRun: a run that ends on its own, or the quiet tick
+  };
+  const Case cases[] = {
+      {20, 1, {"01234", "33301", "56789"}, false, "coinLoop", ""},    // returned: 7 on 20
+      {20, 1, {"01234", "33301", "56789"}, true, "", "softTick"},     // returned, counted quietly
+      {2, 1, {"01234", "33301", "56789"}, true, "", "coinRunWin"},    // win: 3.5 stakes
+      {1, 1, {"01234", "33301", "56789"}, false, "", "coinRunBig"},   // big: 7 stakes
+      {1, 10, {"01234", "33301", "56789"}, false, "", "coinRunBig"},  // ten times the credits, the same run
+      {1, 1, {"01234", "33333", "56789"}, false, "", "coinRunMega"},  // mega: 150 stakes
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lines << " lines, bet " << c.bet << (c.quietReturns ? ", quiet" : ""));
+    MachineRig rig;
+    if (c.quietReturns) rig.settings.setInt(shell::kQuietReturnsChoice.key, 1);
+    rig.start();
+    rig.setLines(c.lines);
+    rig.setBet(c.bet);
+    rig.spin(c.rows);
+    const shell::GameManager& gm = rig.controller();
+    ASSERT_TRUE(rig.backend.runUntil([&] { return rig.g().fastForward == 0; }, 10));
+    const auto& audio = rig.backend.recordedAudio();
+    EXPECT_EQ(audio.played(gm.collectCoins->id()), c.loop.empty() ? std::vector<std::string>{} : std::vector{c.loop});
+    EXPECT_EQ(audio.played(gm.CoinRun->id()), c.run.empty() ? std::vector<std::string>{} : std::vector{c.run});
+    if (c.run.starts_with("coinRun")) {
+      bool started = false;
+      int stopped = 0;
+      for (const auto& e : audio.events()) {
+        if (e.channel != gm.CoinRun->id()) continue;
+        started = started || e.action == AudioAction::OneShot;
+        stopped += started && e.action == AudioAction::Stop;
+      }
+      EXPECT_EQ(stopped, 0) << "the run plays out whole, however long the count-up was";
+    } else {
+      EXPECT_FALSE(gm.collectCoins->isPlaying()) << "the loop ends with the count";
+      EXPECT_FALSE(gm.CoinRun->isPlaying()) << "the tick ends with the count";
+    }
+  }
+}
+
 TEST(WinShow, APressEndsTheBannerWhereTheCountUpLeftTheLabelsAndTheSaveUntouched) {
   MachineRig rig;
   rig.start();
@@ -95,9 +143,14 @@ TEST(WinShow, APressEndsTheBannerWhereTheCountUpLeftTheLabelsAndTheSaveUntouched
   const std::int32_t saved = rig.settings.getInt("PCREDIT", -1);
   rig.backend.advance(0.5);
   EXPECT_NE(up->Counter->text, std::to_string(paid)) << "still rising half a second in";
+  const double pressed = rig.runtime().time();
   ASSERT_TRUE(rig.backend.press(std::string(layout::kWinBanner) + "/Shade"));  // on the reels
   EXPECT_EQ(banner(rig), nullptr) << "a press ends it at once";
   EXPECT_FALSE(rig.controller().WinSounds->isPlaying()) << "its jingle with it";
+  const auto& events = rig.backend.recordedAudio().events();
+  EXPECT_TRUE(std::any_of(events.begin(), events.end(), [&](const auto& e) {
+    return e.channel == rig.controller().CoinRun->id() && e.action == AudioAction::Stop && e.time >= pressed;
+  })) << "and the coins";
   EXPECT_EQ(rig.text(gp::kCredit), std::to_string(credit));
   EXPECT_EQ(rig.text(gp::kPaid), std::to_string(paid));
   EXPECT_EQ(rig.text(gp::kPrize), "0");

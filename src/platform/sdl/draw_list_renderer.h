@@ -32,6 +32,12 @@ class DrawListRenderer {
   // topmost one that covers it all (black where none does).
   void drawAreas(const DrawList& list, const Placement& placed, const std::vector<PixelBox>& areas);
   void endFrame();
+  // Frees the textures the last frame did not draw: after the first frame of a new screen,
+  // the last screen's pictures go at once instead of ageing out.
+  void keepOnlyLastFrame() {
+    sprites_.keepOnlyLastFrame();
+    texts_.keepOnlyLastFrame();
+  }
   // Takes pictures rasterised before this renderer existed.
   void adopt(SpriteCache::Rasterising pictures) { sprites_.adopt(std::move(pictures)); }
   // The renderer lost its textures (device reset on some systems): make them again as needed.

@@ -38,6 +38,11 @@ class FrameCache {
     std::erase_if(entries_, [&](const auto& e) { return e.second.lastFrame + keepFrames_ < frame_; });
   }
 
+  // Drops every entry the frame that has just ended did not use: what a screen no longer shows.
+  void keepOnlyLastFrame() {
+    std::erase_if(entries_, [&](const auto& e) { return e.second.lastFrame + 1 < frame_; });
+  }
+
   std::size_t size() const { return entries_.size(); }
   void clear() { entries_.clear(); }
 

@@ -6,6 +6,10 @@
 #include <cmath>
 #include <string_view>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/sdl/font_files.h"
 #include "platform/sdl/sdl_system.h"
 
@@ -178,9 +182,21 @@ void SdlBackend::present(const std::vector<PixelBox>& changed) {
     SDL_RenderPresent(renderer_.get());
 }
 
+void SdlBackend::freeLastScreen(std::string_view screen) {
+  const std::size_t before = drawer_->cachedSprites() + drawer_->cachedTexts();
+  drawer_->keepOnlyLastFrame();
+  const std::size_t kept = drawer_->cachedSprites() + drawer_->cachedTexts();
+#ifdef __GLIBC__
+  if (kept < before) malloc_trim(0);  // the freed pixels go back to the system, not only to the heap
+#endif
+  log_.line(fmt::format("{}: {} pictures and {} texts drawn, {} of the last screen's freed", screen,
+                        drawer_->cachedSprites(), drawer_->cachedTexts(), before - kept));
+}
+
 void SdlBackend::run(Runtime& runtime) {
   InputEvents events;
   std::uint64_t shownRevision = 0;
+  std::string shownScreen;
   double period = framePeriod();
   double last = secondsNow();
   double nextFrame = last;
@@ -223,7 +239,14 @@ void SdlBackend::run(Runtime& runtime) {
     const DrawList& list = runtime.drawList();
     if (!renderer_) openRenderer(list);
     if (visible_ && (redraw_ || list.revision != shownRevision)) {
-      present(frame_->draw(list, lostTextures_ || (redraw_ && frame_->presentsDamageOnly())));
+      // A new screen's first frame is drawn whole, so it touches every texture it shows and the
+      // last screen's are freed at once.
+      const bool newScreen = runtime.currentScreen() != shownScreen;
+      present(frame_->draw(list, newScreen || lostTextures_ || (redraw_ && frame_->presentsDamageOnly())));
+      if (newScreen) {
+        shownScreen = runtime.currentScreen();
+        freeLastScreen(shownScreen);
+      }
       shownRevision = list.revision;
       redraw_ = false;
       lostTextures_ = false;

@@ -63,6 +63,8 @@ class SdlBackend final : public Backend {
   void openRenderer(const DrawList& firstFrame);
   // Shows the frame just drawn: on the window's surface only the `changed` areas.
   void present(const std::vector<PixelBox>& changed);
+  // After a new screen's first frame: the textures it did not draw are the last screen's.
+  void freeLastScreen(std::string_view screen);
   void handleWindowEvent(const SDL_Event& event);
   PixelScale pixelScale() const;
   void toggleFullscreen();

@@ -60,6 +60,7 @@ class SpriteCache {
   // So a screen's first frame is not drawn one picture at a time.
   void prepare(const std::vector<DrawItem>& items) { adopt(rasterise(items, sizing_, store_, this)); }
   void endFrame() { cache_.endFrame(); }
+  void keepOnlyLastFrame() { cache_.keepOnlyLastFrame(); }
   void clear() { cache_.clear(); }
   std::size_t size() const { return cache_.size(); }
 

@@ -27,6 +27,7 @@ class TextCache {
   // nullptr when there is nothing to draw (empty text) or SDL_ttf failed.
   const TextTexture* get(const TextItem& item);
   void endFrame() { cache_.endFrame(); }
+  void keepOnlyLastFrame() { cache_.keepOnlyLastFrame(); }
   void clear() { cache_.clear(); }
   std::size_t size() const { return cache_.size(); }
 

@@ -172,6 +172,26 @@ TEST_F(KeptFrameTest, CachesCountFramesNotTheAreasAFrameRedraws) {
   EXPECT_EQ(drawer_.cachedSprites(), 1u) << "the ball's raster was dropped";
 }
 
+// A screen left behind: its pictures and texts are freed after the next screen's first frame,
+// the ones both screens draw are kept.
+TEST_F(KeptFrameTest, AfterANewScreensFirstFrameOnlyWhatItDrewStaysCached) {
+  const SpriteRef ball = svg("ball", "#e0c020"), sun = svg("sun", "#f08020"), leaf = svg("leaf", "#20a040");
+  KeptFrame kept(renderer_.get(), drawer_, KeptFrame::Keeper::Output);
+  kept.draw(listOf({SpriteItem{ball, {10, 10, 40, 40}}, SpriteItem{leaf, {60, 10, 40, 40}},
+                    text("Menu", {10, 100, 120, 30})}),
+            true);
+  ASSERT_EQ(drawer_.cachedSprites(), 2u);
+  ASSERT_EQ(drawer_.cachedTexts(), 1u);
+  kept.draw(listOf({SpriteItem{sun, {10, 10, 40, 40}}, SpriteItem{leaf, {60, 60, 40, 40}}}), true);
+  EXPECT_EQ(drawer_.cachedSprites(), 3u) << "without being told, the last screen's pictures linger";
+  drawer_.keepOnlyLastFrame();
+  EXPECT_EQ(drawer_.cachedSprites(), 2u) << "the sun and the leaf";
+  EXPECT_EQ(drawer_.cachedTexts(), 0u);
+  const std::vector<Uint32> before = kept.pixels();
+  kept.draw(listOf({SpriteItem{sun, {10, 10, 40, 40}}, SpriteItem{leaf, {60, 60, 40, 40}}}), true);
+  EXPECT_EQ(differences(before, kept.pixels()), "") << "what stays is drawn the same";
+}
+
 // Where the output keeps its pixels, only what changed is drawn and given back to present.
 TEST_F(KeptFrameTest, OnAnOutputThatKeepsItsPixelsOnlyTheChangedAreasAreDrawn) {
   const RectItem backdrop{{0, 0, kWidth, kHeight}, Color{0.1f, 0.3f, 0.6f, 1}};

@@ -1,0 +1,65 @@
+#include "machine/count_up_coins.h"
+
+#include "machine/win_show.h"
+#include "names/names.h"
+#include "platform/runtime.h"
+#include "shell/game_manager.h"
+
+namespace machine {
+namespace {
+
+platform::AudioClipRef runFor(const shell::GameManager& gm, WinTier tier) {
+  switch (tier) {
+    case WinTier::kWin:
+      return gm.coinRunWin;
+    case WinTier::kBig:
+      return gm.coinRunBig;
+    case WinTier::kHuge:
+      return gm.coinRunHuge;
+    case WinTier::kMega:
+      return gm.coinRunMega;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+void CountUpCoins::start() {
+  gm_ = runtime().findComponent<shell::GameManager>(names::kController);
+  choices_.emplace(runtime().settings(), runtime().log());
+}
+
+void CountUpCoins::Started(const engine::Slot& slot, std::uint64_t won) {
+  if (!gm_) return;
+  stop();
+  tier_ = winTier(won, totalStake(slot));
+  if (tier_ >= WinTier::kWin) {
+    if (gm_->CoinRun) gm_->CoinRun->playOneShot(runFor(*gm_, tier_));
+    pouring_ = true;
+  } else if (choices_ && choices_->isOn(shell::kQuietReturnsChoice) && gm_->CoinRun) {
+    gm_->CoinRun->clip = gm_->softTick;
+    gm_->CoinRun->play();
+  } else if (gm_->collectCoins) {
+    gm_->collectCoins->play();
+  }
+}
+
+void CountUpCoins::Ended() {
+  // A run ends on its own; what follows the count-up stops with it.
+  if (!gm_ || tier_ >= WinTier::kWin) return;
+  if (gm_->collectCoins) gm_->collectCoins->stop();
+  if (gm_->CoinRun) gm_->CoinRun->stop();
+}
+
+void CountUpCoins::tick(float) {
+  const platform::Runtime& rt = runtime();
+  if (rt.pointer().pressed || rt.keyPressed(platform::Key::Space) || rt.keyPressed(platform::Key::Enter)) stop();
+}
+
+void CountUpCoins::stop() {
+  pouring_ = false;
+  if (gm_ && gm_->CoinRun) gm_->CoinRun->stop();
+}
+
+}  // namespace machine

@@ -1,0 +1,46 @@
+#pragma once
+// The coins a count-up plays, by the win's size (win_tier.h) and not by the credits
+// counted: a returned stake keeps the count-up's own coin loop for as long as it
+// counts (or a soft tick, when the player asks for quiet returns); a win and above
+// pour a run of coins whose length and density grow with the tier, which a press,
+// Space or Enter ends as it ends the banner.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "machine/win_tier.h"
+#include "platform/component.h"
+#include "shell/player_choices.h"
+
+namespace engine {
+class Slot;
+}
+namespace shell {
+class GameManager;
+}
+
+namespace machine {
+
+class CountUpCoins : public platform::Component {
+ public:
+  void Started(const engine::Slot& slot, std::uint64_t won);
+  void Ended();
+
+  std::string_view typeName() const override { return "CountUpCoins"; }
+  bool needsTick() const override { return pouring_; }
+
+ protected:
+  void start() override;
+  void tick(float dt) override;
+
+ private:
+  void stop();
+
+  shell::GameManager* gm_ = nullptr;
+  std::optional<shell::ChoiceStore> choices_;
+  WinTier tier_ = WinTier::kNone;
+  bool pouring_ = false;
+};
+
+}  // namespace machine
