@@ -51,6 +51,7 @@ void KeyboardFocus::focusOn(Button* button) {
   focused_ = button;
 }
 void KeyboardFocus::setBackControl(Button* button) { back_ = button; }
+void KeyboardFocus::setSpaceControl(Button* button) { space_ = button; }
 Button* KeyboardFocus::backControl() const { return back_.get(); }
 
 const SceneObject* KeyboardFocus::scopeRoot() const {
@@ -153,8 +154,11 @@ bool KeyboardFocus::handleKey(Key key) {
         moveToward(dx, dy);
       }
       return true;
-    case Key::Enter:
     case Key::Space:
+      // Used up even when its control cannot take the press now: Space never falls to another.
+      if (Button* own = space_.get(); own && inScope(*own)) return !focusable(*own) || own->click();
+      [[fallthrough]];
+    case Key::Enter:
       if (Button* button = current()) return button->click();
       return false;
     case Key::Back: {
