@@ -19,6 +19,7 @@
 #include "machine/bad_luck_win.h"
 #include "machine/g_manager.h"
 #include "machine/manager.h"
+#include "machine/speed_toggle.h"
 #include "machine/win_show.h"
 #include "names/names.h"
 #include "platform/animator.h"
@@ -223,6 +224,16 @@ void addBlackCatWin(platform::SceneObject& fit, machine::gManager& g, const Asse
   g.badLuckWin = cat.object();
 }
 
+// In the gap left of the prize plate under the spin control.
+static_assert(hangsFrom(gp::kSpeedToggle, gp::kBetObjects));
+void addSpeedToggle(platform::SceneObject& controls, const Assets& assets) {
+  const auto sprites = assets.sprites.array("SpeedSprites");
+  auto& button = addButton(controls, nameOf(gp::kSpeedToggle), sprites.front(), fromTopLeft(310, 433));
+  auto& toggle = button.object().add<machine::SpeedToggle>();
+  std::copy_n(sprites.begin(), std::min(sprites.size(), toggle.sprites.size()), toggle.sprites.begin());
+  button.addClickHandler([&toggle] { toggle.OnClick(); });
+}
+
 // Console and corners: the plates with the numbers and every control.
 void addConsole(platform::SceneObject& fit, machine::gManager& g, const Assets& assets) {
   constexpr float kPlateRow = 368, kButtonRow = 420;
@@ -258,6 +269,7 @@ void addConsole(platform::SceneObject& fit, machine::gManager& g, const Assets& 
   fit.runtime().focus().setBackControl(&back);
   addButton(controls, nameOf(gp::kPrizeListButton), assets.sprites.sprite("PrizeListButton"), fromTopLeft(728, 36))
       .addClickHandler([&g] { g.OnPrizeSceneClick(); });
+  addSpeedToggle(controls, assets);
 }
 
 // So that nobody takes a designer's variant for the real game.

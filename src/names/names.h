@@ -83,6 +83,7 @@ inline constexpr std::string_view kBadLuck = "Canvas/Fit/BadLuck";          // "
 inline constexpr std::string_view kBadLuckPrizes[3] = {
     "Canvas/Fit/BadLuck/Prize0/Value", "Canvas/Fit/BadLuck/Prize1/Value", "Canvas/Fit/BadLuck/Prize2/Value"};
 inline constexpr std::string_view kBlackCatWin = "Canvas/Fit/BlackCatWin";
+inline constexpr std::string_view kSpeedToggle = "Canvas/Fit/BetObjects/Speed";
 }  // namespace gameplay
 
 // The pick bonus screens: their roots, and in their fitted group (kFit) the parents of

@@ -208,5 +208,37 @@ TEST(SpinSpeed, AFastStopOfTheReelsDoesNotSkipTheCountUp) {
   EXPECT_EQ(static_cast<std::int64_t>(shown.size()), machine::countUpSteps(150) + 2) << "empty, 0, then each step";
 }
 
+TEST(SpinSpeed, TheToggleCyclesNormalQuickTurboSavesEachAndTheKeyboardReachesIt) {
+  MachineRig rig;
+  rig.settings.setInt(shell::kSpinSpeedChoice.key, 7);  // not a speed: normal, logged
+  rig.start();
+  const auto& toggle = rig.object(gp::kSpeedToggle);
+  const auto sprite = [&] { return toggle.get<platform::Image>()->sprite->name; };
+  EXPECT_EQ(sprite(), "SpeedNormal");
+  EXPECT_EQ(rig.logCount("Setting x.play.speed holds 7, not one of its choices; using 0"), 1);
+
+  const std::pair<std::int32_t, const char*> cycle[] = {{1, "SpeedQuick"}, {2, "SpeedTurbo"}, {0, "SpeedNormal"}};
+  for (const auto& [saved, shown] : cycle) {
+    ASSERT_TRUE(rig.backend.press(gp::kSpeedToggle));
+    EXPECT_EQ(rig.settings.getInt(shell::kSpinSpeedChoice.key, -1), saved);
+    EXPECT_EQ(sprite(), shown);
+  }
+
+  // From the spin control, Tab walks to the toggle; Enter presses it, Space still spins.
+  auto* button = toggle.get<platform::Button>();
+  for (int tab = 0; tab < 10 && rig.runtime().focus().current() != button; ++tab)
+    rig.backend.pressKey(platform::Key::Tab);
+  ASSERT_EQ(rig.runtime().focus().current(), button);
+  rig.backend.pressKey(platform::Key::Enter);
+  EXPECT_EQ(sprite(), "SpeedQuick");
+  rig.queueGrid(kLosing);
+  rig.backend.pressKey(platform::Key::Space);
+  EXPECT_EQ(rig.slot().hands, 1u);
+  EXPECT_EQ(sprite(), "SpeedQuick");
+  const double pressed = rig.runtime().time();
+  ASSERT_TRUE(rig.finishPresentation());
+  EXPECT_LE(rig.runtime().time() - pressed, 1.3) << "the spin ran at the speed shown";
+}
+
 }  // namespace
 }  // namespace machine_test
