@@ -169,7 +169,7 @@ platform::Routine gManager::payAndCountUp(bool spin) {
   fastForward = kPresenting;
   co_await waitUnlessSkipped(pace_.wait(kPaymentShownSeconds));
 
-  if (gm->collectCoins) gm->collectCoins->play();
+  if (gm->collectCoins && fastForward != kFastStop) gm->collectCoins->play();
   if (paidText && paidText->text.empty()) showCount(paidText, 0);
   co_await countUp(paid);
   if (gm->collectCoins) gm->collectCoins->stop();
@@ -222,6 +222,7 @@ void gManager::endPresentation(bool spin) {
 
 platform::Routine gManager::waitUnlessSkipped(double seconds) {
   // Ends on the frame a plain wait would, unless a press comes first.
+  if (fastForward == kFastStop) co_return;
   const double end = runtime().time() + seconds;
   do {
     co_await platform::nextFrame();

@@ -164,20 +164,24 @@ TEST(SpinSpeed, EveryPaymentsStepsFitTheLimitOfItsSpeed) {
   EXPECT_EQ(machine::countUpSteps(0), 0);
 }
 
-TEST(SpinSpeed, APressDuringTheCountUpPutsTheLabelsAtTheirEndAtOnce) {
-  for (const SpinSpeed speed : {SpinSpeed::kNormal, SpinSpeed::kQuick}) {
-    SCOPED_TRACE(speedName(speed));
+TEST(SpinSpeed, APressDuringThePaymentPutsTheLabelsAtTheirEndAtOnce) {
+  struct Case {
+    SpinSpeed speed;
+    bool countingUp;  // pressed once the paid label moves, or while the prize is shown before it
+  };
+  const Case cases[] = {{SpinSpeed::kNormal, true}, {SpinSpeed::kQuick, true}, {SpinSpeed::kNormal, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(speedName(c.speed) + (c.countingUp ? ", counting up" : ", before the count-up"));
     MachineRig rig;
-    setSpeed(rig, speed);
+    setSpeed(rig, c.speed);
     rig.start();
     spinBigPayment(rig);
     const std::uint32_t paid = kBigPaid;
     const std::int32_t saved = rig.settings.getInt("PCREDIT", -1);
-    // Into the count-up: the paid label has begun to move.
     ASSERT_TRUE(rig.backend.runUntil(
         [&] {
           const std::string shown = rig.text(gp::kPaid);
-          return !shown.empty() && shown != "0";
+          return c.countingUp ? !shown.empty() && shown != "0" : rig.logCount("Paying Bonus Amount") == 1;
         },
         5));
     ASSERT_NE(rig.text(gp::kPaid), std::to_string(paid));
@@ -189,6 +193,10 @@ TEST(SpinSpeed, APressDuringTheCountUpPutsTheLabelsAtTheirEndAtOnce) {
     EXPECT_EQ(rig.text(gp::kCredit), std::to_string(rig.slot().getCredit()));
     ASSERT_TRUE(rig.finishPresentation(1));
     EXPECT_EQ(rig.settings.getInt("PCREDIT", -1), saved) << "the saved credit is the engine's, press or not";
+    EXPECT_EQ(
+        rig.backend.recordedAudio().count(platform::headless::AudioAction::Play, rig.controller().collectCoins->id()),
+        c.countingUp ? 1 : 0)
+        << "no coin loop for a payment skipped before it counts";
   }
 }
 
