@@ -99,6 +99,31 @@ TEST(SpinSpeed, ALosingSpinIsShorterAtQuickAndTurboAndTurboLandsTheReelsTogether
   }
 }
 
+TEST(SpinSpeed, AWinningSpinIsShorterAtEachSpeedAndWithinTheSpinsAndPaymentsLimits) {
+  struct Case {
+    SpinSpeed speed;
+    double longest;  // the losing spin's limit and the payment's
+  };
+  const Case cases[] = {{SpinSpeed::kNormal, 0}, {SpinSpeed::kQuick, 1.3 + 1.0}, {SpinSpeed::kTurbo, 0.6 + 0.5}};
+  double slower = 1e9;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(speedName(c.speed));
+    MachineRig rig;
+    setSpeed(rig, c.speed);
+    rig.start();
+    rig.setLines(1);
+    rig.spin({"01234", "33301", "56789"});  // 7 on one line
+    const double pressed = rig.runtime().time();
+    ASSERT_TRUE(rig.finishPresentation());
+    const double took = rig.runtime().time() - pressed;
+    recordSeconds("smallWin", c.speed, took);
+    if (c.longest > 0) EXPECT_LE(took, c.longest);
+    EXPECT_LT(took, slower);
+    slower = took;
+    EXPECT_EQ(rig.text(gp::kPaid), "7");
+  }
+}
+
 TEST(SpinSpeed, AChangeOfSpeedAppliesFromTheNextSpin) {
   MachineRig rig;
   rig.start();
