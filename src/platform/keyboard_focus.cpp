@@ -155,8 +155,9 @@ bool KeyboardFocus::handleKey(Key key) {
       }
       return true;
     case Key::Space:
-      // Used up even when its control cannot take the press now: Space never falls to another.
-      if (Button* own = space_.get(); own && inScope(*own)) return !focusable(*own) || own->click();
+      // When its control cannot take the press now, Space reaches the game as a key (a round
+      // over the machine hands back on it), never another control.
+      if (Button* own = space_.get(); own && inScope(*own)) return focusable(*own) && own->click();
       [[fallthrough]];
     case Key::Enter:
       if (Button* button = current()) return button->click();

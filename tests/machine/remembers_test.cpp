@@ -75,6 +75,23 @@ TEST(MachineRemembers, SpaceSpinsWhateverHasTheFocusAndEnterPressesTheFocusedCon
   EXPECT_EQ(rig.slot().getBet(), 10u) << "Enter pressed the focused control";
 }
 
+// Over the machine, a round has Space for its own controls and its hand-back, as Enter.
+TEST(MachineRemembers, SpaceInARoundOverTheMachinePicksAndHandsBackAsEnterDoes) {
+  std::vector<std::int32_t> credits;
+  for (const platform::Key pick : {platform::Key::Enter, platform::Key::Space}) {
+    game::HeadlessGameOptions options;
+    options.seed = 7;  // brings rounds of every kind within 60 spins
+    game::HeadlessGame game(test_support::testAssets(), options);
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(test_support::playSpinsByKey(game, 60, pick));
+    EXPECT_GT(game.slot().countBonus1 + game.slot().countBonus2 + game.slot().countBonus4 + game.slot().countBonus5 +
+                  game.slot().countBonus6,
+              0);
+    credits.push_back(game.backend().settings().getInt("PCREDIT", -1));
+  }
+  EXPECT_EQ(credits[1], credits[0]);
+}
+
 TEST(MachineRemembers, TheSameSeedGivesTheSameGameAtEverySpeed) {
   struct Result {
     std::int32_t savedCredit;

@@ -113,6 +113,7 @@ TEST(KeyboardFocus, SpacePressesItsOwnControlWhileItsScreenHasTheScope) {
   s.a->interactable = false;
   s.backend.pressKey(Key::Space);
   EXPECT_EQ(s.clicks.size(), 2u) << "Space never falls to the focused control";
+  EXPECT_TRUE(s.rt().keyPressed(Key::Space)) << "it reaches the game as a key";
 
   s.a->interactable = true;
   SceneObject& overlay = s.rt().createObject("Overlay");

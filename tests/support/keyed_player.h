@@ -12,8 +12,9 @@
 namespace test_support {
 
 // Plays `spins` spins from the main menu on the machine screen of a started game and
-// waits out the last presentation; false (with a test failure) when the game got stuck.
-inline bool playSpinsByKey(game::HeadlessGame& game, int spins) {
+// waits out the last presentation, picking in the rounds with `pick`; false (with a test
+// failure) when the game got stuck.
+inline bool playSpinsByKey(game::HeadlessGame& game, int spins, platform::Key pick = platform::Key::Enter) {
   game.runtime().loadScreen(names::kGameplay);
   if (!game.runUntilScreen(names::kGameplay)) {
     ADD_FAILURE() << "the machine screen never came up";
@@ -32,7 +33,7 @@ inline bool playSpinsByKey(game::HeadlessGame& game, int spins) {
       game.runtime().ads().closeOverlay();
     } else if (manager->currentBonus) {
       // Enter picks the focused choice or hands a finished round back; Tab moves on to the next choice.
-      backend.pressKey(++keys % 2 == 0 ? platform::Key::Tab : platform::Key::Enter);
+      backend.pressKey(++keys % 2 == 0 ? platform::Key::Tab : pick);
     } else if (g->fastForward == machine::gManager::kNotPresenting && pressed < spins) {
       if (!backend.press(names::gameplay::kSpin)) {
         ADD_FAILURE() << "no spin control after " << pressed << " spins";
