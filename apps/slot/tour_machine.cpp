@@ -1,5 +1,5 @@
 // The screen tour's stages of the machine screen: at rest, reels running, a win with
-// its lines and flashing cells, the count-up, the line control and the cat lamps.
+// its lines and flashing cells, the count-up, the line control, the speed toggle and the cat lamps.
 
 #include <fmt/format.h>
 
@@ -99,6 +99,17 @@ void lineStages(Tour& tour) {
   }
 }
 
+// The speed toggle pressed on to turbo, and focused as a keyboard player leaves it.
+void speedStage(Tour& tour) {
+  game::HeadlessGame& game = tour.restart();
+  enterMachine(game);
+  for (int press = 0; press < 2; ++press) game.backend().press(gp::kSpeedToggle);
+  if (auto* toggle = game.runtime().findComponent<platform::Button>(gp::kSpeedToggle))
+    game.runtime().focus().set(toggle);
+  game.backend().step();
+  tour.shoot("Gameplay-turbo");
+}
+
 }  // namespace
 
 void machineTour(Tour& tour) {
@@ -132,6 +143,7 @@ void machineTour(Tour& tour) {
   presentationOver(game);
 
   lineStages(tour);
+  speedStage(tour);
   bannerStages(tour);
 
   game::HeadlessGameOptions badLuck;

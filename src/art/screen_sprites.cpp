@@ -4,6 +4,7 @@
 #include "art/menu_sprites.h"
 #include "art/payline_sprites.h"
 #include "art/paytable_sprites.h"
+#include "art/speed_sprites.h"
 #include "art/ui_sprites.h"
 
 namespace art {
@@ -12,6 +13,7 @@ void addScreenSprites(SpriteCatalogue& catalogue, const std::filesystem::path& a
                       const engine::MathTables& tables) {
   addBackgroundSprites(catalogue, assets);
   addUiSprites(catalogue, assets);
+  addSpeedSprites(catalogue);
   addPaylineSprites(catalogue);
   addMenuSprites(catalogue, assets);
   addPaytableSprites(catalogue, assets, tables);

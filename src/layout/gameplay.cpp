@@ -20,6 +20,7 @@
 #include "machine/count_up_coins.h"
 #include "machine/g_manager.h"
 #include "machine/manager.h"
+#include "machine/speed_toggle.h"
 #include "machine/win_show.h"
 #include "names/names.h"
 #include "platform/animator.h"
@@ -225,6 +226,16 @@ void addBlackCatWin(platform::SceneObject& fit, machine::gManager& g, const Asse
   g.badLuckWin = cat.object();
 }
 
+// In the gap left of the prize plate under the spin control.
+static_assert(hangsFrom(gp::kSpeedToggle, gp::kBetObjects));
+void addSpeedToggle(platform::SceneObject& controls, const Assets& assets) {
+  const auto sprites = assets.sprites.array("SpeedSprites");
+  auto& button = addButton(controls, nameOf(gp::kSpeedToggle), sprites.front(), fromTopLeft(310, 433));
+  auto& toggle = button.object().add<machine::SpeedToggle>();
+  std::copy_n(sprites.begin(), std::min(sprites.size(), toggle.sprites.size()), toggle.sprites.begin());
+  button.addClickHandler([&toggle] { toggle.OnClick(); });
+}
+
 // Console and corners: the plates with the numbers and every control.
 void addConsole(platform::SceneObject& fit, machine::gManager& g, const Assets& assets) {
   constexpr float kPlateRow = 368, kButtonRow = 420;
@@ -266,6 +277,7 @@ void addConsole(platform::SceneObject& fit, machine::gManager& g, const Assets& 
       addButton(controls, nameOf(gp::kSettingsButton), assets.sprites.sprite("SettingsButton"), fromTopLeft(693, 36));
   gear.addClickHandler([&rt = fit.runtime()] { shell::openSettings(rt); });
   for (platform::Button* corner : {&prizes, &gear}) corner->object().scale = {0.7f, 0.7f};
+  addSpeedToggle(controls, assets);
 }
 
 // So that nobody takes a designer's variant for the real game.

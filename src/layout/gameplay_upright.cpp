@@ -82,6 +82,8 @@ Places uprightPlaces(float height) {
     put(inFit(gp::kLineButton), s.at(-controlX, bottom - kControlHeight * control / 2), control);
     put(inFit(gp::kBetButton), s.at(0, bottom - kControlHeight * control / 2), control);
     put(inFit(gp::kMaxBet), s.at(controlX, bottom - kControlHeight * control / 2), control);
+    // The speed toggle in the room left of the big spin control.
+    put(inFit(gp::kSpeedToggle), s.at(-(kHalf + 60 * spin) / 2, bottom + 8 + kSpinHeight * spin / 2), 1.8f);
     bottom -= kControlHeight * control + 6;
   } else {
     constexpr float spin = 1.25f, control = 1.0f;
@@ -109,6 +111,8 @@ Places uprightPlaces(float height) {
   put(plateOf(gp::kCredit), s.at(-creditX, creditY), credit);
   put(plateOf(gp::kPaid), s.at(0, creditY), credit);
   put(plateOf(gp::kPrize), s.at(creditX, creditY), credit);
+  // A short window has no room beside the spin control: the toggle goes left of the credit row.
+  if (!tall) put(inFit(gp::kSpeedToggle), s.at(-kHalf + kMargin + 23, creditY), 1.0f);
   bottom -= kPlateHeight * credit + 4;
 
   // The reels on the credit row, and the bays side by side in what is left above them,

@@ -4,6 +4,7 @@
 #include "names/names.h"
 #include "platform/runtime.h"
 #include "shell/game_manager.h"
+#include "shell/player_choices.h"
 
 namespace machine {
 namespace {
@@ -25,10 +26,7 @@ platform::AudioClipRef runFor(const shell::GameManager& gm, WinTier tier) {
 
 }  // namespace
 
-void CountUpCoins::start() {
-  gm_ = runtime().findComponent<shell::GameManager>(names::kController);
-  choices_.emplace(runtime().settings(), runtime().log());
-}
+void CountUpCoins::start() { gm_ = runtime().findComponent<shell::GameManager>(names::kController); }
 
 void CountUpCoins::Started(const engine::Slot& slot, std::uint64_t won) {
   if (!gm_) return;
@@ -37,7 +35,7 @@ void CountUpCoins::Started(const engine::Slot& slot, std::uint64_t won) {
   if (tier_ >= WinTier::kWin) {
     if (gm_->CoinRun) gm_->CoinRun->playOneShot(runFor(*gm_, tier_));
     pouring_ = true;
-  } else if (choices_ && choices_->isOn(shell::kQuietReturnsChoice) && gm_->CoinRun) {
+  } else if (gm_->Choices().isOn(shell::kQuietReturnsChoice) && gm_->CoinRun) {
     gm_->CoinRun->clip = gm_->softTick;
     gm_->CoinRun->play();
   } else if (gm_->collectCoins) {

@@ -6,12 +6,10 @@
 // Space or Enter ends as it ends the banner.
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "machine/win_tier.h"
 #include "platform/component.h"
-#include "shell/player_choices.h"
 
 namespace engine {
 class Slot;
@@ -38,7 +36,6 @@ class CountUpCoins : public platform::Component {
   void stop();
 
   shell::GameManager* gm_ = nullptr;
-  std::optional<shell::ChoiceStore> choices_;
   WinTier tier_ = WinTier::kNone;
   bool pouring_ = false;
 };

@@ -34,12 +34,14 @@ void gManager::start() {
     runtime().log().line(describe(*this) + ": no controller or bridge; the machine screen does nothing");
     return;
   }
-  // Enter and Space press the focused control: the spin first, so the fast stop is a key away.
+  // Enter presses the focused control, the spin first; Space always spins, stops or skips.
   runtime().focus().set(SpinButton.get());
+  runtime().focus().setSpaceControl(SpinButton.get());
   startRoutine(Begin());
   gm->HideBanner();
   UpdateSenaText(false);
   ShowStartingIcons();
+  restoreLinesAndBet();
   ShowBadLuckValues();
   // The leafs and jackpot plates show the bet the machine opens with, not only after a change.
   UpdateLeafs();
@@ -74,6 +76,20 @@ void gManager::ShowStartingIcons() {
     const Sprites& sprites = row == 0 ? UpperSprites : row == 1 ? MidSprites : DownSprites;
     if (platform::Image* image = cellImage(cell)) showSprite(*image, spriteAt(sprites, icon));
   }
+}
+
+void gManager::restoreLinesAndBet() {
+  // The engine takes them only between rounds: a round brought back keeps the bet it was won at.
+  shell::ChoiceStore& choices = gm->Choices();
+  const std::int32_t lines = choices.read(shell::kLinesChoice);
+  for (int turn = 0; turn < kLines && static_cast<std::int32_t>(slot_->getLines()) != lines; ++turn) slot_->lineUp();
+  slot_->setBet(static_cast<std::uint16_t>(choices.read(shell::kBetChoice)));
+}
+
+void gManager::rememberLinesAndBet() {
+  shell::ChoiceStore& choices = gm->Choices();
+  choices.write(shell::kLinesChoice, static_cast<std::int32_t>(slot_->getLines()));
+  choices.write(shell::kBetChoice, static_cast<std::int32_t>(slot_->getBet()));
 }
 
 void gManager::UpdateTexts() {
@@ -144,6 +160,7 @@ void gManager::IncreaseBetLines() {
   UpdateBadLuck(false);
   gm->PlayLineIncreased();
   slot_->lineUp();
+  rememberLinesAndBet();
   setText(BetLinesText, std::to_string(slot_->getLines()));
   setText(BetMultiplier, std::to_string(slot_->getBet()));
   setText(BetAmountText, std::to_string(slot_->getBetPrice()));
@@ -167,6 +184,7 @@ void gManager::IncreaseBetValue() {
   if (!slot_) return;
   gm->PlayBetIncreased();
   slot_->betUp();
+  rememberLinesAndBet();
   setText(BetAmountText, std::to_string(slot_->getBetPrice()));
   setText(BetMultiplier, std::to_string(slot_->getBet()));
   setText(BetText, std::to_string(slot_->getBet()));

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "engine/slot.h"
+#include "machine/ad_cadence.h"
+#include "machine/spin_pace.h"
 #include "machine/sprites.h"
 #include "platform/button.h"
 #include "platform/component.h"
@@ -80,10 +82,12 @@ class gManager : public platform::Component {
   std::int32_t fastForward = 0;
   static constexpr std::int32_t kNotPresenting = 0;
   static constexpr std::int32_t kPresenting = 1;
-  static constexpr std::int32_t kFastStop = 2;  // the spin control was pressed again: the reels stop at once
+  // The spin control was pressed again: the reels stop at once, or a count-up under way jumps to its end.
+  static constexpr std::int32_t kFastStop = 2;
   float lineDisplay = 0;
   bool lineDisplayDisableBool = false;
-  std::int32_t ad = 0;
+  // When the interstitial advert is asked for and shown; its spacing applies at quick and turbo.
+  AdCadence adCadence;
 
   void OnBetClick();
   void IncreaseBetLines();
@@ -109,6 +113,9 @@ class gManager : public platform::Component {
   enum class Presentation { kSpin, kStrandedBonus };
 
   void ShowStartingIcons();
+  // The lines and bet the player left the machine with, kept across launches.
+  void restoreLinesAndBet();
+  void rememberLinesAndBet();
   void UpdateLeafs();
   void UpdateSenaText(bool use);
   void ShowBadLuckValues();
@@ -128,12 +135,15 @@ class gManager : public platform::Component {
   platform::Routine playAwardsAndRounds(bool spin);
   platform::Routine payAndCountUp(bool spin);
   platform::Routine countUp(std::uint32_t paid);
+  // A wait that a press on the spin control cuts short.
+  platform::Routine waitUnlessSkipped(double seconds);
   void endPresentation(bool spin);
   platform::Routine PlayFlashing();
   platform::Routine simulator();
 
   engine::Slot* slot_ = nullptr;
   platform::RoutineId flashing_;
+  SpinPace pace_;  // read from the player's spin speed as each presentation starts
 };
 
 }  // namespace machine

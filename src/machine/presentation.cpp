@@ -52,12 +52,14 @@ void gManager::OnBetClick() {
   }
   for (int cell = 0; cell < kCells; ++cell)
     if (platform::Image* image = cellImage(cell)) image->setEnabled(false);
+  adCadence.spinStarted(runtime().time());
   startRoutine(hi(Presentation::kSpin));
   fastForward = kPresenting;
 }
 
 platform::Routine gManager::hi(Presentation from) {
   const bool spin = from == Presentation::kSpin;
+  pace_ = spinPace(static_cast<shell::SpinSpeed>(gm->Choices().read(shell::kSpinSpeedChoice)));
   setControlsInteractable(false);
   if (spin) {
     co_await startSpin();
@@ -81,16 +83,17 @@ platform::Routine gManager::startSpin() {
   if (paidText) paidText->text.clear();
   showCount(prizePlate, 0);
   gm->PlayStartSpinning();
-  co_await platform::wait(0.2);
+  co_await platform::wait(pace_.wait(0.2));
 
   const engine::SlotData& data = slot_->getData();
   const std::int64_t beforeWins =
       std::int64_t{data.credit} - data.slotPrize - slot_->getSenaPrize() - jackpot12(*slot_) - slot_->getBadLuckPrize();
   showCount(CreditPlate, static_cast<std::uint64_t>(std::max<std::int64_t>(beforeWins, 0)));
-  co_await platform::wait(0.2);
+  co_await platform::wait(pace_.wait(0.2));
 }
 
-// Stops the reels left to right, noting the winning cells for the flashing; a fast stop skips the pauses.
+// Stops the reels left to right, noting the winning cells for the flashing; a fast stop skips the pauses,
+// and at turbo the five land together.
 platform::Routine gManager::stopReels() {
   for (int reel = 0; reel < kReels; ++reel) {
     for (int row = 0; row < engine::kRows; ++row) {
@@ -110,7 +113,8 @@ platform::Routine gManager::stopReels() {
     if (auto* show = object().get<WinShow>(); show && reel == kReels - 1)
       show->ReelsStopped(*slot_, std::uint64_t{slot_->getSlotPrize()} + slot_->getBadLuckPrize() +
                                      slot_->getSenaPrize() + jackpot12(*slot_));
-    if (fastForward != kFastStop) co_await platform::wait(0.15);
+    const bool landsWithTheNext = pace_.reelsTogether && reel < kReels - 1;
+    if (fastForward != kFastStop && !landsWithTheNext) co_await platform::wait(pace_.wait(0.15));
   }
   for (const auto& reel : BackReels)
     if (reel) reel->hide();
@@ -123,21 +127,21 @@ platform::Routine gManager::showWins() {
   // One flashing routine at a time: the last spin's may still be in one of its waits.
   stopRoutine(flashing_);
   flashing_ = startRoutine(PlayFlashing());
-  co_await platform::wait(0.1);
+  co_await platform::wait(pace_.wait(0.1));
 
   log.line("Playing Paid Animation");
   UpdateBadLuck(true);
   paidAmount = static_cast<std::int32_t>(slot_->getSlotPrize() + slot_->getBadLuckPrize());
   showCount(prizePlate, static_cast<std::uint64_t>(paidAmount));
-  co_await platform::wait(0.1);
+  co_await platform::wait(pace_.wait(0.1));
 
   log.line("Playing Lines");
   UpdateSenaText(true);
   const std::uint32_t lineMask = slot_->getLinePrizeMask();
   for (int j = 0; j < kLines; ++j)
     showLine(j, ((lineMask >> j) & 1u) != 0 && static_cast<std::uint32_t>(j) < slot_->getLines());
-  co_await platform::wait(0.5);
-  co_await platform::wait(0.1);
+  co_await platform::wait(pace_.wait(0.5));
+  co_await platform::wait(pace_.wait(0.1));
 }
 
 // A spin's sena or jackpot award, then the bonus round its state asks for, each waited out to its hand-back.
@@ -146,13 +150,13 @@ platform::Routine gManager::playAwardsAndRounds(bool spin) {
     runtime().log().line("Playing Bonuses");
     m->CreateAward(slot_->getSenaPrize(), jackpot12(*slot_));
   }
-  while (awardingSena || awardingJackpot) co_await platform::wait(0.5);
+  while (awardingSena || awardingJackpot) co_await platform::wait(pace_.wait(0.5));
   UpdateSenaText(false);
   if (slot_->getState() != engine::SlotState::BET) m->CreateBonusRound(slot_->getState());
-  while (awardingBonus) co_await platform::wait(0.5);
+  while (awardingBonus) co_await platform::wait(pace_.wait(0.5));
 }
 
-// Shows what the presentation pays and counts it onto the credit.
+// Shows what the presentation pays and counts it onto the credit; a press from here on skips to the end.
 platform::Routine gManager::payAndCountUp(bool spin) {
   runtime().log().line("Paying Bonus Amount");
   // A stranded round's spin was shown in full on the credit label already; only the round is paid here.
@@ -162,26 +166,36 @@ platform::Routine gManager::payAndCountUp(bool spin) {
   if (paid < 1) co_return;
   showCount(prizePlate, paid);
   if (!spin) showCount(CreditPlate, slot_->getCredit() - std::min(slot_->getCredit(), paid));
-  co_await platform::wait(0.5);
+  // A fast stop of the reels is spent: only a press during the payment skips it.
+  fastForward = kPresenting;
+  co_await waitUnlessSkipped(pace_.wait(kPaymentShownSeconds));
 
   auto* coins = object().get<CountUpCoins>();
-  if (coins) coins->Started(*slot_, paid);
+  if (coins && fastForward != kFastStop) coins->Started(*slot_, paid);
   if (paidText && paidText->text.empty()) showCount(paidText, 0);
   co_await countUp(paid);
   if (coins) coins->Ended();
   if (auto* show = object().get<WinShow>()) show->CountUpEnded(*slot_, paid);
 }
 
-// Moves `paid` from the prize label onto the credit and paid labels in growing steps.
+// Moves `paid` from the prize label onto the credit and paid labels in growing steps; a press
+// puts every label at its final value at once.
 platform::Routine gManager::countUp(std::uint32_t paid) {
   // Counted in the routine's own wide integers: a credit past 2^31 must not wrap.
   std::uint64_t credit = shownCount(CreditPlate, slot_->getCredit() - std::min(slot_->getCredit(), paid));
   std::uint64_t paidShown = shownCount(paidText, 0);
   std::uint64_t toPay = shownCount(prizePlate, paid);
   std::int64_t i = 1;
-  co_await platform::wait(0.01);
-  platform::Pace pace(kStepsPerSecond);
+  co_await waitUnlessSkipped(pace_.wait(kCountUpStartSeconds));
+  platform::Pace pace(pace_.countUpStepsPerSecond(paid));
   for (;;) {
+    if (fastForward == kFastStop) {
+      const std::uint64_t left = static_cast<std::uint64_t>(std::int64_t{paid} - i + 1);
+      showCount(CreditPlate, credit + left);
+      showCount(paidText, paidShown + left);
+      showCount(prizePlate, toPay - std::min(toPay, left));
+      break;
+    }
     const std::int64_t s = countUpStep(std::int64_t{paid} - i);
     credit += static_cast<std::uint64_t>(s);
     paidShown += static_cast<std::uint64_t>(s);
@@ -203,9 +217,18 @@ void gManager::endPresentation(bool spin) {
   fastForward = kNotPresenting;
   runtime().log().line(fmt::format("Presentation paid {}", paidAmount));
   if (!spin) return;
-  if (ad % 30 == 15) gm->RequestInterstitial();
-  if (ad != 0 && ad % 30 == 0) gm->ShowInterstial();
-  ad += 1;
+  const AdCadence::Due due = adCadence.presentationEnded(runtime().time(), pace_.waitScale < 1);
+  if (due.request) gm->RequestInterstitial();
+  if (due.show) gm->ShowInterstial();
+}
+
+platform::Routine gManager::waitUnlessSkipped(double seconds) {
+  // Ends on the frame a plain wait would, unless a press comes first.
+  if (fastForward == kFastStop) co_return;
+  const double end = runtime().time() + seconds;
+  do {
+    co_await platform::nextFrame();
+  } while (fastForward != kFastStop && runtime().time() + platform::kTimeTolerance < end);
 }
 
 platform::Routine gManager::PlayFlashing() {

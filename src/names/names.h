@@ -90,6 +90,7 @@ inline constexpr std::string_view kBadLuckPrizes[3] = {
     "Canvas/Fit/BadLuck/Prize0/Value", "Canvas/Fit/BadLuck/Prize1/Value", "Canvas/Fit/BadLuck/Prize2/Value"};
 inline constexpr std::string_view kBlackCatWin = "Canvas/Fit/BlackCatWin";
 inline constexpr std::string_view kSettingsButton = "Canvas/Fit/BetObjects/Settings";
+inline constexpr std::string_view kSpeedToggle = "Canvas/Fit/BetObjects/Speed";
 }  // namespace gameplay
 
 // The settings screen, below Canvas/Fit: a row each, with its control ("Choose"), or

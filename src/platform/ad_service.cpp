@@ -157,6 +157,8 @@ void AdService::openOverlay(FullScreenAd& ad, bool rewarded) {
 
 bool AdService::overlayShowing() const { return overlay_ && !overlay_->ad.expired(); }
 
+bool AdService::interstitialShowing() const { return overlayShowing() && !overlay_->rewarded; }
+
 void AdService::finishRewardCountdown() {
   if (!overlayShowing() || !overlay_->rewarded || overlay_->earned) return;
   overlay_->earned = true;
@@ -275,10 +277,14 @@ void AdService::draw(std::vector<DrawItem>& items, const std::function<PixelRect
   items.emplace_back(RectItem{button, Color{0.3f, 0.3f, 0.35f, 1}});
   items.emplace_back(
       TextItem{"X", button.h * 0.7f, true, kWhite, HAlign::Center, VAlign::Middle, TextOverflow::Overflow, button});
-  // The key that closes it too, for a player without a pointer.
-  const PixelRect hint = canvasToWindow({close.centre.x, close.centre.y - close.size.y / 2 - 12}, {close.size.x, 18});
-  items.emplace_back(TextItem{"Esc", hint.h * 0.8f, false, Color{0.75f, 0.75f, 0.8f, 1}, HAlign::Center, VAlign::Middle,
-                              TextOverflow::Shrink, hint});
+  // The keys that close it too, for a player without a pointer, right-aligned under the control.
+  const char* keys = overlay_->rewarded ? "Esc" : "Esc, Space or Enter";
+  const float hintWidth = overlay_->rewarded ? close.size.x : 220;
+  const PixelRect hint = canvasToWindow(
+      {close.centre.x + close.size.x / 2 - hintWidth / 2, close.centre.y - close.size.y / 2 - 12}, {hintWidth, 18});
+  items.emplace_back(TextItem{keys, hint.h * 0.8f, false, Color{0.75f, 0.75f, 0.8f, 1},
+                              overlay_->rewarded ? HAlign::Center : HAlign::Right, VAlign::Middle, TextOverflow::Shrink,
+                              hint});
 }
 
 }  // namespace platform

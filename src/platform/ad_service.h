@@ -169,6 +169,8 @@ class AdService {
   void completeLoads(bool success = true);
   std::size_t pendingLoads() const;
   bool overlayShowing() const;
+  // The overlay up now is an interstitial's, which Space and Enter close as well as Back.
+  bool interstitialShowing() const;
   // As if the player pressed the overlay's close control.
   void closeOverlay();
   // As if the rewarded countdown ran out now.

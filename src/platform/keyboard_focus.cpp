@@ -51,6 +51,7 @@ void KeyboardFocus::focusOn(Button* button) {
   focused_ = button;
 }
 void KeyboardFocus::setBackControl(Button* button) { back_ = button; }
+void KeyboardFocus::setSpaceControl(Button* button) { space_ = button; }
 Button* KeyboardFocus::backControl() const { return back_.get(); }
 
 const SceneObject* KeyboardFocus::scopeRoot() const {
@@ -153,8 +154,12 @@ bool KeyboardFocus::handleKey(Key key) {
         moveToward(dx, dy);
       }
       return true;
-    case Key::Enter:
     case Key::Space:
+      // When its control cannot take the press now, Space reaches the game as a key (a round
+      // over the machine hands back on it), never another control.
+      if (Button* own = space_.get(); own && inScope(*own)) return focusable(*own) && own->click();
+      [[fallthrough]];
+    case Key::Enter:
       if (Button* button = current()) return button->click();
       return false;
     case Key::Back: {

@@ -1,7 +1,8 @@
 #pragma once
 // Keyboard focus: Tab and the arrow keys move a focus between the controls a
 // player can press now, Enter or Space presses the focused one, and Back presses
-// the screen's back control, so every screen plays without a pointer.
+// the screen's back control, so every screen plays without a pointer. A screen may
+// give Space a control of its own.
 //
 // Focusable: a Button that is interactable, enabled and active in the hierarchy.
 // Scope: the last root with a Canvas that holds an active Button. An overlay
@@ -35,6 +36,9 @@ class KeyboardFocus {
   void set(Button* button);
   // The control Back presses while its screen has the scope; null: Back is a plain key.
   void setBackControl(Button* button);
+  // The control Space presses while its screen has the scope, whatever has the focus (the
+  // machine's spin control); Enter still presses the focused one. Null: Space is as Enter.
+  void setSpaceControl(Button* button);
 
   // The focused control when it can take a press now, else null.
   Button* current() const;
@@ -62,6 +66,7 @@ class KeyboardFocus {
   Handle<Button> focused_;
   std::vector<Handle<Button>> covered_;  // the focus of the scopes below, latest last
   Handle<Button> back_;
+  Handle<Button> space_;
 };
 
 }  // namespace platform

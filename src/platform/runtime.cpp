@@ -276,6 +276,10 @@ void Runtime::handleInput(std::span<const InputEvent> events) {
         ads_.closeOverlay();  // back closes an advert, as on a phone, and goes no further
         continue;
       }
+      if ((key->key == Key::Space || key->key == Key::Enter) && ads_.interstitialShowing()) {
+        ads_.closeOverlay();  // the keys that spin close the advert between spins
+        continue;
+      }
       if (!ads_.overlayShowing() && focus_.handleKey(key->key)) continue;
       keysPressed_.push_back(key->key);
     } else {

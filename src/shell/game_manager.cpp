@@ -14,6 +14,7 @@ void GameManager::awake() {
   platform::Runtime& rt = runtime();
   slot = std::make_unique<engine::Slot>(rt.settings(), rt.random(), rt.wallClock(), rt.log(), config_);
   levelStore_ = std::make_unique<AudioLevelStore>(rt.settings(), rt.log());
+  choices_ = std::make_unique<ChoiceStore>(rt.settings(), rt.log());
 }
 
 void GameManager::start() {

@@ -54,6 +54,7 @@ TEST(SpriteCatalogueTest, EveryArrayHasAnEntryForEveryIndexTheScreensRead) {
       {"LineIndicatorsDark", 25},
       {"CreditPacks", 5},
       {"PaytablePictures", 10},
+      {"SpeedSprites", 3},
   };
   for (const auto& [name, needed] : arrays) {
     const auto sprites = catalogue().array(name);

@@ -13,9 +13,7 @@
 
 #include "engine/slot_stats.h"
 #include "game/headless_game.h"
-#include "machine/g_manager.h"
-#include "machine/manager.h"
-#include "names/names.h"
+#include "keyed_player.h"
 #include "simulation.h"
 #include "test_assets.h"
 
@@ -95,7 +93,6 @@ TEST(GoldenRun, ASeededSimulatorRunGivesTheRecordedStatistics) {
   }
 }
 
-// A player who spins at once whenever the machine is idle and keys through every round.
 Figures playSpins(std::uint64_t seed, int spins) {
   game::HeadlessGameOptions options;
   options.seed = seed;
@@ -107,35 +104,8 @@ Figures playSpins(std::uint64_t seed, int spins) {
     ADD_FAILURE() << "the main menu never came up";
     return figures;
   }
-  game.runtime().loadScreen(names::kGameplay);
-  if (!game.runUntilScreen(names::kGameplay)) {
-    ADD_FAILURE() << "the machine screen never came up";
-    return figures;
-  }
-  auto* g = game.runtime().findComponent<machine::gManager>(names::kManager);
-  auto* manager = game.runtime().findComponent<machine::Manager>(names::kManager);
+  test_support::playSpinsByKey(game, spins);
   platform::headless::HeadlessBackend& backend = game.backend();
-  backend.advance(0.5);
-  int pressed = 0;
-  int keys = 0;
-  constexpr double kGameSeconds = 3600;
-  while ((pressed < spins || g->fastForward != machine::gManager::kNotPresenting) &&
-         game.runtime().time() < kGameSeconds) {
-    if (game.runtime().ads().overlayShowing()) {
-      game.runtime().ads().closeOverlay();
-    } else if (manager->currentBonus) {
-      // Enter picks the focused choice or hands a finished round back; Tab moves on to the next choice.
-      backend.pressKey(++keys % 2 == 0 ? platform::Key::Tab : platform::Key::Enter);
-    } else if (g->fastForward == machine::gManager::kNotPresenting && pressed < spins) {
-      if (!backend.press(names::gameplay::kSpin)) {
-        ADD_FAILURE() << "no spin control after " << pressed << " spins";
-        return figures;
-      }
-      ++pressed;
-    }
-    backend.advance(0.25);
-  }
-  EXPECT_LT(game.runtime().time(), kGameSeconds) << "the game got stuck after " << pressed << " spins";
   const engine::Slot& slot = game.slot();
   figures = figuresOf(slot.stats());
   figures.credit = slot.getCredit();
@@ -145,7 +115,7 @@ Figures playSpins(std::uint64_t seed, int spins) {
 
 TEST(GoldenRun, ASeededGameOf200SpinsEndsWithTheRecordedCreditStatisticsAndLog) {
   // Seed 7 brings every kind of round and all three bad-luck prizes.
-  const Figures recordedGame{200, 5000,      9328,  {3, 3, 1, 1, 1, 1},     {0, 0, 0},
+  const Figures recordedGame{200, 5000,      9328,  {3, 3, 1, 1, 1, 1},    {0, 0, 0},
                              0,   {6, 2, 2}, 14328, 1263457099822538558ull};
   const Figures got = playSpins(7, 200);
   EXPECT_EQ(got, recordedGame) << "seed 7 now gives " << recorded(got);

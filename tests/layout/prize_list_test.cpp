@@ -138,8 +138,8 @@ TEST(PrizeList, PrizesShowTheirCreditsAtTheBetAndJackpotsReadAsOnTheMachinesPlat
     ASSERT_NE(plate, nullptr);
     EXPECT_EQ(plate->get<platform::Label>()->text, "2001,23") << "the machine writes it the same";
 
+    g.slot().setBet(3);  // the machine screen started with the saved lines and bet
     g.open();
-    g.slot().setBet(3);  // the machine screen starts with the saved lines and bet
     // The sevens' picture: its line prizes at bet 3, and the jaguar's entries name their round.
     const std::string sevens = fmt::format("{}/Paytable1/Prizes9/", names::kPrizePages);
     const auto entries = art::paytableEntries(9);

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "machine_rig.h"
+#include "shell/player_choices.h"
 
 namespace machine_test {
 namespace {
@@ -64,8 +65,9 @@ TEST(JackpotPlates, ShowTheirDimmingOnEntryInEveryArrangement) {
       MachineRig rig;
       rig.backend.setScreenSize(shape);
       rig.start();
-      rig.setLines(c.lines);
-      rig.setBet(c.bet);
+      // As a player left them: the machine opens with the lines and bet it kept.
+      rig.settings.setInt(shell::kLinesChoice.key, static_cast<std::int32_t>(c.lines));
+      rig.settings.setInt(shell::kBetChoice.key, c.bet);
       rig.runtime().loadScreen(names::kMainMenu);
       rig.backend.step();
       rig.enterMachine();

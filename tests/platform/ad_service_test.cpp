@@ -124,12 +124,13 @@ TEST(Ads, InterstitialCoversTheGameUntilClosed) {
   const auto& items = backend.drawList().items;
   ASSERT_FALSE(items.empty());
   EXPECT_TRUE(std::holds_alternative<RectItem>(items.front()));  // the full-screen cover
-  // Under the close control, the key that closes it too.
+  // Under the close control and ending with it, the keys that close it too.
   const PixelRect close = std::get<RectItem>(items[items.size() - 3]).rect;
   const auto* hint = std::get_if<TextItem>(&items.back());
   ASSERT_NE(hint, nullptr);
-  EXPECT_EQ(hint->text, "Esc");
-  EXPECT_NEAR(hint->rect.x + hint->rect.w / 2, close.x + close.w / 2, 1);
+  EXPECT_EQ(hint->text, "Esc, Space or Enter");
+  EXPECT_NEAR(hint->rect.x + hint->rect.w, close.x + close.w, 1);
+  EXPECT_EQ(hint->hAlign, HAlign::Right);
   EXPECT_GE(hint->rect.y, close.y + close.h);
   EXPECT_LE(hint->rect.y + hint->rect.h, 720);
 
@@ -192,6 +193,39 @@ TEST(Ads, BackKeyClosesTheOverlayAndAPressHeldFromBeforeClicksNothingBelowIt) {
   EXPECT_FALSE(rt.keyPressed(Key::Back));  // the advert had it
   backend.press("Spin");
   EXPECT_EQ(clicks, 1);
+}
+
+TEST(Ads, SpaceAndEnterCloseAnInterstitialButNotARewardedVideo) {
+  for (const Key key : {Key::Space, Key::Enter}) {
+    HeadlessBackend backend(withAds({}));
+    Runtime& rt = backend.runtime();
+    AdService& ads = rt.ads();
+    SceneObject& spin = rt.createObject("Spin");
+    int clicks = 0;
+    Button& button = spin.add<Button>();
+    button.addClickHandler([&] { ++clicks; });
+    rt.focus().set(&button);
+    auto interstitial = ads.createInterstitial("unit");
+    auto rewarded = ads.createRewarded("unit");
+    interstitial->load({});
+    rewarded->load({});
+    ads.completeLoads();
+    backend.step();
+
+    rewarded->show();
+    backend.step();
+    backend.pressKey(key);
+    EXPECT_TRUE(ads.overlayShowing()) << "a video is closed by its own control or Esc";
+    ads.closeOverlay();
+    backend.step();
+
+    interstitial->show();
+    backend.step();
+    backend.pressKey(key);
+    EXPECT_FALSE(ads.overlayShowing());
+    EXPECT_EQ(clicks, 0) << "the key closed the advert and went no further";
+    EXPECT_FALSE(rt.keyPressed(key));
+  }
 }
 
 TEST(Ads, DroppedAdvertsGetNoEvents) {

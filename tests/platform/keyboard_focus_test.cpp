@@ -117,6 +117,33 @@ TEST(KeyboardFocus, BackPressesTheBackControlOnlyWhileItCanBePressed) {
   EXPECT_EQ(s.clicks.size(), 1u);
 }
 
+// The machine's spin control: Space presses it whatever has the focus, Enter the focused one.
+TEST(KeyboardFocus, SpacePressesItsOwnControlWhileItsScreenHasTheScope) {
+  Screen s;
+  s.rt().focus().setSpaceControl(s.a);
+  s.rt().focus().set(s.d);
+  s.backend.pressKey(Key::Space);
+  s.backend.pressKey(Key::Enter);
+  EXPECT_EQ(s.clicks, (std::vector<std::string>{"A", "D"}));
+  s.a->interactable = false;
+  s.backend.pressKey(Key::Space);
+  EXPECT_EQ(s.clicks.size(), 2u) << "Space never falls to the focused control";
+  EXPECT_TRUE(s.rt().keyPressed(Key::Space)) << "it reaches the game as a key";
+
+  s.a->interactable = true;
+  SceneObject& overlay = s.rt().createObject("Overlay");
+  overlay.add<Canvas>();
+  Button& ok = s.add(overlay, "Ok", {0, 0});
+  s.rt().focus().set(&ok);
+  s.backend.step();
+  s.backend.pressKey(Key::Space);
+  EXPECT_EQ(s.clicks.back(), "Ok") << "an overlay with controls has Space for its focus";
+  overlay.destroy();
+  s.backend.step();
+  s.backend.pressKey(Key::Space);
+  EXPECT_EQ(s.clicks.back(), "A");
+}
+
 TEST(KeyboardFocus, AnOverlayWithControlsTakesTheScopeUntilItGoes) {
   Screen s;
   s.rt().focus().set(s.a);
