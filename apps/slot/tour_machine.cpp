@@ -117,6 +117,7 @@ void machineTour(Tour& tour) {
 
   lineStages(tour);
   bannerStages(tour);
+  autoplayTour(tour);
 
   game::HeadlessGameOptions badLuck;
   badLuck.config.useBadLuck = true;

@@ -16,15 +16,6 @@ constexpr int kPanelCanvasOrder = 20;  // over the menu and its banner strip
 constexpr platform::Color kShade{0, 0, 0, 0.6f};
 constexpr platform::Color kBoard{0.1f, 0.22f, 0.15f, 0.96f};
 
-platform::Button& plateButton(platform::SceneObject& parent, const art::SpriteCatalogue& sprites, std::string name,
-                              platform::Vec2 at, std::string caption) {
-  platform::Button& button = addButton(parent, std::move(name), sprites.sprite("Plate"), at);
-  platform::Label& face = addLabel(button.object(), std::string(names::kCaption), {0, 0}, {120, 30}, caption, 22);
-  face.bold = true;
-  face.color = kTitleColor;
-  return button;
-}
-
 // One volume row: its name, a step down, the value, a step up.
 platform::Label& volumeRow(platform::SceneObject& board, const art::SpriteCatalogue& sprites, std::string_view name,
                            float y, std::string title, shell::AudioPanel& panel, void (shell::AudioPanel::*step)(int)) {

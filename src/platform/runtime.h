@@ -126,6 +126,7 @@ class Runtime {
   Log& log() const { return services_.log; }
   AdService& ads() { return ads_; }
   std::string deviceLanguage() const { return backend_.deviceLanguage(); }
+  bool windowFocused() const { return backend_.hasInputFocus(); }
   bool openLink(std::string_view url) { return backend_.openLink(url); }
   AudioOutput& audio() const { return backend_.audio(); }
   void resetAudio() { backend_.audio().reset(); }
