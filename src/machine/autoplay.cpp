@@ -83,8 +83,10 @@ bool Autoplay::begin(const AutoplayPlan& plan) {
   pending_.reset();
   backgroundSince_ = -1;
   showNotice("");
-  runtime().log().line(fmt::format("Autoplay started: {} spins, loss limit {}x, win limit {}x, stop on bonus {}",
-                                   plan.spins, plan.lossLimit, plan.winLimit, plan.stopOnFeature ? "on" : "off"));
+  const auto inStakes = [](int times) { return times == 0 ? std::string("none") : fmt::format("{} stakes", times); };
+  runtime().log().line(fmt::format("Autoplay started: {} spins, loss limit {}, win limit {}, stop on bonus {}",
+                                   plan.spins, inStakes(plan.lossLimit), inStakes(plan.winLimit),
+                                   plan.stopOnFeature ? "on" : "off"));
   holdControls(true);
   // Space, Enter and Esc all reach the spin control, which ends the run.
   runtime().focus().set(g_->SpinButton.get());
@@ -115,7 +117,7 @@ void Autoplay::OnAutoplayClick() {
     stop(AutoplayStop::kPlayer);
     return;
   }
-  if (!g_ || !g_->gm || !g_->gm->slot || !panel) return;
+  if (!g_ || !g_->gm || !g_->gm->slot || g_->gm->slot->simulator || !panel) return;
   // The panel never opens over a presentation: a run must start from a settled machine.
   if (g_->fastForward != gManager::kNotPresenting || g_->gm->slot->getState() != engine::SlotState::BET) return;
   if (runtime().find(panel.name)) return;
