@@ -9,6 +9,7 @@
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
 #include "shell/game_manager.h"
+#include "shell/player_choices.h"
 #include "shell/translate.h"
 
 namespace machine {
@@ -124,6 +125,26 @@ void Autoplay::OnAutoplayClick() {
   click();
   showNotice("");
   runtime().instantiate(panel, {0, 0});
+}
+
+AutoplayPlan Autoplay::lastPlan() {
+  shell::ChoiceStore& choices = choiceStore();
+  return {choices.read(shell::kAutoplaySpinsChoice), choices.read(shell::kAutoplayLossChoice),
+          choices.read(shell::kAutoplayWinChoice), choices.isOn(shell::kAutoplayBonusStopChoice)};
+}
+
+void Autoplay::remember(const AutoplayPlan& plan) {
+  shell::ChoiceStore& choices = choiceStore();
+  const bool saved = choices.write(shell::kAutoplaySpinsChoice, plan.spins) &&
+                     choices.write(shell::kAutoplayLossChoice, plan.lossLimit) &&
+                     choices.write(shell::kAutoplayWinChoice, plan.winLimit) &&
+                     choices.write(shell::kAutoplayBonusStopChoice, plan.stopOnFeature ? 1 : 0);
+  if (!saved) runtime().log().line("The autoplay choices could not be saved");
+}
+
+shell::ChoiceStore& Autoplay::choiceStore() {
+  if (!choices_) choices_.emplace(runtime().settings(), runtime().log());
+  return *choices_;
 }
 
 std::uint64_t Autoplay::stake() const { return g_ && g_->gm && g_->gm->slot ? g_->gm->slot->getBetPrice() : 0; }

@@ -20,6 +20,7 @@
 #include "platform/label.h"
 #include "platform/scene_object.h"
 #include "platform/template.h"
+#include "shell/player_choices.h"
 
 namespace machine {
 
@@ -44,8 +45,9 @@ class Autoplay : public platform::Component {
   // during presentations too (the maximum bet).
   std::vector<platform::Handle<platform::Button>> heldControls;
 
-  // The panel opens on the choices it was closed with.
-  AutoplayPlan lastPlan;
+  // The panel opens on the choices it was last closed with, kept across launches.
+  AutoplayPlan lastPlan();
+  void remember(const AutoplayPlan& plan);
 
   bool running() const { return rules_.has_value(); }
   const std::optional<AutoplayRules>& rules() const { return rules_; }
@@ -83,11 +85,13 @@ class Autoplay : public platform::Component {
   void showNotice(std::string variants);
   void holdControls(bool held);
   bool presenting() const;
+  shell::ChoiceStore& choiceStore();
 
   gManager* g_ = nullptr;
   std::optional<AutoplayRules> rules_;
   std::optional<AutoplayStop> pending_;
-  bool issuing_ = false;  // the run's own press on the spin control
+  bool issuing_ = false;                       // the run's own press on the spin control
+  std::optional<shell::ChoiceStore> choices_;  // one per screen, so a bad value is logged once
   double backgroundSince_ = -1;
   platform::RoutineId routine_;
 };

@@ -18,7 +18,7 @@ namespace machine {
 namespace {
 
 // The value after `value` in `values`, round to the first again.
-int stepped(std::span<const int> values, int value) {
+std::int32_t stepped(std::span<const std::int32_t> values, std::int32_t value) {
   const auto found = std::find(values.begin(), values.end(), value);
   return found == values.end() || found + 1 == values.end() ? values.front() : *(found + 1);
 }
@@ -41,7 +41,7 @@ std::string inLanguage(std::string_view variants, int language) {
 
 void AutoplayPanel::start() {
   autoplay_ = runtime().findComponent<Autoplay>(names::kManager);
-  if (autoplay_) plan_ = autoplay_->lastPlan;
+  if (autoplay_) plan_ = autoplay_->lastPlan();
   // The panel's words follow the language the labels of every screen are given.
   auto& translate = object().add<shell::Translate>();
   translate.SetLanguage();
@@ -79,7 +79,7 @@ void AutoplayPanel::OnStartClick() {
     return;
   }
   if (autoplay_) {
-    autoplay_->lastPlan = plan_;
+    autoplay_->remember(plan_);
     if (!autoplay_->begin(plan_)) runtime().log().line("Autoplay could not start: the machine is not ready for a spin");
   }
   object().destroy();
@@ -87,7 +87,7 @@ void AutoplayPanel::OnStartClick() {
 
 void AutoplayPanel::OnCloseClick() {
   if (autoplay_) {
-    autoplay_->lastPlan = plan_;
+    autoplay_->remember(plan_);
     autoplay_->click();
   }
   object().destroy();

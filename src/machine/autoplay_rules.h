@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "shell/player_choices.h"
+
 namespace machine {
 
 // Why an autoplay run ended. The first group the run finds by itself; the rest are asked
@@ -30,15 +32,15 @@ enum class AutoplayStop : std::uint8_t {
 // The reason as the log says it: "loss limit" in "Autoplay stopped: loss limit".
 std::string_view autoplayStopName(AutoplayStop reason);
 
-inline constexpr std::array<int, 5> kAutoplaySpinCounts = {10, 25, 50, 100, 250};
-inline constexpr std::array<int, 4> kAutoplayLossLimits = {0, 10, 50, 100};  // 0: none
-inline constexpr std::array<int, 4> kAutoplayWinLimits = {0, 20, 50, 100};   // 0: none
+inline constexpr const auto& kAutoplaySpinCounts = shell::choice_values::kAutoplaySpins;
+inline constexpr const auto& kAutoplayLossLimits = shell::choice_values::kAutoplayLossLimits;  // 0: none
+inline constexpr const auto& kAutoplayWinLimits = shell::choice_values::kAutoplayWinLimits;    // 0: none
 
 struct AutoplayPlan {
-  int spins = kAutoplaySpinCounts.front();
-  int lossLimit = 0;          // stop once the credit has fallen by more than this many stakes
-  int winLimit = 0;           // stop on a single spin that pays at least this many stakes
-  bool stopOnFeature = true;  // stop on any bonus round, jackpot or sena prize
+  std::int32_t spins = kAutoplaySpinCounts.front();
+  std::int32_t lossLimit = 0;  // stop once the credit has fallen by more than this many stakes
+  std::int32_t winLimit = 0;   // stop on a single spin that pays at least this many stakes
+  bool stopOnFeature = true;   // stop on any bonus round, jackpot or sena prize
 };
 
 // What a spin's result holds beyond the credit, known as soon as it is drawn.

@@ -82,6 +82,29 @@ TEST(Autoplay, ThePanelStartsARunOnlyAfterAConfirmingPress) {
   EXPECT_EQ(rig.g().fastForward, 1) << "the first spin is under way";
 }
 
+TEST(Autoplay, ThePanelOpensOnTheLastChoicesAndReadsABadOneAsItsDefault) {
+  MachineRig rig;
+  rig.settings.setInt("x.autoplay.winlimit", 7);
+  rig.start();
+  ASSERT_TRUE(rig.backend.press(gp::kAutoplay));
+  EXPECT_EQ(rig.text(std::string(ap::kWinLimit) + "/Caption"), "NONE");
+  EXPECT_EQ(rig.logCount("Setting x.autoplay.winlimit holds 7, not one of its choices; using 0"), 1);
+  for (const auto path : {ap::kSpins, ap::kSpins, ap::kLossLimit, ap::kFeatureStop})
+    ASSERT_TRUE(rig.backend.press(path));
+  ASSERT_TRUE(rig.backend.press(ap::kClose));
+  rig.backend.step();
+  EXPECT_EQ(rig.settings.getInt("x.autoplay.spins", 0), 50);
+
+  // Another visit to the machine, as after a launch: the saved game holds the choices.
+  rig.runtime().loadScreen(names::kMainMenu);
+  rig.backend.step();
+  rig.enterMachine();
+  ASSERT_TRUE(rig.backend.press(gp::kAutoplay));
+  EXPECT_EQ(rig.text(std::string(ap::kSpins) + "/Caption"), "50");
+  EXPECT_EQ(rig.text(std::string(ap::kLossLimit) + "/Caption"), "10\u00d7 (250)");
+  EXPECT_EQ(rig.text(std::string(ap::kFeatureStop) + "/Caption"), "OFF");
+}
+
 TEST(Autoplay, ThePanelIsClosedByEscAndNeverOpensOverAPresentation) {
   MachineRig rig;
   rig.start();
