@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 
 #include "machine/g_manager.h"
@@ -207,7 +208,10 @@ platform::Routine Autoplay::run() {
       co_return;
     }
     while (g_->fastForward != gManager::kNotPresenting) co_await nextFrame();
-    const std::uint64_t paid = slot.getCredit() + rules_->stake() - before;
+    // Everything the spin paid, its round and awards included: the credit it left over the credit less its stake.
+    const std::int64_t change =
+        std::int64_t{slot.getCredit()} + static_cast<std::int64_t>(rules_->stake()) - static_cast<std::int64_t>(before);
+    const auto paid = static_cast<std::uint64_t>(std::max<std::int64_t>(change, 0));
     const std::optional<AutoplayStop> ruled = rules_->afterSpin(slot.getCredit(), paid);
     if (auto why = pendingOrAdvert()) {
       finish(*why);
