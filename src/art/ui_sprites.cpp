@@ -57,6 +57,9 @@ void addButtons(SpriteCatalogue& catalogue, const std::filesystem::path& assets)
     catalogue.add(
         svg::sprite(pressed ? "SpinButtonPressed" : "SpinButton", m::kSpinButtonWidth, m::kSpinButtonHeight, drawing));
   }
+  // Its face without the pictogram, for a count in its place.
+  catalogue.add(
+      svg::sprite("SpinButtonBlank", m::kSpinButtonWidth, m::kSpinButtonHeight, uiPart(assets, "spin.svg", "spin-")));
 }
 
 struct PlateArt {

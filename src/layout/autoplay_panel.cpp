@@ -108,6 +108,7 @@ void addAutoplay(platform::SceneObject& fit, machine::Autoplay& autoplay, const 
   autoplay.Count =
       outlined(addLabel(inFit(fit, gp::kSpin), std::string(names::leaf(gp::kAutoplayCount)), {0, 0}, {110, 44}, "", 34),
                kGoldText, 3);
+  autoplay.countFace = assets.sprites.sprite("SpinButtonBlank");
 
   // At the foot of the reels, over the frame's lower edge.
   auto& strip = fit.createChild(std::string(names::leaf(names::parentPath(gp::kAutoplayNotice))));

@@ -7,6 +7,7 @@
 
 #include "machine/g_manager.h"
 #include "machine/win_show.h"
+#include "platform/image.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
 #include "shell/game_manager.h"
@@ -236,6 +237,7 @@ void Autoplay::finish(AutoplayStop reason) {
   pending_.reset();
   runtime().log().line(fmt::format("Autoplay stopped: {}", autoplayStopName(reason)));
   setShown(Count, "");
+  showSpinFace(false);
   showNotice(noticeText(reason));
   holdControls(false);
   runtime().focus().setBackControl(BackButton.get());
@@ -245,7 +247,19 @@ void Autoplay::finish(AutoplayStop reason) {
 bool Autoplay::presenting() const { return g_ && g_->fastForward != gManager::kNotPresenting; }
 
 void Autoplay::showCount() {
-  if (rules_) setShown(Count, std::to_string(rules_->remaining()));
+  if (!rules_) return;
+  setShown(Count, std::to_string(rules_->remaining()));
+  showSpinFace(true);
+}
+
+void Autoplay::showSpinFace(bool counting) {
+  auto* face = g_ && g_->SpinButton ? g_->SpinButton->object().get<platform::Image>() : nullptr;
+  if (!face || !countFace) return;
+  if (counting && face->sprite != countFace) spinFace_ = face->sprite;
+  if (counting)
+    face->sprite = countFace;
+  else if (spinFace_)
+    face->sprite = spinFace_;
 }
 
 void Autoplay::holdControls(bool held) {

@@ -19,6 +19,7 @@
 #include "platform/handle.h"
 #include "platform/label.h"
 #include "platform/scene_object.h"
+#include "platform/sprite.h"
 #include "platform/template.h"
 #include "shell/player_choices.h"
 
@@ -38,6 +39,7 @@ class Autoplay : public platform::Component {
   platform::Template panel;                           // the choices and the start, built by OnAutoplayClick
   platform::Handle<platform::Button> AutoplayButton;  // opens the panel; stops a run
   platform::Handle<platform::Label> Count;            // on the spin control: the spins left
+  platform::SpriteRef countFace;                      // the spin control's face behind the count
   platform::Handle<platform::Label> Notice;           // why the last run ended
   platform::ObjectHandle NoticePlate;                 // behind it, shown with it
   platform::Handle<platform::Button> BackButton;      // Esc's control again once a run ends
@@ -86,6 +88,8 @@ class Autoplay : public platform::Component {
   void holdControls(bool held);
   bool presenting() const;
   shell::ChoiceStore& choiceStore();
+  // The spin control's face: blank behind a count, its own otherwise.
+  void showSpinFace(bool counting);
 
   gManager* g_ = nullptr;
   std::optional<AutoplayRules> rules_;
@@ -94,6 +98,7 @@ class Autoplay : public platform::Component {
   std::optional<shell::ChoiceStore> choices_;  // one per screen, so a bad value is logged once
   double backgroundSince_ = -1;
   platform::RoutineId routine_;
+  platform::SpriteRef spinFace_;  // the spin control's own face, kept while a count covers it
 };
 
 }  // namespace machine

@@ -132,7 +132,9 @@ TEST(Autoplay, PlaysItsSpinsWithTheCountLeftOnTheSpinControl) {
   queueLosses(rig, 10);
   const std::uint32_t hands = rig.slot().hands;
   const std::uint32_t credit = rig.slot().getCredit();
+  const platform::SpriteRef face = rig.object(gp::kSpin).get<platform::Image>()->sprite;
   ASSERT_TRUE(autoplay(rig).begin({.spins = 10}));
+  EXPECT_NE(rig.object(gp::kSpin).get<platform::Image>()->sprite, face) << "the count stands in for the pictogram";
   std::vector<std::string> counts;
   ASSERT_TRUE(rig.backend.runUntil(
       [&] {
@@ -153,6 +155,7 @@ TEST(Autoplay, PlaysItsSpinsWithTheCountLeftOnTheSpinControl) {
   EXPECT_EQ(rig.logCount(stoppedLine(AutoplayStop::kSpinsDone)), 1);
   EXPECT_EQ(rig.text(gp::kAutoplayNotice), "Autoplay stopped: all spins played");
   EXPECT_FALSE(rig.object(gp::kAutoplayCount).activeSelf());
+  EXPECT_EQ(rig.object(gp::kSpin).get<platform::Image>()->sprite, face);
   for (const auto path : {gp::kLineButton, gp::kBetButton, gp::kMaxBet, gp::kAutoplay})
     EXPECT_TRUE(isInteractable(rig, path)) << path;
   EXPECT_EQ(rig.runtime().focus().backControl(), rig.object(gp::kBack).get<platform::Button>());
