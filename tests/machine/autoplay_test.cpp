@@ -342,8 +342,12 @@ TEST(Autoplay, TheWindowInTheBackgroundForMoreThanTenSecondsEndsTheRun) {
     rig.backend.setInputFocus(true);
     if (away < 10) {
       EXPECT_FALSE(ended) << "back within 10 s";
-      rig.backend.advance(5);
-      EXPECT_TRUE(autoplay(rig).running()) << "and the count starts afresh";
+      rig.backend.advance(1);
+      rig.backend.setInputFocus(false);
+      rig.backend.advance(away);
+      rig.backend.setInputFocus(true);
+      rig.backend.advance(1);
+      EXPECT_TRUE(autoplay(rig).running()) << "each time away is counted afresh";
     } else {
       EXPECT_TRUE(ended || finishRun(rig, 2)) << "away 11 s";
       EXPECT_EQ(rig.logCount(stoppedLine(AutoplayStop::kFocusLost)), 1);
