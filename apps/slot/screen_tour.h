@@ -47,6 +47,7 @@ class Tour {
 void shellTour(Tour& tour);
 void prizeListTour(Tour& tour);  // every page; part of shellTour
 void machineTour(Tour& tour);
+void autoplayTour(Tour& tour);     // part of machineTour
 void pickBonusTour(Tour& tour);    // the sun and the frog
 void chanceBonusTour(Tour& tour);  // the jaguar, the roulette, the dice and both awards
 

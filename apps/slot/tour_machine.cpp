@@ -145,6 +145,7 @@ void machineTour(Tour& tour) {
   lineStages(tour);
   speedStage(tour);
   bannerStages(tour);
+  autoplayTour(tour);
 
   game::HeadlessGameOptions badLuck;
   badLuck.config.useBadLuck = true;

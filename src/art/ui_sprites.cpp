@@ -23,6 +23,12 @@ constexpr std::array kMachineButtons = {
     ButtonArt{"PreviousPageButton", "previous", tints::kTeal}, ButtonArt{"NextPageButton", "next", tints::kTeal},
 };
 
+// Round controls, small enough for the gaps beside the spin control.
+constexpr std::array kRoundButtons = {
+    ButtonArt{"AutoplayButton", "autoplay", tints::kOrange},
+};
+constexpr int kRoundButtonSize = 48;
+
 // Pressed buttons sit lower in their rim, so the glyph follows them down.
 constexpr double kPressDepth = 3.5;
 
@@ -37,6 +43,13 @@ void addButtons(SpriteCatalogue& catalogue, const std::filesystem::path& assets)
                                 m::kButtonHeight, drawing));
     }
   }
+  for (const auto& button : kRoundButtons) {
+    const double glyphSize = 30;
+    const double at = (kRoundButtonSize - glyphSize) / 2;
+    catalogue.add(svg::sprite(std::string(button.name), kRoundButtonSize, kRoundButtonSize,
+                              tinted(uiPart(assets, "round_button.svg", "round-"), button.tint) +
+                                  glyph(assets, button.glyph, at, at, glyphSize)));
+  }
   for (const bool pressed : {false, true}) {
     const auto base = uiPart(assets, pressed ? "spin_pressed.svg" : "spin.svg", "spin-");
     const double glyphSize = 40;
@@ -45,6 +58,9 @@ void addButtons(SpriteCatalogue& catalogue, const std::filesystem::path& assets)
     catalogue.add(
         svg::sprite(pressed ? "SpinButtonPressed" : "SpinButton", m::kSpinButtonWidth, m::kSpinButtonHeight, drawing));
   }
+  // Its face without the pictogram, for a count in its place.
+  catalogue.add(
+      svg::sprite("SpinButtonBlank", m::kSpinButtonWidth, m::kSpinButtonHeight, uiPart(assets, "spin.svg", "spin-")));
 }
 
 struct PlateArt {

@@ -11,11 +11,13 @@
 #include "art/metrics.h"
 #include "art/payline_sprites.h"
 #include "engine/slot_defs.h"
+#include "layout/autoplay_panel.h"
 #include "layout/bonus_templates.h"
 #include "layout/gameplay_upright.h"
 #include "layout/kit.h"
 #include "layout/screens.h"
 #include "layout/win_banner.h"
+#include "machine/autoplay.h"
 #include "machine/bad_luck_win.h"
 #include "machine/count_up_coins.h"
 #include "machine/g_manager.h"
@@ -306,6 +308,7 @@ void registerGameplay(platform::Runtime& runtime, const Assets& assets, const en
     auto& g = holder.add<machine::gManager>();
     holder.add<machine::WinShow>().banner = winBannerTemplate(assets);
     holder.add<machine::CountUpCoins>();
+    auto& autoplay = holder.add<machine::Autoplay>();
     holder.add<shell::ScreenSong>().song = &shell::GameManager::machineMusic;
     bindTemplates(manager, assets);
     g.UpperSprites = spritesOf(assets, "UpperSprites");
@@ -326,6 +329,7 @@ void registerGameplay(platform::Runtime& runtime, const Assets& assets, const en
     addSenaCard(fit, g, assets);
     addBadLuck(fit, g, assets);
     addConsole(fit, g, assets);
+    addAutoplay(fit, autoplay, assets);
     manager.BetObjects = *fit.find(names::leaf(gp::kBetObjects));
     addBlackCatWin(fit, g, assets);
     fit.add<UprightMachine>().scenery = assets.sprites.sprite("GameplayScenery");

@@ -77,6 +77,8 @@ Places uprightPlaces(float height) {
   if (tall) {
     constexpr float spin = 1.6f, control = 1.3f;
     put(inFit(gp::kSpin), s.at(0, bottom - kSpinHeight * spin / 2), spin);
+    constexpr float autoplay = 1.35f;
+    put(inFit(gp::kAutoplay), s.at(120 * spin / 2 + 30 + 48 * autoplay / 2, bottom - kSpinHeight * spin / 2), autoplay);
     bottom -= kSpinHeight * spin + 8;
     const float controlX = plateX;
     put(inFit(gp::kLineButton), s.at(-controlX, bottom - kControlHeight * control / 2), control);
@@ -86,9 +88,9 @@ Places uprightPlaces(float height) {
     put(inFit(gp::kSpeedToggle), s.at(-(kHalf + 60 * spin) / 2, bottom + 8 + kSpinHeight * spin / 2), 1.8f);
     bottom -= kControlHeight * control + 6;
   } else {
-    constexpr float spin = 1.25f, control = 1.0f;
+    constexpr float spin = 1.25f, control = 1.0f, autoplay = 1.0f;
     const float row = bottom - kSpinHeight * spin / 2;
-    const float gap = (UprightMachine::kWidth - 3 * 96 * control - 120 * spin) / 5;
+    const float gap = (UprightMachine::kWidth - 3 * 96 * control - 120 * spin - 48 * autoplay) / 6;
     float x = -kHalf + gap;
     const auto next = [&](std::string_view name, float width, float scale) {
       put(name, s.at(x + width * scale / 2, row), scale);
@@ -98,6 +100,7 @@ Places uprightPlaces(float height) {
     next(inFit(gp::kBetButton), 96, control);
     next(inFit(gp::kSpin), 120, spin);
     next(inFit(gp::kMaxBet), 96, control);
+    next(inFit(gp::kAutoplay), 48, autoplay);
     bottom -= kSpinHeight * spin + 6;
   }
   const float platesY = bottom - kPlateHeight * plate / 2;
@@ -127,6 +130,7 @@ Places uprightPlaces(float height) {
     put(group, shift, 0);
   put(inFit(gp::kBlackCatWin), reels, 0);
   put("ReelFrame", reels, 1);
+  put(inFit(names::parentPath(gp::kAutoplayNotice)), s.at(0, reelsY + kFrameHeight / 2 - 18), 1);
   const platform::Vec2 badLuck = s.at(-kHalf / 2, bayY), sena = s.at(kHalf / 2, bayY);
   put("BadLuckBay", badLuck, bay);
   put("SenaBay", sena, bay);

@@ -31,6 +31,15 @@ platform::Button& addMenuButton(platform::SceneObject& parent, std::string name,
   return button;
 }
 
+platform::Button& plateButton(platform::SceneObject& parent, const art::SpriteCatalogue& sprites, std::string name,
+                              platform::Vec2 at, std::string caption) {
+  platform::Button& button = addButton(parent, std::move(name), sprites.sprite("Plate"), at);
+  platform::Label& face = addLabel(button.object(), std::string(names::kCaption), {0, 0}, {120, 30}, caption, 22);
+  face.bold = true;
+  face.color = kTitleColor;
+  return button;
+}
+
 platform::Label& addTitle(platform::SceneObject& parent, platform::Vec2 at, platform::Vec2 size, std::string variants,
                           float fontSize) {
   return outlined(addTranslatedLabel(parent, "Title", at, size, std::move(variants), fontSize), kTitleColor, 2);

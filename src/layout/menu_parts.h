@@ -25,6 +25,10 @@ platform::Label& addCreditPlate(platform::SceneObject& parent, const art::Sprite
 platform::Button& addMenuButton(platform::SceneObject& parent, std::string name, const art::SpriteCatalogue& sprites,
                                 const std::string& sprite, platform::Vec2 at, std::string variants);
 
+// A control drawn as a plain plate, its face text `caption` in the child "Caption".
+platform::Button& plateButton(platform::SceneObject& parent, const art::SpriteCatalogue& sprites, std::string name,
+                              platform::Vec2 at, std::string caption);
+
 // A bold title with an outline, readable over any background.
 platform::Label& addTitle(platform::SceneObject& parent, platform::Vec2 at, platform::Vec2 size, std::string variants,
                           float fontSize);

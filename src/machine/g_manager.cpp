@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "machine/autoplay.h"
 #include "machine/manager.h"
 #include "machine/sprites.h"
 #include "names/names.h"
@@ -213,8 +214,12 @@ void gManager::OnPrizeSceneClick() {
 }
 
 void gManager::setControlsInteractable(bool interactable) {
-  if (LinechangeButton) LinechangeButton->interactable = interactable;
-  if (BetChangeButton) BetChangeButton->interactable = interactable;
+  // Autoplay never changes the bet or lines, and its panel opens only between presentations.
+  auto* autoplay = object().get<Autoplay>();
+  const bool open = interactable && !(autoplay && autoplay->running());
+  if (LinechangeButton) LinechangeButton->interactable = open;
+  if (BetChangeButton) BetChangeButton->interactable = open;
+  if (autoplay) autoplay->onControlsOpen(interactable);
 }
 
 }  // namespace machine

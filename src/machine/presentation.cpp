@@ -6,6 +6,7 @@
 #include <charconv>
 #include <string>
 
+#include "machine/autoplay.h"
 #include "machine/count_up.h"
 #include "machine/count_up_coins.h"
 #include "machine/g_manager.h"
@@ -35,6 +36,7 @@ void showCount(const platform::Handle<platform::Label>& label, std::uint64_t val
 
 void gManager::OnBetClick() {
   if (!slot_) return;
+  if (auto* autoplay = object().get<Autoplay>(); autoplay && autoplay->onSpinPress()) return;
   if (auto* show = object().get<WinShow>()) show->EndBanner();
   UpdateLeafs();
   if (slot_->simulator) {

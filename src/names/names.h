@@ -91,6 +91,9 @@ inline constexpr std::string_view kBadLuckPrizes[3] = {
 inline constexpr std::string_view kBlackCatWin = "Canvas/Fit/BlackCatWin";
 inline constexpr std::string_view kSettingsButton = "Canvas/Fit/BetObjects/Settings";
 inline constexpr std::string_view kSpeedToggle = "Canvas/Fit/BetObjects/Speed";
+inline constexpr std::string_view kAutoplay = "Canvas/Fit/BetObjects/Autoplay";
+inline constexpr std::string_view kAutoplayCount = "Canvas/Fit/BetObjects/Spin/AutoplayCount";
+inline constexpr std::string_view kAutoplayNotice = "Canvas/Fit/AutoplayNotice/Text";
 }  // namespace gameplay
 
 // The settings screen, below Canvas/Fit: a row each, with its control ("Choose"), or
@@ -117,5 +120,17 @@ namespace chance {
 inline constexpr std::string_view kDiceScreen = "Bonus6";
 inline constexpr std::string_view kDice = "Bonus6/Fit/Dice";  // the control that rolls it
 }  // namespace chance
+
+// The autoplay panel over the machine screen, as paths from its root.
+namespace autoplay {
+inline constexpr std::string_view kPanel = "AutoplayPanel";
+inline constexpr std::string_view kSpins = "AutoplayPanel/Fit/Board/Spins";
+inline constexpr std::string_view kLossLimit = "AutoplayPanel/Fit/Board/LossLimit";
+inline constexpr std::string_view kWinLimit = "AutoplayPanel/Fit/Board/WinLimit";
+inline constexpr std::string_view kFeatureStop = "AutoplayPanel/Fit/Board/FeatureStop";
+inline constexpr std::string_view kStart = "AutoplayPanel/Fit/Board/Start";
+inline constexpr std::string_view kClose = "AutoplayPanel/Fit/Board/Close";
+inline constexpr std::string_view kHint = "AutoplayPanel/Fit/Board/Hint";
+}  // namespace autoplay
 
 }  // namespace names

@@ -42,6 +42,9 @@ class Backend {
   // Opens `url` in the system's browser; false when that failed.
   virtual bool openLink(std::string_view url) = 0;
   virtual AudioOutput& audio() = 0;
+  // False from the moment the window is told it lost the keyboard to another window until it
+  // gets it back; a window never told either way counts as focused.
+  virtual bool hasInputFocus() const { return true; }
 };
 
 // The services the game rules use, owned by whoever runs the backend.

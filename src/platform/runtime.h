@@ -130,6 +130,7 @@ class Runtime {
   std::string deviceLanguage() const { return chosenLanguage_.empty() ? backend_.deviceLanguage() : chosenLanguage_; }
   // A two-letter code; screens started from now on show it.
   void chooseLanguage(std::string code) { chosenLanguage_ = std::move(code); }
+  bool windowFocused() const { return backend_.hasInputFocus(); }
   bool openLink(std::string_view url) { return backend_.openLink(url); }
   AudioOutput& audio() const { return backend_.audio(); }
   void resetAudio() { backend_.audio().reset(); }

@@ -36,6 +36,9 @@ inline constexpr std::int32_t kOffOn[] = {0, 1};
 inline constexpr std::int32_t kLanguages[] = {0, 1, 2};
 inline constexpr std::int32_t kSpeeds[] = {0, 1, 2};
 inline constexpr std::int32_t kRealityMinutes[] = {0, 30, 60, 120};  // 0: off
+inline constexpr std::array<std::int32_t, 5> kAutoplaySpins = {10, 25, 50, 100, 250};
+inline constexpr std::array<std::int32_t, 4> kAutoplayLossLimits = {0, 10, 50, 100};  // in stakes; 0: none
+inline constexpr std::array<std::int32_t, 4> kAutoplayWinLimits = {0, 20, 50, 100};   // in stakes; 0: none
 }  // namespace choice_values
 
 inline constexpr std::int32_t kDeviceLanguage = -1;
@@ -52,6 +55,11 @@ inline constexpr Choice kSessionPlateChoice{"x.session.plate", choice_values::kO
 // The machine's lines and bet, kept across launches.
 inline constexpr Choice kLinesChoice{"x.machine.lines", choice_values::kRange<1, engine::kMaxLines>, engine::kMaxLines};
 inline constexpr Choice kBetChoice{"x.machine.bet", choice_values::kRange<1, engine::kMaxBet>, 1};
+// The autoplay panel's last choices.
+inline constexpr Choice kAutoplaySpinsChoice{"x.autoplay.spins", choice_values::kAutoplaySpins, 10};
+inline constexpr Choice kAutoplayLossChoice{"x.autoplay.losslimit", choice_values::kAutoplayLossLimits, 0};
+inline constexpr Choice kAutoplayWinChoice{"x.autoplay.winlimit", choice_values::kAutoplayWinLimits, 0};
+inline constexpr Choice kAutoplayBonusStopChoice{"x.autoplay.bonusstop", choice_values::kOffOn, 1};
 
 class ChoiceStore {
  public:

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <functional>
 #include <regex>
 #include <string>
 #include <thread>
@@ -77,7 +78,62 @@ class MachineWindowTest : public WindowTest {
   void click(std::pair<int, int> at) {
     run({"xdotool", "mousemove", "--sync", std::to_string(at.first), std::to_string(at.second), "click", "1"}, env_);
   }
+  // Waits for the game's window, then reaches the machine screen from the main menu by keys.
+  void openMachine(ChildProcess& slot, const std::function<std::string()>& log) {
+    ASSERT_TRUE(waitFor(
+        [&] {
+          const std::string found = run({"xdotool", "search", "--onlyvisible", "--name", "^Samba Selva$"}, env_).output;
+          if (!found.empty()) {
+            window_ = found.substr(0, found.find('\n'));
+            geometry_ = parseGeometry(run({"xdotool", "getwindowgeometry", "--shell", window_}, env_).output);
+          }
+          return geometry_ || !slot.running();
+        },
+        kStartDeadline));
+    ASSERT_TRUE(slot.running()) << readFile(dir_ / "slot.out");
+    const Box windowBox{geometry_->x, geometry_->y, geometry_->x + geometry_->width, geometry_->y + geometry_->height};
+    ASSERT_TRUE(settledScreenshot(
+        "menu", [&](const Screenshot& shot) { return coloursIn(shot, windowBox) > 50; }, kStartDeadline))
+        << log();
+
+    // Enter presses the menu's focused control (its play control); where the menu gives no first
+    // focus, Tab moves it on, one control further at each try, until Enter reaches the machine.
+    bool onMachine = false;
+    for (int attempt = 0; attempt < 6 && !onMachine; ++attempt) {
+      for (int tab = 0; tab < attempt; ++tab) key("Tab");
+      key("Return");
+      onMachine = waitFor(
+          [&] {
+            const auto shot = screenshot("machine");
+            return shot && showsTheMachine(*shot, *geometry_);
+          },
+          5s);
+      if (!onMachine) key("Escape");
+    }
+    ASSERT_TRUE(onMachine) << "the keys never reached the machine screen\n" << log();
+  }
+  // Plays whatever round the last spin entered, by pointer at the spots where its screen takes
+  // presses, until `done` holds; no control of the machine lies under those spots.
+  bool playRoundsUntil(const std::function<std::string()>& log, const std::function<bool(const Played&)>& done,
+                       std::chrono::seconds deadline) {
+    std::size_t next = 0;
+    return waitFor(
+        [&] {
+          // Keeps the window in front: a game in the background ends its autoplay.
+          run({"xdotool", "windowfocus", "--sync", window_}, env_);
+          const Played played = readLog(log());
+          if (done(played)) return true;
+          if (played.state != "BET" && !played.handedBack) {
+            const std::vector<platform::Vec2> spots = roundClicks(played.state);
+            click(geometry_->toScreen(spots[next++ % spots.size()]));
+            std::this_thread::sleep_for(500ms);
+          }
+          return false;
+        },
+        deadline);
+  }
   std::string window_;
+  std::optional<Geometry> geometry_;
 };
 
 TEST_F(MachineWindowTest, TenSpinsBySpaceSaveTheCreditTheLogAccountsFor) {
@@ -85,58 +141,15 @@ TEST_F(MachineWindowTest, TenSpinsBySpaceSaveTheCreditTheLogAccountsFor) {
   std::filesystem::remove_all(data);  // a new game, and a log of this run alone
   ChildProcess slot({SLOT_BINARY, "--data-dir", data.string()}, env_, (dir_ / "slot.out").string());
   const auto log = [&] { return readFile(data / "slot.log"); };
+  openMachine(slot, log);
+  if (HasFatalFailure()) return;
 
-  std::optional<Geometry> geometry;
-  ASSERT_TRUE(waitFor(
-      [&] {
-        const std::string found = run({"xdotool", "search", "--onlyvisible", "--name", "^Samba Selva$"}, env_).output;
-        if (!found.empty()) {
-          window_ = found.substr(0, found.find('\n'));
-          geometry = parseGeometry(run({"xdotool", "getwindowgeometry", "--shell", window_}, env_).output);
-        }
-        return geometry || !slot.running();
-      },
-      kStartDeadline));
-  ASSERT_TRUE(slot.running()) << readFile(dir_ / "slot.out");
-  const Box windowBox{geometry->x, geometry->y, geometry->x + geometry->width, geometry->y + geometry->height};
-  ASSERT_TRUE(settledScreenshot(
-      "menu", [&](const Screenshot& shot) { return coloursIn(shot, windowBox) > 50; }, kStartDeadline))
-      << log();
-
-  // Enter presses the menu's focused control (its play control); where the menu gives no first
-  // focus, Tab moves it on, one control further at each try, until Enter reaches the machine.
-  bool onMachine = false;
-  for (int attempt = 0; attempt < 6 && !onMachine; ++attempt) {
-    for (int tab = 0; tab < attempt; ++tab) key("Tab");
-    key("Return");
-    onMachine = waitFor(
-        [&] {
-          const auto shot = screenshot("machine");
-          return shot && showsTheMachine(*shot, *geometry);
-        },
-        5s);
-    if (!onMachine) key("Escape");
-  }
-  ASSERT_TRUE(onMachine) << "the keys never reached the machine screen\n" << log();
-
-  // A round is played by pointer at the spots where its screen takes presses, until it has handed
-  // back; no control of the machine lies under those spots, and the keys stay the machine's.
+  // The keys stay the machine's while a round is played by pointer.
   for (int spin = 1; spin <= kSpins; ++spin) {
     key("space");
     ASSERT_TRUE(waitFor([&] { return readLog(log()).spins == spin; }, 10s)) << "spin " << spin << "\n" << log();
-    std::size_t next = 0;
-    ASSERT_TRUE(waitFor(
-        [&] {
-          const Played played = readLog(log());
-          if (played.presented == spin) return true;
-          if (played.state != "BET" && !played.handedBack) {
-            const std::vector<platform::Vec2> spots = roundClicks(played.state);
-            click(geometry->toScreen(spots[next++ % spots.size()]));
-            std::this_thread::sleep_for(500ms);
-          }
-          return false;
-        },
-        120s))
+    ASSERT_TRUE(playRoundsUntil(
+        log, [&](const Played& played) { return played.presented == spin; }, 120s))
         << "presentation " << spin << " never ended\n"
         << log();
   }
@@ -150,6 +163,79 @@ TEST_F(MachineWindowTest, TenSpinsBySpaceSaveTheCreditTheLogAccountsFor) {
   ASSERT_TRUE(saved.persistent());
   const auto credit = static_cast<std::uint32_t>(saved.getInt("PCREDIT", -1));
   EXPECT_EQ(std::int64_t{credit}, std::int64_t{kNewGameCredit} - kSpins * kStake + played.paid) << log();
+}
+
+}  // namespace
+}  // namespace window_test
+
+namespace window_test {
+namespace {
+
+// Every "Credit +N source, now C" line replayed from a new game's credit: where it ends, and
+// whether each line's C follows from the one before.
+struct CreditTrail {
+  std::int64_t credit = kNewGameCredit;
+  bool consistent = true;
+  int spins = 0;  // lines of the source "spin"
+};
+
+CreditTrail replayCredit(const std::string& log) {
+  static const std::regex line(R"(^Credit ([+-]\d+) (.+), now (\d+)$)");
+  CreditTrail trail;
+  std::stringstream lines(log);
+  std::smatch match;
+  for (std::string text; std::getline(lines, text);) {
+    if (!std::regex_search(text, match, line)) continue;
+    trail.credit += std::stoll(match[1]);
+    trail.consistent = trail.consistent && trail.credit == std::stoll(match[3]);
+    trail.spins += match[2] == "spin";
+  }
+  return trail;
+}
+
+TEST_F(MachineWindowTest, AutoplayOfTenSpinsByKeysAloneSavesTheCreditTheLogAccountsFor) {
+  const auto data = dir_ / "data";
+  std::filesystem::remove_all(data);
+  ChildProcess slot({SLOT_BINARY, "--data-dir", data.string()}, env_, (dir_ / "slot.out").string());
+  const auto log = [&] { return readFile(data / "slot.log"); };
+  openMachine(slot, log);
+  if (HasFatalFailure()) return;
+
+  // The machine opens on the spin control; the autoplay control is the last of its controls,
+  // one Shift+Tab back. The panel opens on its spin count (10); three Tabs on, the stop on
+  // bonus rounds goes off, so a round waits for the pointer below instead of ending the run;
+  // one more Tab reaches Start, which asks for a second press.
+  key("shift+Tab");
+  key("Return");
+  for (int tab = 0; tab < 3; ++tab) key("Tab");
+  key("Return");
+  key("Tab");
+  key("Return");
+  key("Return");
+  ASSERT_TRUE(waitFor(
+      [&] {
+        return log().find("Autoplay started: 10 spins, loss limit none, win limit none, stop on bonus off") !=
+               std::string::npos;
+      },
+      10s))
+      << log();
+  ASSERT_TRUE(playRoundsUntil(
+      log, [&](const Played&) { return log().find("Autoplay stopped: ") != std::string::npos; }, 300s))
+      << log();
+  EXPECT_NE(log().find("Autoplay stopped: all spins played"), std::string::npos) << log();
+  const Played played = readLog(log());
+  EXPECT_EQ(played.spins, kSpins);
+  EXPECT_EQ(played.presented, kSpins);
+
+  ASSERT_TRUE(slot.signal(SIGTERM));
+  ASSERT_EQ(slot.waitExit(30s), 0) << readFile(dir_ / "slot.out");
+  const CreditTrail trail = replayCredit(log());
+  EXPECT_TRUE(trail.consistent) << log();
+  EXPECT_EQ(trail.spins, kSpins);
+  platform::CaptureLog storeLog;
+  const platform::SqliteSettingsStore saved(data / "slot.db", storeLog);
+  ASSERT_TRUE(saved.persistent());
+  EXPECT_EQ(saved.getInt("PCREDIT", -1), trail.credit) << log();
 }
 
 }  // namespace

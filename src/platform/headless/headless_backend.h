@@ -73,7 +73,9 @@ class HeadlessBackend final : public Backend {
   std::string deviceLanguage() const override { return language_; }
   bool openLink(std::string_view url) override;
   AudioOutput& audio() override { return audio_; }
+  bool hasInputFocus() const override { return focused_; }
 
+  void setInputFocus(bool focused) { focused_ = focused; }
   void setScreenSize(ScreenSize size) { screen_ = size; }
   void setDeviceLanguage(std::string language) { language_ = std::move(language); }
   void setLinkOpens(bool succeeds) { linksSucceed_ = succeeds; }
@@ -104,6 +106,7 @@ class HeadlessBackend final : public Backend {
   double frameSeconds_;
   std::string language_;
   bool linksSucceed_ = true;
+  bool focused_ = true;
   std::vector<std::string> links_;
   RecordingAudio audio_;
   InputEvents pending_;

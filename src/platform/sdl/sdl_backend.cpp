@@ -162,6 +162,14 @@ void SdlBackend::handleWindowEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT_HIDDEN:
       visible_ = false;
       break;
+    // Told by events rather than read from the window's flags: without a window manager
+    // (a bare X server) a window may never be given the focus at all.
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      focused_ = true;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      focused_ = false;
+      break;
     default:
       break;
   }

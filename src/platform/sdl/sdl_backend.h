@@ -49,6 +49,7 @@ class SdlBackend final : public Backend {
   std::string deviceLanguage() const override;
   bool openLink(std::string_view url) override;
   AudioOutput& audio() override { return audio_; }
+  bool hasInputFocus() const override { return focused_; }
 
   // Keeps big rasterised pictures in `folder` between runs; call before run().
   void keepPicturesIn(std::filesystem::path folder) { pictures_.emplace(std::move(folder)); }
@@ -83,6 +84,7 @@ class SdlBackend final : public Backend {
   bool redraw_ = true;        // the window lost what it showed (exposed, resized)
   bool lostTextures_ = true;  // the kept picture is gone too (device or targets reset)
   bool visible_ = true;       // not minimised or hidden
+  bool focused_ = true;       // no focus-lost event since the last focus-gained one
   std::string language_;
 };
 

@@ -1,0 +1,127 @@
+// Autoplay's control, count and notice on the machine screen, and its panel.
+
+#include "layout/autoplay_panel.h"
+
+#include <string>
+
+#include "layout/kit.h"
+#include "layout/menu_parts.h"
+#include "machine/autoplay.h"
+#include "machine/autoplay_panel.h"
+#include "names/names.h"
+#include "platform/canvas.h"
+#include "shell/fit_to_window.h"
+#include "shell/translate.h"
+
+namespace layout {
+namespace {
+
+namespace gp = names::gameplay;
+namespace ap = names::autoplay;
+
+constexpr int kPanelCanvasOrder = 20;  // over the machine and its banner strip
+constexpr platform::Color kShade{0, 0, 0, 0.6f};
+constexpr platform::Color kBoard{0.1f, 0.22f, 0.15f, 0.96f};
+constexpr platform::Color kNoticeStrip{0.05f, 0.08f, 0.12f, 0.85f};
+
+// The object at `path` below the machine's fitted group `fit`.
+platform::SceneObject& inFit(platform::SceneObject& fit, std::string_view path) {
+  return *fit.find(path.substr(gp::kFit.size() + 1));
+}
+
+// One choice: its name on the left, a control on the right that steps through the values.
+platform::Label& choiceRow(platform::SceneObject& board, const art::SpriteCatalogue& sprites, std::string_view path,
+                           float y, std::string title, machine::AutoplayPanel& panel,
+                           void (machine::AutoplayPanel::*step)()) {
+  const std::string name(names::leaf(path));
+  auto& caption = addTranslatedLabel(board, name + "Title", {-112, y}, {236, 30}, std::move(title), 18);
+  caption.color = kCaptionColor;
+  platform::Button& control = plateButton(board, sprites, name, {128, y}, "");
+  control.object().size = {200, 36};
+  control.addClickHandler([&panel, step] { (panel.*step)(); });
+  platform::Label& value = *control.object().find(names::kCaption)->get<platform::Label>();
+  value.object().size = {190, 30};
+  value.fontSize = 20;
+  return value;
+}
+
+platform::Template panelTemplate(const Assets& assets) {
+  return {
+      std::string(ap::kPanel), [&assets](platform::SceneObject& root) {
+        const art::SpriteCatalogue& sprites = assets.sprites;
+        root.add<platform::Canvas>().order = kPanelCanvasOrder;
+        auto& shade = root.createChild("Shade");
+        shade.size = {3000, 3000};                    // past the edges of the widest and tallest windows
+        shade.add<platform::Image>().color = kShade;  // takes every press meant for the machine
+        auto& fit = root.createChild(std::string(names::kFit));
+        fit.add<shell::FitToWindow>();
+        auto& panel = root.add<machine::AutoplayPanel>();
+        auto& board = fit.createChild(std::string(names::leaf(names::parentPath(ap::kSpins))));
+        board.size = {500, 330};
+        board.add<platform::Image>().color = kBoard;
+        addTitle(board, {0, 135}, {460, 40}, "AUTOPLAY|JOGO AUTOMÁTICO|JUEGO AUTOMÁTICO", 28);
+        panel.SpinsValue = choiceRow(board, sprites, ap::kSpins, 88, "SPINS|GIROS|GIROS", panel,
+                                     &machine::AutoplayPanel::OnSpinsClick);
+        panel.SpinsButton = board.find(names::leaf(ap::kSpins))->get<platform::Button>();
+        panel.LossValue = choiceRow(board, sprites, ap::kLossLimit, 44,
+                                    "STOP ON A LOSS OVER|PARAR COM PERDA ACIMA DE|PARAR CON PÉRDIDA MAYOR QUE", panel,
+                                    &machine::AutoplayPanel::OnLossClick);
+        panel.WinValue =
+            choiceRow(board, sprites, ap::kWinLimit, 0, "STOP ON A WIN OF|PARAR COM PRÊMIO DE|PARAR CON PREMIO DE",
+                      panel, &machine::AutoplayPanel::OnWinClick);
+        panel.FeatureValue = choiceRow(board, sprites, ap::kFeatureStop, -44,
+                                       "STOP ON BONUS OR JACKPOT|PARAR EM BÔNUS OU JACKPOT|PARAR EN BONO O JACKPOT",
+                                       panel, &machine::AutoplayPanel::OnFeatureClick);
+        auto& hint = addLabel(board, std::string(names::leaf(ap::kHint)), {0, -84}, {470, 24}, "", 15);
+        hint.color = kCaptionColor;
+        panel.Hint = hint;
+        platform::Button& start = plateButton(board, sprites, std::string(names::leaf(ap::kStart)), {-90, -130}, "");
+        start.object().size = {160, 38};
+        panel.StartCaption = start.object().find(names::kCaption)->get<platform::Label>();
+        panel.StartCaption->object().size = {150, 30};
+        start.addClickHandler([&panel] { panel.OnStartClick(); });
+        platform::Button& close = plateButton(board, sprites, std::string(names::leaf(ap::kClose)), {90, -130}, "");
+        close.object().size = {160, 38};
+        auto& closeFace = *close.object().find(names::kCaption)->get<platform::Label>();
+        closeFace.text = "CLOSE|FECHAR|CERRAR";
+        closeFace.object().size = {150, 30};
+        closeFace.object().add<shell::Translate>();
+        close.addClickHandler([&panel] { panel.OnCloseClick(); });
+        panel.CloseButton = close;
+      }};
+}
+
+}  // namespace
+
+void addAutoplay(platform::SceneObject& fit, machine::Autoplay& autoplay, const Assets& assets) {
+  auto& controls = inFit(fit, gp::kBetObjects);
+  // Right of the win plate, under the spin control, clear of the spin's focus ring.
+  constexpr float kAt = 492 - 400, kRow = 225 - 432;
+  auto& button = addButton(controls, std::string(names::leaf(gp::kAutoplay)), assets.sprites.sprite("AutoplayButton"),
+                           {kAt, kRow});
+  button.object().scale = {0.75f, 0.75f};
+  button.addClickHandler([&autoplay] { autoplay.OnAutoplayClick(); });
+  autoplay.AutoplayButton = button;
+  autoplay.BackButton = inFit(fit, gp::kBack).get<platform::Button>();
+  autoplay.heldControls.emplace_back(inFit(fit, gp::kMaxBet).get<platform::Button>());
+
+  autoplay.Count =
+      outlined(addLabel(inFit(fit, gp::kSpin), std::string(names::leaf(gp::kAutoplayCount)), {0, 0}, {110, 44}, "", 34),
+               kGoldText, 3);
+  autoplay.countFace = assets.sprites.sprite("SpinButtonBlank");
+
+  // At the foot of the reels, over the frame's lower edge.
+  auto& strip = fit.createChild(std::string(names::leaf(names::parentPath(gp::kAutoplayNotice))));
+  strip.position = {0, 225 - 338};
+  strip.size = {360, 22};
+  strip.add<platform::Image>().color = kNoticeStrip;
+  strip.get<platform::Image>()->blocksPresses = false;
+  auto& notice = addLabel(strip, std::string(names::leaf(gp::kAutoplayNotice)), {0, 0}, {350, 20}, "", 15);
+  notice.color = kCaptionColor;
+  notice.object().add<shell::Translate>();
+  autoplay.Notice = notice;
+  autoplay.NoticePlate = strip;
+  autoplay.panel = panelTemplate(assets);
+}
+
+}  // namespace layout
