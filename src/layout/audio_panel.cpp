@@ -16,27 +16,18 @@ constexpr int kPanelCanvasOrder = 20;  // over the menu and its banner strip
 constexpr platform::Color kShade{0, 0, 0, 0.6f};
 constexpr platform::Color kBoard{0.1f, 0.22f, 0.15f, 0.96f};
 
-platform::Button& plateButton(platform::SceneObject& parent, const art::SpriteCatalogue& sprites, std::string name,
-                              platform::Vec2 at, std::string caption) {
-  platform::Button& button = addButton(parent, std::move(name), sprites.sprite("Plate"), at);
-  platform::Label& face = addLabel(button.object(), std::string(names::kCaption), {0, 0}, {120, 30}, caption, 22);
-  face.bold = true;
-  face.color = kTitleColor;
-  return button;
-}
-
 // One volume row: its name, a step down, the value, a step up.
 platform::Label& volumeRow(platform::SceneObject& board, const art::SpriteCatalogue& sprites, std::string_view name,
                            float y, std::string title, shell::AudioPanel& panel, void (shell::AudioPanel::*step)(int)) {
   addTranslatedLabel(board, std::string(name) + "Title", {-150, y}, {140, 30}, std::move(title), 20).color =
       kCaptionColor;
-  platform::Button& down = plateButton(board, sprites, std::string(name) + "Down", {-10, y}, "\u2212");
+  platform::Button& down = addPlateButton(board, sprites, std::string(name) + "Down", {-10, y}, "\u2212");
   down.object().size = {60, 36};
   down.addClickHandler([&panel, step] { (panel.*step)(-1); });
   platform::Label& value = addLabel(board, std::string(name), {70, y}, {90, 30}, "", 22);
   value.bold = true;
   value.color = kCaptionColor;
-  platform::Button& up = plateButton(board, sprites, std::string(name) + "Up", {150, y}, "+");
+  platform::Button& up = addPlateButton(board, sprites, std::string(name) + "Up", {150, y}, "+");
   up.object().size = {60, 36};
   up.addClickHandler([&panel, step] { (panel.*step)(1); });
   return value;
@@ -58,7 +49,7 @@ platform::Template audioPanelTemplate(const Assets& assets) {
             board.size = {440, 250};
             board.add<platform::Image>().color = kBoard;
             addTitle(board, {0, 95}, {400, 40}, "SOUND|SOM|SONIDO", 28);
-            platform::Button& mute = plateButton(board, sprites, std::string(shell::kMuteButton), {0, 45}, "");
+            platform::Button& mute = addPlateButton(board, sprites, std::string(shell::kMuteButton), {0, 45}, "");
             mute.object().size = {220, 36};
             panel.MuteLabel = mute.object().find(names::kCaption)->get<platform::Label>();
             panel.MuteLabel->object().size = {210, 30};
@@ -68,7 +59,7 @@ platform::Template audioPanelTemplate(const Assets& assets) {
                 volumeRow(board, sprites, "Music", -5, "MUSIC|MÚSICA|MÚSICA", panel, &shell::AudioPanel::OnMusicStep);
             panel.EffectsLabel = volumeRow(board, sprites, "Effects", -50, "EFFECTS|EFEITOS|EFECTOS", panel,
                                            &shell::AudioPanel::OnEffectsStep);
-            platform::Button& close = plateButton(board, sprites, std::string(names::kBackButton), {0, -97}, "OK");
+            platform::Button& close = addPlateButton(board, sprites, std::string(names::kBackButton), {0, -97}, "OK");
             close.addClickHandler([&panel] { panel.OnCloseClick(); });
             panel.CloseButton = close;
           }};

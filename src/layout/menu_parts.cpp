@@ -31,6 +31,16 @@ platform::Button& addMenuButton(platform::SceneObject& parent, std::string name,
   return button;
 }
 
+platform::Button& addPlateButton(platform::SceneObject& parent, const art::SpriteCatalogue& sprites, std::string name,
+                                 platform::Vec2 at, std::string variants) {
+  platform::Button& button = addButton(parent, std::move(name), sprites.sprite("Plate"), at);
+  platform::Label& face =
+      addTranslatedLabel(button.object(), std::string(names::kCaption), {0, 0}, {120, 30}, std::move(variants), 22);
+  face.bold = true;
+  face.color = kTitleColor;
+  return button;
+}
+
 platform::Label& addTitle(platform::SceneObject& parent, platform::Vec2 at, platform::Vec2 size, std::string variants,
                           float fontSize) {
   return outlined(addTranslatedLabel(parent, "Title", at, size, std::move(variants), fontSize), kTitleColor, 2);

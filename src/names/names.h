@@ -49,7 +49,7 @@ inline constexpr std::string_view kWatchVideoButton = "WatchVideo";
 inline constexpr std::string_view kCreditPackButton = "Pack";  // Pack1 .. Pack5
 inline constexpr std::string_view kPrizePages = "Pages";       // one child per page of the prize list
 inline constexpr std::string_view kPageNumber = "PageNumber";
-// A control's face text, below the control.
+// A control's face text, or a plate's caption, below the control or plate.
 inline constexpr std::string_view kCaption = "Caption";
 
 // The machine screen ("Gameplay"), as paths from its canvas.
@@ -83,7 +83,23 @@ inline constexpr std::string_view kBadLuck = "Canvas/Fit/BadLuck";          // "
 inline constexpr std::string_view kBadLuckPrizes[3] = {
     "Canvas/Fit/BadLuck/Prize0/Value", "Canvas/Fit/BadLuck/Prize1/Value", "Canvas/Fit/BadLuck/Prize2/Value"};
 inline constexpr std::string_view kBlackCatWin = "Canvas/Fit/BlackCatWin";
+// The session plate: its tab shows and hides the figures on its board.
+inline constexpr std::string_view kSessionPlate = "Canvas/Fit/Session";
+inline constexpr std::string_view kSessionToggle = "Canvas/Fit/Session/Toggle";
+inline constexpr std::string_view kSessionBoard = "Canvas/Fit/Session/Board";
+inline constexpr std::string_view kSessionPlayed = "Canvas/Fit/Session/Board/Played";
+inline constexpr std::string_view kSessionSpins = "Canvas/Fit/Session/Board/Spins";
+inline constexpr std::string_view kSessionNet = "Canvas/Fit/Session/Board/Net";
 }  // namespace gameplay
+
+// The reality check's dialog over the machine screen, as paths from its root.
+namespace reality {
+inline constexpr std::string_view kDialog = "RealityCheck";
+inline constexpr std::string_view kPlayed = "RealityCheck/Fit/Board/Played";
+inline constexpr std::string_view kNet = "RealityCheck/Fit/Board/Net";
+inline constexpr std::string_view kKeepPlaying = "RealityCheck/Fit/Board/KeepPlaying";
+inline constexpr std::string_view kStop = "RealityCheck/Fit/Board/Stop";
+}  // namespace reality
 
 // The pick bonus screens: their roots, and in their fitted group (kFit) the parents of
 // what a player picks.
