@@ -26,7 +26,7 @@ constexpr float kMargin = 8;
 constexpr platform::Vec2 kReelCentre{0, 9};
 constexpr platform::Vec2 kBadLuckBay{-328, 19}, kSenaBay{328, 19};
 constexpr float kBayHeight = 272, kBayWidth = 136;
-constexpr float kSessionWidth = 58;
+constexpr float kSessionWidth = 56;
 constexpr float kFrameHeight = 304;  // the reel frame with its shadow
 // Sizes at scale 1 of what is stacked, in the group's units.
 constexpr float kControlHeight = 48, kSpinHeight = 64, kPlateHeight = 36, kJackpotHeight = 52;

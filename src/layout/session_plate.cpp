@@ -19,13 +19,10 @@ namespace rc = names::reality;
 
 std::string nameOf(std::string_view path) { return std::string(names::leaf(path)); }
 
-// The pocket between the bet control and the prize plate, below the plates: centre and size
-// in work-area pixels from the top left.
-constexpr float kPocketX = 309, kPocketY = 419;
-constexpr platform::Vec2 kPocket{58, 62};
-constexpr float kTabHeight = 14;
-constexpr platform::Color kBoard{0.04f, 0.16f, 0.13f, 0.92f};
-constexpr platform::Color kTab{0.06f, 0.31f, 0.36f, 0.95f};
+// The pocket between the bet control and the spin control, below the plates: centre in
+// work-area pixels from the top left.
+constexpr float kPocketX = 314, kPocketY = 418;
+constexpr float kFigureWidth = 44;
 constexpr platform::Color kGain = paletteColour(art::palette::kLeafLight);
 constexpr platform::Color kLoss = paletteColour(art::palette::kPink);
 
@@ -34,7 +31,7 @@ constexpr platform::Color kShade{0, 0, 0, 0.6f};
 constexpr platform::Color kDialogBoard{0.1f, 0.22f, 0.15f, 0.97f};
 
 platform::Label& figure(platform::SceneObject& board, std::string_view path, float y, float fontSize) {
-  auto& label = addLabel(board, nameOf(path), {0, y}, {kPocket.x - 4, fontSize + 2}, "0", fontSize);
+  auto& label = addLabel(board, nameOf(path), {0, y}, {kFigureWidth, fontSize + 2}, "0", fontSize);
   label.bold = true;
   return label;
 }
@@ -49,39 +46,28 @@ void dialogRow(platform::SceneObject& board, std::string_view valuePath, float y
 }  // namespace
 
 void addSessionPlate(platform::SceneObject& fit, const Assets& assets) {
-  auto& plate = fit.createChild(nameOf(gp::kSessionPlate));
-  plate.position = {kPocketX - 400, 225 - kPocketY};
-  plate.size = kPocket;
+  // The whole plate is its control: a press shows or hides the figures below its title.
+  platform::Button& control = addButton(fit, nameOf(gp::kSessionPlate), assets.sprites.sprite("SessionPlate"),
+                                        {kPocketX - 400, 225 - kPocketY});
+  platform::SceneObject& plate = control.object();
   auto& meter = plate.add<machine::SessionPlate>();
+  meter.Toggle = control;
   plate.add<machine::RealityCheck>().Dialog = realityCheckTemplate(assets);
-
-  const float tabY = kPocket.y / 2 - kTabHeight / 2;
-  auto& tab = plate.createChild(nameOf(gp::kSessionToggle));
-  tab.position = {0, tabY};
-  tab.size = {kPocket.x, kTabHeight};
-  tab.add<platform::Image>().color = kTab;
-  meter.Toggle = tab.add<platform::Button>();
-  outlined(addTranslatedLabel(tab, std::string(names::kCaption), {0, 0}, {kPocket.x - 4, kTabHeight - 2},
-                              "SESSION|SESSÃO|SESIÓN", 10),
-           kGoldText, 1);
+  outlined(addTranslatedLabel(plate, "Title", {0, 21}, {kFigureWidth, 11}, "SESSION|SESSÃO|SESIÓN", 9), kGoldText, 1);
 
   auto& board = plate.createChild(nameOf(gp::kSessionBoard));
-  const float boardHeight = kPocket.y - kTabHeight;
-  board.position = {0, -kTabHeight / 2};
-  board.size = {kPocket.x, boardHeight};
-  board.add<platform::Image>().color = kBoard;
   meter.Board = board;
-  meter.PlayedText = figure(board, gp::kSessionPlayed, 15, 12);
+  meter.PlayedText = figure(board, gp::kSessionPlayed, 6, 11);
   // The number of spins, with the word beside it.
-  platform::Label& spins = figure(board, gp::kSessionSpins, 0, 10);
-  spins.object().size = {22, 12};
-  spins.object().position = {-16, 0};
+  platform::Label& spins = figure(board, gp::kSessionSpins, -8, 10);
+  spins.object().size = {18, 12};
+  spins.object().position = {-13, -8};
   spins.hAlign = platform::HAlign::Right;
   meter.SpinsText = spins;
-  auto& word = addTranslatedLabel(board, "SpinsWord", {13, 0}, {32, 12}, "SPINS|GIROS|TIRADAS", 8);
+  auto& word = addTranslatedLabel(board, "SpinsWord", {12, -8}, {26, 12}, "SPINS|GIROS|TIRADAS", 7);
   word.hAlign = platform::HAlign::Left;
   word.color = kCaptionColor;
-  meter.NetText = figure(board, gp::kSessionNet, -15, 12);
+  meter.NetText = figure(board, gp::kSessionNet, -21, 11);
   meter.gainColour = kGain;
   meter.lossColour = kLoss;
   meter.evenColour = platform::kWhite;

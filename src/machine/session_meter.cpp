@@ -33,7 +33,7 @@ void SessionMeter::advance(Time now) {
 void SessionMeter::observe(Time now, Time lastInput) {
   // An input the last reading has not seen yet: the time up to it is measured against
   // the activity before it, so a long pause before the input still counts as away.
-  if (lastInput > last_ && lastInput <= now) {
+  if (lastInput > lastActivity_ && lastInput >= last_ && lastInput <= now) {
     advance(lastInput);
     if (!away_) lastActivity_ = lastInput;
   }

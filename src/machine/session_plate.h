@@ -2,7 +2,7 @@
 // The session plate on the machine screen: the time played this session, its spins and
 // its net result, refreshed every second. The spins and the net result move only while
 // the machine is at rest, so the plate never tells a spin's result before the reels do.
-// Its tab shows and hides the figures; the choice is kept.
+// A press on it shows or hides the figures; the choice is kept.
 
 #include <chrono>
 #include <cstdint>
@@ -31,8 +31,8 @@ class SessionPlate : public platform::Component {
  public:
   static constexpr double kRefreshSeconds = 1;
 
-  platform::Handle<platform::Button> Toggle;  // the tab: shows and hides the rest
-  platform::ObjectHandle Board;               // the figures and what is behind them
+  platform::Handle<platform::Button> Toggle;  // the plate's own control
+  platform::ObjectHandle Board;               // the figures
   platform::Handle<platform::Label> PlayedText;
   platform::Handle<platform::Label> SpinsText;
   platform::Handle<platform::Label> NetText;

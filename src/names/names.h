@@ -83,9 +83,8 @@ inline constexpr std::string_view kBadLuck = "Canvas/Fit/BadLuck";          // "
 inline constexpr std::string_view kBadLuckPrizes[3] = {
     "Canvas/Fit/BadLuck/Prize0/Value", "Canvas/Fit/BadLuck/Prize1/Value", "Canvas/Fit/BadLuck/Prize2/Value"};
 inline constexpr std::string_view kBlackCatWin = "Canvas/Fit/BlackCatWin";
-// The session plate: its tab shows and hides the figures on its board.
+// The session plate: a control that shows and hides the figures on its board.
 inline constexpr std::string_view kSessionPlate = "Canvas/Fit/Session";
-inline constexpr std::string_view kSessionToggle = "Canvas/Fit/Session/Toggle";
 inline constexpr std::string_view kSessionBoard = "Canvas/Fit/Session/Board";
 inline constexpr std::string_view kSessionPlayed = "Canvas/Fit/Session/Board/Played";
 inline constexpr std::string_view kSessionSpins = "Canvas/Fit/Session/Board/Spins";
