@@ -41,7 +41,7 @@ void sessionTour(Tour& tour) {
   // An hour of play, a spin every twenty minutes or so; the check comes up at rest.
   for (int spin = 0; spin < 3; ++spin)
     if (!playSpin(game, minutes{17})) return;
-  auto* check = game.runtime().findComponent<machine::RealityCheck>(gp::kSessionPlate);
+  auto* check = game.runtime().findComponent<machine::RealityCheck>(names::kManager);
   game.backend().runUntil([&] { return check && check->dialog(); }, 5);
   game.backend().advance(0.5);
   tour.shoot("RealityCheck");

@@ -322,8 +322,9 @@ void registerGameplay(platform::Runtime& runtime, const Assets& assets, const en
     addSenaCard(fit, g, assets);
     addBadLuck(fit, g, assets);
     addConsole(fit, g, assets);
-    addSessionPlate(fit, assets);
     manager.BetObjects = *fit.find(names::leaf(gp::kBetObjects));
+    addSessionPlate(*manager.BetObjects, assets);
+    addRealityCheck(holder, assets);
     addBlackCatWin(fit, g, assets);
     fit.add<UprightMachine>().scenery = assets.sprites.sprite("GameplayScenery");
     if (math) addMathMark(fit, *math);

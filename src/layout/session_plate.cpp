@@ -45,14 +45,13 @@ void dialogRow(platform::SceneObject& board, std::string_view valuePath, float y
 
 }  // namespace
 
-void addSessionPlate(platform::SceneObject& fit, const Assets& assets) {
+void addSessionPlate(platform::SceneObject& betObjects, const Assets& assets) {
   // The whole plate is its control: a press shows or hides the figures below its title.
-  platform::Button& control = addButton(fit, nameOf(gp::kSessionPlate), assets.sprites.sprite("SessionPlate"),
+  platform::Button& control = addButton(betObjects, nameOf(gp::kSessionPlate), assets.sprites.sprite("SessionPlate"),
                                         {kPocketX - 400, 225 - kPocketY});
   platform::SceneObject& plate = control.object();
   auto& meter = plate.add<machine::SessionPlate>();
   meter.Toggle = control;
-  plate.add<machine::RealityCheck>().Dialog = realityCheckTemplate(assets);
   outlined(addTranslatedLabel(plate, "Title", {0, 21}, {kFigureWidth, 11}, "SESSION|SESSÃO|SESIÓN", 9), kGoldText, 1);
 
   auto& board = plate.createChild(nameOf(gp::kSessionBoard));
@@ -71,6 +70,10 @@ void addSessionPlate(platform::SceneObject& fit, const Assets& assets) {
   meter.gainColour = kGain;
   meter.lossColour = kLoss;
   meter.evenColour = platform::kWhite;
+}
+
+void addRealityCheck(platform::SceneObject& holder, const Assets& assets) {
+  holder.add<machine::RealityCheck>().Dialog = realityCheckTemplate(assets);
 }
 
 platform::Template realityCheckTemplate(const Assets& assets) {

@@ -8,8 +8,10 @@
 
 namespace layout {
 
-// The plate at names::gameplay::kSessionPlate; the reality check sits on the same object.
-void addSessionPlate(platform::SceneObject& fit, const Assets& assets);
+// The plate at names::gameplay::kSessionPlate, among the controls `betObjects`.
+void addSessionPlate(platform::SceneObject& betObjects, const Assets& assets);
+// The reality check on `holder`, the machine screen's object names::kManager, with its dialog.
+void addRealityCheck(platform::SceneObject& holder, const Assets& assets);
 
 platform::Template realityCheckTemplate(const Assets& assets);
 

@@ -83,12 +83,13 @@ inline constexpr std::string_view kBadLuck = "Canvas/Fit/BadLuck";          // "
 inline constexpr std::string_view kBadLuckPrizes[3] = {
     "Canvas/Fit/BadLuck/Prize0/Value", "Canvas/Fit/BadLuck/Prize1/Value", "Canvas/Fit/BadLuck/Prize2/Value"};
 inline constexpr std::string_view kBlackCatWin = "Canvas/Fit/BlackCatWin";
-// The session plate: a control that shows and hides the figures on its board.
-inline constexpr std::string_view kSessionPlate = "Canvas/Fit/Session";
-inline constexpr std::string_view kSessionBoard = "Canvas/Fit/Session/Board";
-inline constexpr std::string_view kSessionPlayed = "Canvas/Fit/Session/Board/Played";
-inline constexpr std::string_view kSessionSpins = "Canvas/Fit/Session/Board/Spins";
-inline constexpr std::string_view kSessionNet = "Canvas/Fit/Session/Board/Net";
+// The session plate: a control that shows and hides the figures on its board, with the
+// controls so that it goes with them while a bonus round is up.
+inline constexpr std::string_view kSessionPlate = "Canvas/Fit/BetObjects/Session";
+inline constexpr std::string_view kSessionBoard = "Canvas/Fit/BetObjects/Session/Board";
+inline constexpr std::string_view kSessionPlayed = "Canvas/Fit/BetObjects/Session/Board/Played";
+inline constexpr std::string_view kSessionSpins = "Canvas/Fit/BetObjects/Session/Board/Spins";
+inline constexpr std::string_view kSessionNet = "Canvas/Fit/BetObjects/Session/Board/Net";
 }  // namespace gameplay
 
 // The reality check's dialog over the machine screen, as paths from its root.

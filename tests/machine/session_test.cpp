@@ -25,7 +25,7 @@ void playLosingSpin(MachineRig& rig) {
 }
 
 machine::RealityCheck& realityCheck(MachineRig& rig) {
-  return *rig.object(gp::kSessionPlate).get<machine::RealityCheck>();
+  return *rig.runtime().findComponent<machine::RealityCheck>(names::kManager);
 }
 
 TEST(SessionPlate, ShowsTheNetResultOfPlayOnlyOnceEachSpinHasBeenShown) {
