@@ -70,7 +70,7 @@ void registerMainMenu(platform::Runtime& runtime, const Assets& assets) {
     // Upright phones: the same controls stacked taller, so they are drawn half as small again.
     auto& upright = fit.add<shell::PortraitLayout>();
     upright.workArea = {480, 800};
-    upright.place(sound.object(), {-128, 300}, 1.5f);  // a thumb's size on a phone
+    upright.place(sound.object(), {-128, 300}, 1.5f);                 // a thumb's size on a phone
     addMuteControls(fit, sprites, menu, audioPanelTemplate(assets), upright);
     upright.place(*menu.CreditPlate->object().parent(), {150, 300});  // the plate, not its value
     upright.place(logo.object(), {0, 170});

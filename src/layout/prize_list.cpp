@@ -184,15 +184,15 @@ void addJackpotPage(platform::SceneObject& pages, shell::PortraitLayout& upright
     text.hAlign = platform::HAlign::Left;
     upright.place(text.object(), {136, 0}, 1.25f, {110, 64});
   }
-  auto& rules = addText(
-      page, "Rules", {0, -128}, {700, 76},
-      fmt::format("Jackpots are played with all {0} lines and a bet of {1} or more per line. Every stake makes "
-                  "them grow; a won jackpot starts again from its minimum.|Os jackpots valem com as {0} linhas e "
-                  "aposta de {1} ou mais por linha. Cada aposta faz os jackpots crescerem; um jackpot ganho "
-                  "recomeça do mínimo.|Los botes se juegan con las {0} líneas y una apuesta de {1} o más por "
-                  "línea. Cada apuesta los hace crecer; un bote ganado vuelve a empezar desde su mínimo.",
-                  engine::kMaxLines, tables.jackpotMinBet),
-      16);
+  auto& rules =
+      addText(page, "Rules", {0, -128}, {700, 76},
+              fmt::format("Jackpots are played with all {0} lines and a bet of {1} or more per line. Every stake makes "
+                          "them grow; a won jackpot starts again from its minimum.|Os jackpots valem com as {0} linhas e "
+                          "aposta de {1} ou mais por linha. Cada aposta faz os jackpots crescerem; um jackpot ganho "
+                          "recomeça do mínimo.|Los botes se juegan con las {0} líneas y una apuesta de {1} o más por "
+                          "línea. Cada apuesta los hace crecer; un bote ganado vuelve a empezar desde su mínimo.",
+                          engine::kMaxLines, tables.jackpotMinBet),
+              16);
   upright.place(rules.object(), {0, -140}, kUprightText, {300, 150});
 }
 
