@@ -15,7 +15,8 @@ void Session::awake() { choices_.emplace(runtime().settings(), runtime().log());
 
 void Session::start() {
   gm_ = runtime().findComponent<shell::GameManager>(names::kController);
-  meter_.emplace(now(), totals());
+  beforeLastSpin_ = totals();
+  meter_.emplace(now(), beforeLastSpin_);
   startRoutine(watch());
 }
 
@@ -31,6 +32,7 @@ SessionMeter* Session::observe() {
 }
 
 void Session::notePlayedSpin(const PlayTotals& before) {
+  beforeLastSpin_ = before;
   if (observe()) meter_->notePlayedSpin(now(), before);
 }
 

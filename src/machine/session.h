@@ -32,6 +32,9 @@ class Session : public platform::Component {
   void notePlayedSpin(const PlayTotals& before);
   // The engine's totals now (zero without an engine).
   PlayTotals totals() const;
+  // The totals just before the last paid spin (at the start before any): what a screen
+  // shows while that spin is still being presented.
+  const PlayTotals& totalsBeforeLastSpin() const { return beforeLastSpin_; }
   // The player's choices, read through one store for the run so a bad value is logged once.
   shell::ChoiceStore& choices() { return *choices_; }
 
@@ -49,6 +52,7 @@ class Session : public platform::Component {
   shell::GameManager* gm_ = nullptr;
   std::optional<shell::ChoiceStore> choices_;
   std::optional<SessionMeter> meter_;
+  PlayTotals beforeLastSpin_;
 };
 
 }  // namespace machine

@@ -40,10 +40,10 @@ void SessionPlate::update() {
   if (!session_ || !figuresShown()) return;
   const SessionMeter* meter = session_->observe();
   if (!meter) return;
-  const SessionFigures figures = meter->figures(session_->totals());
-  if (PlayedText) PlayedText->text = playedText(figures.played);
   // A spin's result shows once the presentation has shown it.
-  if (machine_ && machine_->fastForward != gManager::kNotPresenting) return;
+  const bool presenting = machine_ && machine_->fastForward != gManager::kNotPresenting;
+  const SessionFigures figures = meter->figures(presenting ? session_->totalsBeforeLastSpin() : session_->totals());
+  if (PlayedText) PlayedText->text = playedText(figures.played);
   if (SpinsText) SpinsText->text = std::to_string(figures.spins);
   if (NetText) {
     NetText->text = netText(figures.net);

@@ -1,7 +1,7 @@
 #pragma once
 // The session plate on the machine screen: the time played this session, its spins and
-// its net result, refreshed every second. The spins and the net result move only while
-// the machine is at rest, so the plate never tells a spin's result before the reels do.
+// its net result, refreshed every second. While a spin is presented they leave that spin
+// out, so the plate never tells a spin's result before the reels do.
 // A press on it shows or hides the figures; the choice is kept.
 
 #include <chrono>

@@ -28,7 +28,7 @@ machine::RealityCheck& realityCheck(MachineRig& rig) {
   return *rig.runtime().findComponent<machine::RealityCheck>(names::kManager);
 }
 
-TEST(SessionPlate, ShowsTheNetResultOfPlayOnlyOnceEachSpinHasBeenShown) {
+TEST(SessionPlate, CountsEachSpinAndItsWinsOnceShownAndNoTopUp) {
   MachineRig rig;
   rig.start();
   const std::int64_t creditAtStart = rig.slot().getCredit();
@@ -41,14 +41,21 @@ TEST(SessionPlate, ShowsTheNetResultOfPlayOnlyOnceEachSpinHasBeenShown) {
   ASSERT_NE(rig.g().fastForward, 0);
   EXPECT_EQ(rig.text(gp::kSessionSpins), "0") << "the reels are still turning";
   ASSERT_TRUE(rig.finishPresentation());
-  letThePlateRead(rig);
+  // The next spin at once, as autoplay plays them: the plate counts the one shown before it.
+  rig.spin(kLosing);
+  rig.backend.advance(1.2);
+  ASSERT_NE(rig.g().fastForward, 0);
   EXPECT_EQ(rig.text(gp::kSessionSpins), "1");
   EXPECT_EQ(rig.text(gp::kSessionNet), std::to_string(-stake));
+  ASSERT_TRUE(rig.finishPresentation());
+  letThePlateRead(rig);
+  EXPECT_EQ(rig.text(gp::kSessionSpins), "2");
+  EXPECT_EQ(rig.text(gp::kSessionNet), std::to_string(-2 * stake));
 
   // A top-up is not a win.
   rig.slot().addCredit(2000, "pack");
   letThePlateRead(rig);
-  EXPECT_EQ(rig.text(gp::kSessionNet), std::to_string(-stake));
+  EXPECT_EQ(rig.text(gp::kSessionNet), std::to_string(-2 * stake));
 
   // A bonus round's prize is.
   rig.manager().Bonus4 = testBonusTemplate("TestJaguar");
@@ -64,7 +71,7 @@ TEST(SessionPlate, ShowsTheNetResultOfPlayOnlyOnceEachSpinHasBeenShown) {
   ASSERT_GT(rig.slot().getSlotPrize(), 0u);
   ASSERT_TRUE(rig.finishPresentation());
   letThePlateRead(rig);
-  EXPECT_EQ(rig.text(gp::kSessionSpins), "3");
+  EXPECT_EQ(rig.text(gp::kSessionSpins), "4");
   const std::int64_t net = static_cast<std::int64_t>(rig.slot().getCredit()) - creditAtStart - 2000;
   EXPECT_EQ(rig.text(gp::kSessionNet), (net > 0 ? "+" : "") + std::to_string(net));
 }
