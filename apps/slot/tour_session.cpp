@@ -33,14 +33,14 @@ void sessionTour(Tour& tour) {
   game::HeadlessGame& game = tour.restart();
   game.runtime().loadScreen(names::kGameplay);
   game.runUntilScreen(names::kGameplay);
-  for (int spin = 0; spin < 4; ++spin)
-    if (!playSpin(game, minutes{3})) return;
+  for (int spin = 0; spin < 2; ++spin)
+    if (!playSpin(game, minutes{5})) return;
   game.backend().advance(1.5);
   tour.shoot("Gameplay-session");
 
-  // An hour of play, a spin every twenty minutes or so; the check comes up at rest.
-  for (int spin = 0; spin < 3; ++spin)
-    if (!playSpin(game, minutes{17})) return;
+  // An hour of play, a spin every 25 minutes from there; the check comes up at rest.
+  for (int spin = 0; spin < 2; ++spin)
+    if (!playSpin(game, minutes{25})) return;
   auto* check = game.runtime().findComponent<machine::RealityCheck>(names::kManager);
   game.backend().runUntil([&] { return check && check->dialog(); }, 5);
   game.backend().advance(0.5);
