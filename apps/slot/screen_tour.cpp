@@ -69,11 +69,13 @@ int writeScreenTour(const std::string& folder, const std::string& only) {
       machineTour(tour);
       pickBonusTour(tour);
       chanceBonusTour(tour);
+      sessionTour(tour);
     }
     for (const platform::ScreenSize shape : kMoreUpright) {
       tour.setShape(shape);
       prizeListTour(tour);
       machineTour(tour);
+      sessionTour(tour);
     }
     if (tour.shots() == 0) {
       fmt::print(stderr, "slot: no stage of the screen tour starts with '{}' (the names are those of its PNGs)\n",

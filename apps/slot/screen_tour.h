@@ -50,6 +50,7 @@ void machineTour(Tour& tour);
 void autoplayTour(Tour& tour);     // part of machineTour
 void pickBonusTour(Tour& tour);    // the sun and the frog
 void chanceBonusTour(Tour& tour);  // the jaguar, the roulette, the dice and both awards
+void sessionTour(Tour& tour);      // the session plate and the reality check
 
 // Runs every stage (or those starting with `only`) at every shape; the program's exit code.
 int writeScreenTour(const std::string& folder, const std::string& only = "");

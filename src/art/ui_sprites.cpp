@@ -90,6 +90,9 @@ void addPlates(SpriteCatalogue& catalogue, const std::filesystem::path& assets) 
     catalogue.add(std::move(sprite));
   }
 
+  // The machine's session plate: a title over three figures.
+  catalogue.add(svg::sprite("SessionPlate", 56, 64, uiPart(assets, "session_plate.svg", "session-")));
+
   // Under each of the three bad-luck prize labels, beside the cat lamps.
   catalogue.add(svg::sprite("BadLuckPrizePlate", 64, 24, uiPart(assets, "small_plate.svg", "small-")));
 }

@@ -36,7 +36,7 @@ platform::Label& choiceRow(platform::SceneObject& board, const art::SpriteCatalo
   const std::string name(names::leaf(path));
   auto& caption = addTranslatedLabel(board, name + "Title", {-112, y}, {236, 30}, std::move(title), 18);
   caption.color = kCaptionColor;
-  platform::Button& control = plateButton(board, sprites, name, {128, y}, "");
+  platform::Button& control = addPlateButton(board, sprites, name, {128, y}, "");
   control.object().size = {200, 36};
   control.addClickHandler([&panel, step] { (panel.*step)(); });
   platform::Label& value = *control.object().find(names::kCaption)->get<platform::Label>();
@@ -75,12 +75,12 @@ platform::Template panelTemplate(const Assets& assets) {
         auto& hint = addLabel(board, std::string(names::leaf(ap::kHint)), {0, -84}, {470, 24}, "", 15);
         hint.color = kCaptionColor;
         panel.Hint = hint;
-        platform::Button& start = plateButton(board, sprites, std::string(names::leaf(ap::kStart)), {-90, -130}, "");
+        platform::Button& start = addPlateButton(board, sprites, std::string(names::leaf(ap::kStart)), {-90, -130}, "");
         start.object().size = {160, 38};
         panel.StartCaption = start.object().find(names::kCaption)->get<platform::Label>();
         panel.StartCaption->object().size = {150, 30};
         start.addClickHandler([&panel] { panel.OnStartClick(); });
-        platform::Button& close = plateButton(board, sprites, std::string(names::leaf(ap::kClose)), {90, -130}, "");
+        platform::Button& close = addPlateButton(board, sprites, std::string(names::leaf(ap::kClose)), {90, -130}, "");
         close.object().size = {160, 38};
         auto& closeFace = *close.object().find(names::kCaption)->get<platform::Label>();
         closeFace.text = "CLOSE|FECHAR|CERRAR";

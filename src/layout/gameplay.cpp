@@ -16,6 +16,7 @@
 #include "layout/gameplay_upright.h"
 #include "layout/kit.h"
 #include "layout/screens.h"
+#include "layout/session_plate.h"
 #include "layout/win_banner.h"
 #include "machine/autoplay.h"
 #include "machine/bad_luck_win.h"
@@ -76,10 +77,21 @@ Sprites spritesOf(const Assets& assets, std::string_view name) {
   return {array.begin(), array.end()};
 }
 
-// A plate of the console with its number, at `valuePath`, in the part right of the pictogram.
+// A plate's caption across its top edge, from the pictogram rightwards; the number below keeps its place.
+void addPlateCaption(platform::SceneObject& plate, std::string variants) {
+  constexpr float kLeft = -62, kWidth = 110, kHeight = 11;
+  auto& caption = addTranslatedLabel(plate, std::string(names::kCaption), {kLeft + kWidth / 2, 18}, {kWidth, kHeight},
+                                     std::move(variants), 9);
+  caption.hAlign = platform::HAlign::Left;
+  outlined(caption, kGoldText, 2.8f);
+}
+
+// A plate of the console with its number, at `valuePath`, in the part right of the pictogram,
+// and its caption ("English|Portuguese|Spanish") as a tab on its top edge.
 platform::Label& addPlate(platform::SceneObject& fit, std::string_view valuePath, std::string_view sprite,
-                          platform::Vec2 at, const Assets& assets) {
+                          platform::Vec2 at, const Assets& assets, std::string caption) {
   auto& plate = addImage(fit, nameOf(names::parentPath(valuePath)), assets.sprites.sprite(sprite), at).object();
+  addPlateCaption(plate, std::move(caption));
   return outlined(addLabel(plate, nameOf(valuePath), {15, 0}, {100, 26}, "0", 22), platform::kWhite, 2);
 }
 
@@ -241,13 +253,18 @@ void addSpeedToggle(platform::SceneObject& controls, const Assets& assets) {
 // Console and corners: the plates with the numbers and every control.
 void addConsole(platform::SceneObject& fit, machine::gManager& g, const Assets& assets) {
   constexpr float kPlateRow = 368, kButtonRow = 420;
-  g.BetLinesText = addPlate(fit, gp::kLinesText, "LinesPlate", fromTopLeft(85, kPlateRow), assets);
-  g.BetText = addPlate(fit, gp::kBetText, "BetPlate", fromTopLeft(235, kPlateRow), assets);
-  g.BetAmountText = addPlate(fit, gp::kStakeText, "StakePlate", fromTopLeft(565, kPlateRow), assets);
-  g.CreditPlate = addPlate(fit, gp::kCredit, "CreditPlate", fromTopLeft(715, kPlateRow), assets);
-  g.paidText = addPlate(fit, gp::kPaid, "PaidPlate", fromTopLeft(715, kButtonRow), assets);
+  g.BetLinesText =
+      addPlate(fit, gp::kLinesText, "LinesPlate", fromTopLeft(85, kPlateRow), assets, "LINES|LINHAS|LÍNEAS");
+  g.BetText = addPlate(fit, gp::kBetText, "BetPlate", fromTopLeft(235, kPlateRow), assets,
+                       "BET PER LINE|APOSTA POR LINHA|APUESTA POR LÍNEA");
+  g.BetAmountText = addPlate(fit, gp::kStakeText, "StakePlate", fromTopLeft(565, kPlateRow), assets,
+                             "TOTAL BET|APOSTA TOTAL|APUESTA TOTAL");
+  g.CreditPlate =
+      addPlate(fit, gp::kCredit, "CreditPlate", fromTopLeft(715, kPlateRow), assets, "CREDIT|CRÉDITO|CRÉDITO");
+  g.paidText = addPlate(fit, gp::kPaid, "PaidPlate", fromTopLeft(715, kButtonRow), assets, "WIN|GANHO|GANANCIA");
   // Under the spin control, a little smaller, so the focus ring round the spin clears it.
-  g.prizePlate = addPlate(fit, gp::kPrize, "Plate", fromTopLeft(400, 433), assets);
+  g.prizePlate =
+      addPlate(fit, gp::kPrize, "Plate", fromTopLeft(400, 433), assets, "WIN TO PAY|PRÊMIO A PAGAR|PREMIO POR PAGAR");
   fit.find(names::leaf(names::parentPath(gp::kPrize)))->scale = {0.9f, 0.9f};
 
   auto& controls = fit.createChild(nameOf(gp::kBetObjects));
@@ -331,6 +348,8 @@ void registerGameplay(platform::Runtime& runtime, const Assets& assets, const en
     addConsole(fit, g, assets);
     addAutoplay(fit, autoplay, assets);
     manager.BetObjects = *fit.find(names::leaf(gp::kBetObjects));
+    addSessionPlate(*manager.BetObjects, assets);
+    addRealityCheck(holder, assets).addDueHandler([&autoplay] { autoplay.stop(machine::AutoplayStop::kRealityCheck); });
     addBlackCatWin(fit, g, assets);
     fit.add<UprightMachine>().scenery = assets.sprites.sprite("GameplayScenery");
     if (math) addMathMark(fit, *math);

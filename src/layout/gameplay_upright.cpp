@@ -25,7 +25,8 @@ constexpr float kMargin = 8;
 // background's bays), in the group's units.
 constexpr platform::Vec2 kReelCentre{0, 9};
 constexpr platform::Vec2 kBadLuckBay{-328, 19}, kSenaBay{328, 19};
-constexpr float kBayHeight = 272;
+constexpr float kBayHeight = 272, kBayWidth = 136;
+constexpr float kSessionWidth = 56;
 constexpr float kFrameHeight = 304;  // the reel frame with its shadow
 // Sizes at scale 1 of what is stacked, in the group's units.
 constexpr float kControlHeight = 48, kSpinHeight = 64, kPlateHeight = 36, kJackpotHeight = 52;
@@ -137,6 +138,9 @@ Places uprightPlaces(float height) {
   // The groups are laid out round the background's bays: scaled about those.
   put(inFit(gp::kBadLuck), badLuck - kBadLuckBay * bay, bay);
   put(plateOf(gp::kSenaPrize), sena - kSenaBay * bay, bay);
+  // The session plate between the bays, as large as the gap between them allows.
+  const float gap = UprightMachine::kWidth / 2 - kBayWidth * bay;
+  put(inFit(gp::kSessionPlate), s.at(0, bayY), std::clamp(0.8f * gap / kSessionWidth, 0.8f, 1.8f));
   return out;
 }
 

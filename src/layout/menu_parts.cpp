@@ -31,10 +31,11 @@ platform::Button& addMenuButton(platform::SceneObject& parent, std::string name,
   return button;
 }
 
-platform::Button& plateButton(platform::SceneObject& parent, const art::SpriteCatalogue& sprites, std::string name,
-                              platform::Vec2 at, std::string caption) {
+platform::Button& addPlateButton(platform::SceneObject& parent, const art::SpriteCatalogue& sprites, std::string name,
+                                 platform::Vec2 at, std::string variants) {
   platform::Button& button = addButton(parent, std::move(name), sprites.sprite("Plate"), at);
-  platform::Label& face = addLabel(button.object(), std::string(names::kCaption), {0, 0}, {120, 30}, caption, 22);
+  platform::Label& face =
+      addTranslatedLabel(button.object(), std::string(names::kCaption), {0, 0}, {120, 30}, std::move(variants), 22);
   face.bold = true;
   face.color = kTitleColor;
   return button;

@@ -25,9 +25,10 @@ platform::Label& addCreditPlate(platform::SceneObject& parent, const art::Sprite
 platform::Button& addMenuButton(platform::SceneObject& parent, std::string name, const art::SpriteCatalogue& sprites,
                                 const std::string& sprite, platform::Vec2 at, std::string variants);
 
-// A control drawn as a plain plate, its face text `caption` in the child "Caption".
-platform::Button& plateButton(platform::SceneObject& parent, const art::SpriteCatalogue& sprites, std::string name,
-                              platform::Vec2 at, std::string caption);
+// A control drawn with the "Plate" art, its caption ("English|Portuguese|Spanish", or one
+// text for every language) across it in gold.
+platform::Button& addPlateButton(platform::SceneObject& parent, const art::SpriteCatalogue& sprites, std::string name,
+                                 platform::Vec2 at, std::string variants);
 
 // A bold title with an outline, readable over any background.
 platform::Label& addTitle(platform::SceneObject& parent, platform::Vec2 at, platform::Vec2 size, std::string variants,

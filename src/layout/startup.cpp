@@ -3,6 +3,7 @@
 #include "art/sound_catalogue.h"
 #include "layout/kit.h"
 #include "layout/screens.h"
+#include "machine/session.h"
 #include "names/names.h"
 #include "platform/audio_channel.h"
 #include "shell/game_manager.h"
@@ -66,6 +67,7 @@ void buildController(platform::Runtime& runtime, const Assets& assets, engine::S
   auto& m = runtime.createObject(std::string(names::kController));
   m.add<platform::AudioChannel>();  // aud: every one-shot effect
   auto& gm = m.add<shell::GameManager>(config);
+  m.add<machine::Session>();  // after the controller, which loads the saved game as it starts
   // Channels that must be told apart live on objects of their own.
   gm.spinPlayer = addChannel(m, "SpinPlayer", platform::AudioBus::kEffects);
   gm.collectCoins = addChannel(m, "CollectCoins", platform::AudioBus::kEffects);

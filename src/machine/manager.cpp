@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "machine/g_manager.h"
+#include "machine/session.h"
 #include "names/names.h"
 #include "platform/debug_assert.h"
 #include "platform/runtime.h"
@@ -24,7 +25,10 @@ void Manager::start() {
 std::int32_t Manager::onClickButton() { return performOneSpin(); }
 
 std::int32_t Manager::performOneSpin() {
-  if (!slot || !gm || slot->play() != 0) return -1;
+  if (!slot || !gm) return -1;
+  const PlayTotals before = playTotals(*slot);
+  if (slot->play() != 0) return -1;
+  if (auto* session = runtime().findComponent<Session>(names::kController)) session->notePlayedSpin(before);
   platform::Log& log = runtime().log();
   const engine::SlotData& data = slot->getData();
   gm->bonusValues = &slot->getBonusValues();

@@ -51,7 +51,7 @@ inline constexpr std::string_view kCreditPackButton = "Pack";  // Pack1 .. Pack5
 inline constexpr std::string_view kPrizePages = "Pages";       // one child per page of the prize list
 inline constexpr std::string_view kPageNumber = "PageNumber";
 inline constexpr std::string_view kSettingsButton = "Settings";  // the gear, on the main menu
-// A control's face text, below the control.
+// A control's face text, or a plate's caption, below the control or plate.
 inline constexpr std::string_view kCaption = "Caption";
 // The prize list's page controls, and its page of what the machine returns (below Pages).
 inline constexpr std::string_view kPreviousPageButton = "PreviousPage";
@@ -94,6 +94,13 @@ inline constexpr std::string_view kSpeedToggle = "Canvas/Fit/BetObjects/Speed";
 inline constexpr std::string_view kAutoplay = "Canvas/Fit/BetObjects/Autoplay";
 inline constexpr std::string_view kAutoplayCount = "Canvas/Fit/BetObjects/Spin/AutoplayCount";
 inline constexpr std::string_view kAutoplayNotice = "Canvas/Fit/AutoplayNotice/Text";
+// The session plate: a control that shows and hides the figures on its board, with the
+// controls so that it goes with them while a bonus round is up.
+inline constexpr std::string_view kSessionPlate = "Canvas/Fit/BetObjects/Session";
+inline constexpr std::string_view kSessionBoard = "Canvas/Fit/BetObjects/Session/Board";
+inline constexpr std::string_view kSessionPlayed = "Canvas/Fit/BetObjects/Session/Board/Played";
+inline constexpr std::string_view kSessionSpins = "Canvas/Fit/BetObjects/Session/Board/Spins";
+inline constexpr std::string_view kSessionNet = "Canvas/Fit/BetObjects/Session/Board/Net";
 }  // namespace gameplay
 
 // The settings screen, below Canvas/Fit: a row each, with its control ("Choose"), or
@@ -105,6 +112,15 @@ inline constexpr std::string_view kDown = "Down";
 inline constexpr std::string_view kUp = "Up";
 inline constexpr std::string_view kHistoryButton = "History";
 }  // namespace settings
+
+// The reality check's dialog over the machine screen, as paths from its root.
+namespace reality {
+inline constexpr std::string_view kDialog = "RealityCheck";
+inline constexpr std::string_view kPlayed = "RealityCheck/Fit/Board/Played";
+inline constexpr std::string_view kNet = "RealityCheck/Fit/Board/Net";
+inline constexpr std::string_view kKeepPlaying = "RealityCheck/Fit/Board/KeepPlaying";
+inline constexpr std::string_view kStop = "RealityCheck/Fit/Board/Stop";
+}  // namespace reality
 
 // The pick bonus screens: their roots, and in their fitted group (kFit) the parents of
 // what a player picks.

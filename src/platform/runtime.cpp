@@ -11,7 +11,11 @@
 namespace platform {
 
 Runtime::Runtime(Backend& backend, Services services, AdSettings ads)
-    : backend_(backend), services_(services), ads_(std::move(ads)), screen_(backend.screenSize()) {}
+    : backend_(backend),
+      services_(services),
+      ads_(std::move(ads)),
+      inputAt_(services.clock.now().toUtc()),
+      screen_(backend.screenSize()) {}
 
 Runtime::~Runtime() {
   // Routines and channels go while every object they may refer to still exists.
@@ -29,7 +33,10 @@ void Runtime::frame(double dt, std::span<const InputEvent> events) {
   screen_ = size;
   if (resized) reportResize();
 
-  if (!events.empty()) stirredAt_ = clock_.time;
+  if (!events.empty()) {
+    stirredAt_ = clock_.time;
+    inputAt_ = services_.clock.now().toUtc();
+  }
   handleInput(events);
   updatePointerPositions();
   ads_.update(clock_.time, visibleCanvasWidth());

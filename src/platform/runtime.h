@@ -23,6 +23,7 @@
 //  10. draw    the draw list is rebuilt: world sprites and whole canvases by their
 //              order, ties in tree order; the advert strip and overlays on top
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -124,6 +125,8 @@ class Runtime {
   SettingsStore& settings() const { return services_.settings; }
   Random& random() const { return services_.random; }
   const Clock& wallClock() const { return services_.clock; }
+  // The wall-clock time of the last frame with input; the runtime's creation before any.
+  std::chrono::sys_seconds lastInputAt() const { return inputAt_; }
   Log& log() const { return services_.log; }
   AdService& ads() { return ads_; }
   // The language the screens show: the one chosen in the game once there is one, else the device's.
@@ -174,6 +177,7 @@ class Runtime {
   FrameClock clock_;
   float deltaTime_ = 0;
   double stirredAt_ = 0;  // game time of the last input, new screen or overlay
+  std::chrono::sys_seconds inputAt_;
   ScreenSize screen_;
   Camera camera_;
 

@@ -7,7 +7,9 @@
 
 #include "machine/autoplay.h"
 #include "machine/autoplay_panel.h"
+#include "machine/reality_check.h"
 #include "machine_rig.h"
+#include "shell/player_choices.h"
 
 namespace machine_test {
 namespace {
@@ -396,6 +398,25 @@ TEST(Autoplay, TheNoticeIsInThePlayersLanguage) {
     ASSERT_TRUE(finishRun(rig));
     EXPECT_EQ(rig.text(gp::kAutoplayNotice), notice);
   }
+}
+
+TEST(Autoplay, ARealityCheckEndsTheRunAndItsDialogFollowsAtRest) {
+  MachineRig rig;
+  rig.settings.setInt(shell::kRealityCheckChoice.key, 30);
+  rig.start();
+  queueLosses(rig, 40);
+  const std::uint32_t hands = rig.slot().hands;
+  ASSERT_TRUE(autoplay(rig).begin({.spins = 100}));
+  for (int tenMinutes = 0; tenMinutes < 3; ++tenMinutes) {
+    rig.clock.advance(std::chrono::minutes{10});
+    rig.backend.advance(2.5);  // about one spin of play
+  }
+  ASSERT_TRUE(finishRun(rig, 20));
+  EXPECT_EQ(rig.logCount(stoppedLine(AutoplayStop::kRealityCheck)), 1);
+  EXPECT_LT(rig.slot().hands - hands, 10u);
+  auto* check = rig.runtime().findComponent<machine::RealityCheck>(names::kManager);
+  ASSERT_NE(check, nullptr);
+  EXPECT_TRUE(rig.backend.runUntil([&] { return check->dialog() != nullptr; }, 5));
 }
 
 }  // namespace

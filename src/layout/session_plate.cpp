@@ -1,0 +1,108 @@
+#include "layout/session_plate.h"
+
+#include <tuple>
+
+#include "layout/bonus_frame.h"
+#include "layout/kit.h"
+#include "layout/menu_parts.h"
+#include "machine/reality_check.h"
+#include "machine/session_plate.h"
+#include "names/names.h"
+#include "platform/canvas.h"
+#include "shell/fit_to_window.h"
+
+namespace layout {
+namespace {
+
+namespace gp = names::gameplay;
+namespace rc = names::reality;
+
+std::string nameOf(std::string_view path) { return std::string(names::leaf(path)); }
+
+// The pocket between the lines and bet controls, below the plates (the one beside the
+// spin control holds the speed toggle): centre in work-area pixels from the top left, and
+// the scale that fits it there.
+constexpr float kPocketX = 160, kPocketY = 418, kPocketScale = 0.9f;
+constexpr float kFigureWidth = 44;
+constexpr platform::Color kGain = paletteColour(art::palette::kLeafLight);
+constexpr platform::Color kLoss = paletteColour(art::palette::kPink);
+
+constexpr int kDialogCanvasOrder = kBonusCanvasOrder + 4;  // over the machine, an award and a win banner
+constexpr platform::Color kShade{0, 0, 0, 0.6f};
+constexpr platform::Color kDialogBoard{0.1f, 0.22f, 0.15f, 0.97f};
+
+platform::Label& figure(platform::SceneObject& board, std::string_view path, float y, float fontSize) {
+  auto& label = addLabel(board, nameOf(path), {0, y}, {kFigureWidth, fontSize + 2}, "0", fontSize);
+  label.bold = true;
+  return label;
+}
+
+// A caption on the left of a row of the dialog, its value on the right.
+void dialogRow(platform::SceneObject& board, std::string_view valuePath, float y, std::string caption) {
+  addTranslatedLabel(board, nameOf(valuePath) + "Caption", {-80, y}, {250, 30}, std::move(caption), 20).color =
+      kCaptionColor;
+  outlined(addLabel(board, nameOf(valuePath), {125, y}, {150, 32}, "", 26), kGoldText, 1.5f);
+}
+
+}  // namespace
+
+void addSessionPlate(platform::SceneObject& betObjects, const Assets& assets) {
+  // The whole plate is its control: a press shows or hides the figures below its title.
+  platform::Button& control = addButton(betObjects, nameOf(gp::kSessionPlate), assets.sprites.sprite("SessionPlate"),
+                                        {kPocketX - 400, 225 - kPocketY});
+  platform::SceneObject& plate = control.object();
+  plate.scale = {kPocketScale, kPocketScale};
+  auto& meter = plate.add<machine::SessionPlate>();
+  meter.Toggle = control;
+  outlined(addTranslatedLabel(plate, "Title", {0, 21}, {kFigureWidth, 11}, "SESSION|SESSÃO|SESIÓN", 9), kGoldText, 1);
+
+  auto& board = plate.createChild(nameOf(gp::kSessionBoard));
+  meter.Board = board;
+  meter.PlayedText = figure(board, gp::kSessionPlayed, 6, 11);
+  // The number of spins, with the word beside it.
+  platform::Label& spins = figure(board, gp::kSessionSpins, -8, 10);
+  spins.object().size = {18, 12};
+  spins.object().position = {-13, -8};
+  spins.hAlign = platform::HAlign::Right;
+  meter.SpinsText = spins;
+  auto& word = addTranslatedLabel(board, "SpinsWord", {12, -8}, {26, 12}, "SPINS|GIROS|TIRADAS", 7);
+  word.hAlign = platform::HAlign::Left;
+  word.color = kCaptionColor;
+  meter.NetText = figure(board, gp::kSessionNet, -21, 11);
+  meter.gainColour = kGain;
+  meter.lossColour = kLoss;
+  meter.evenColour = platform::kWhite;
+}
+
+machine::RealityCheck& addRealityCheck(platform::SceneObject& holder, const Assets& assets) {
+  auto& check = holder.add<machine::RealityCheck>();
+  check.Dialog = realityCheckTemplate(assets);
+  return check;
+}
+
+platform::Template realityCheckTemplate(const Assets& assets) {
+  return {std::string(rc::kDialog), [&assets](platform::SceneObject& root) {
+            root.add<platform::Canvas>().order = kDialogCanvasOrder;
+            auto& shade = root.createChild("Shade");
+            shade.size = {4000, 4000};                    // past the edges of any window
+            shade.add<platform::Image>().color = kShade;  // takes every press meant for the machine
+            auto& fit = root.createChild(std::string(names::kFit));
+            // Narrower than the machine's work area, so an upright window shows it large.
+            fit.add<shell::FitToWindow>().workArea = {470, 450};
+            auto& board = fit.createChild(nameOf(names::parentPath(rc::kPlayed)));
+            board.size = {450, 250};
+            board.add<platform::Image>().color = kDialogBoard;
+            addTitle(board, {0, 92}, {420, 36}, "YOUR SESSION|SUA SESSÃO|TU SESIÓN", 26);
+            dialogRow(board, rc::kPlayed, 40, "Time played|Tempo de jogo|Tiempo de juego");
+            dialogRow(board, rc::kNet, 0, "Net result (credits)|Resultado (créditos)|Resultado (créditos)");
+            for (auto [path, x, caption] :
+                 {std::tuple{rc::kKeepPlaying, -105.0f, "Keep playing|Continuar jogando|Seguir jugando"},
+                  std::tuple{rc::kStop, 105.0f, "Stop|Parar|Parar"}}) {
+              platform::Button& button = addPlateButton(board, assets.sprites, nameOf(path), {x, -75}, caption);
+              button.object().size = {190, 44};
+              button.object().find(names::kCaption)->size = {176, 32};
+            }
+          }};
+}
+
+}  // namespace layout
