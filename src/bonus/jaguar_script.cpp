@@ -8,6 +8,7 @@
 #include "machine/g_manager.h"
 #include "machine/manager.h"
 #include "platform/animator.h"
+#include "platform/runtime.h"
 #include "platform/sprite_display.h"
 #include "shell/game_manager.h"
 
@@ -20,7 +21,9 @@ void Bonus4Script::start() {
 bool Bonus4Script::moveJaguar(float toX, int stepsLeft) {
   if (!Jaguar) return false;
   const platform::Vec2 at = Jaguar->worldPosition();
-  Jaguar->setWorldPosition({at.x + (toX - at.x) / static_cast<float>(stepsLeft), at.y});
+  // Reduced motion: the run's end at its first step, so the jaguar stands at each slot for the run's time.
+  const float share = runtime().reducedMotion() ? 1.0f : 1.0f / static_cast<float>(stepsLeft);
+  Jaguar->setWorldPosition({at.x + (toX - at.x) * share, at.y});
   return true;
 }
 

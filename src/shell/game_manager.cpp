@@ -3,6 +3,7 @@
 #include "names/names.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
+#include "shell/view_choices.h"
 
 namespace shell {
 
@@ -14,12 +15,14 @@ void GameManager::awake() {
   platform::Runtime& rt = runtime();
   slot = std::make_unique<engine::Slot>(rt.settings(), rt.random(), rt.wallClock(), rt.log(), config_);
   levelStore_ = std::make_unique<AudioLevelStore>(rt.settings(), rt.log());
+  choices_ = std::make_unique<ChoiceStore>(rt.settings(), rt.log());
 }
 
 void GameManager::start() {
   aud = object().get<platform::AudioChannel>();
   levels_ = levelStore_->read();
   runtime().audio().setMixLevels(levels_.mix());
+  ApplyViewChoices();
   slot->init();
   startRoutine(EndSplash());
   runtime().ads().initialize([] {});
@@ -55,7 +58,10 @@ void GameManager::PlayScreenMusic(const platform::AudioClipRef& song) {
   crossMusic(song);
 }
 
+void GameManager::ApplyViewChoices() { applyViewChoices(runtime(), readViewChoices(*choices_)); }
+
 void GameManager::onScreenLeft(std::string_view screen) {
+  ApplyViewChoices();  // the next screen is built and drawn by the choices as they stand now
   if (!ScreenMusic || ScreenMusic->ownerScreen() != screen) return;
   screenSong_ = nullptr;
   crossMusic(nullptr);

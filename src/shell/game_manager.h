@@ -14,6 +14,7 @@
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "shell/audio_levels.h"
+#include "shell/player_choices.h"
 
 namespace shell {
 
@@ -103,6 +104,11 @@ class GameManager : public platform::Component {
   // Applies at once; false when they could not be saved (they still apply for this run).
   bool SetLevels(const AudioLevels& levels);
 
+  // The player's choices of the settings screen, read and written through one store.
+  ChoiceStore& Choices() { return *choices_; }
+  // Reads reduced motion and larger text again and applies them from the next frame.
+  void ApplyViewChoices();
+
   void RequestBanner();
   void ShowBanner();
   void HideBanner();
@@ -131,6 +137,7 @@ class GameManager : public platform::Component {
 
   engine::SlotConfig config_;
   std::unique_ptr<AudioLevelStore> levelStore_;
+  std::unique_ptr<ChoiceStore> choices_;
   AudioLevels levels_;
   platform::AudioClipRef screenSong_;  // what the current screen asked for, to resume after a bonus round
   platform::RoutineId musicFade_;
