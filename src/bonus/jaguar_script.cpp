@@ -70,8 +70,11 @@ platform::Routine Bonus4Script::EndBonuss() {
   }
 
   if (Jaguar) {
-    for (int left = static_cast<int>(std::lround(kRunOut / kSpeed)); left > 0 && Jaguar; --left) {
-      moveJaguar(Jaguar->worldPosition().x - kSpeed * static_cast<float>(left), left);
+    const int runOut = static_cast<int>(std::lround(kRunOut / kSpeed));
+    for (int left = runOut; left > 0 && Jaguar; --left) {
+      // Its end is measured from where it stands: reduced motion takes it there in the first step.
+      if (!runtime().reducedMotion() || left == runOut)
+        moveJaguar(Jaguar->worldPosition().x - kSpeed * static_cast<float>(left), left);
       co_await pace.next();
     }
     // The run is over: the jaguar stands where it stopped.
