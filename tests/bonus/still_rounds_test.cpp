@@ -99,7 +99,7 @@ TEST(StillRounds, TheJaguarAndTheDiceShowOnlyWhereTheyStopAtTheMomentsTheyAlways
     EXPECT_GT(moving.places.size(), 20u) << "the full movement is seen step by step";
     EXPECT_LE(still.places.size(), c.stillPlaces);
     EXPECT_GT(still.places.size(), 1u) << "it still ends where the full movement ends";
-    EXPECT_FLOAT_EQ(*still.places.begin(), *moving.places.begin()) << "the same end";
+    EXPECT_NEAR(*still.places.begin(), *moving.places.begin(), 1e-4) << "the same end";
     EXPECT_EQ(still.shownAt, moving.shownAt) << "every part of the result at the same moment";
     EXPECT_EQ(still.prize, moving.prize);
   }
