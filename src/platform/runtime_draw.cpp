@@ -1,7 +1,6 @@
 // Building the frame's draw list and hit testing, which share one draw order.
 
 #include <algorithm>
-#include <optional>
 
 #include "platform/button.h"
 #include "platform/canvas.h"
@@ -133,31 +132,20 @@ void drawSprite(const SpriteDisplay& display, const Runtime::Visual& visual, con
   out.emplace_back(SpriteItem{display.sprite, dest, rotation, pivot.x, pivot.y, color, flipX, display.flipY});
 }
 
-// The window rect of the label's plate: its parent, when the parent shows a picture.
-std::optional<PixelRect> plateOf(const Runtime::Visual& visual, const WindowMap& map) {
-  const SceneObject& object = *visual.object;
+// The label's parent shows a picture: the label is written on it.
+bool onPlate(const SceneObject& object) {
   const SceneObject* plate = object.parent();
   const Image* picture = plate ? shown(plate->parts().image) : nullptr;
-  if (!picture || !picture->sprite) return std::nullopt;
-  const Affine local = Affine::make(object.position + object.pose.offset, object.rotation + object.pose.rotation,
-                                    {object.scale.x * object.pose.scale.x, object.scale.y * object.pose.scale.y});
-  if (!local.invertible()) return std::nullopt;
-  return map.rect(visual.world * local.inverse(), plate->size, 0.5f, 0.5f, false, false);
+  return picture && picture->sprite;
 }
 
-// The label's box grown by the text scale about its centre; on a plate, only as far as the
-// plate's edges, and never smaller than the box the layout gave it.
-PixelRect grownBox(const PixelRect& box, float scale, const std::optional<PixelRect>& plate) {
-  if (scale <= 1) return box;
+// The label's box grown by the text scale about its centre, where it hangs free. On a plate, whose
+// art carries a rim round the box and often a pictogram beside it, the box stays as laid out and
+// the larger text is shrunk to it only as far as it must.
+PixelRect grownBox(const PixelRect& box, float scale, bool onPlate) {
+  if (scale <= 1 || onPlate) return box;
   const float dx = box.w * (scale - 1) / 2, dy = box.h * (scale - 1) / 2;
-  float x0 = box.x - dx, y0 = box.y - dy, x1 = box.x + box.w + dx, y1 = box.y + box.h + dy;
-  if (plate) {
-    x0 = std::min(box.x, std::max(x0, plate->x));
-    y0 = std::min(box.y, std::max(y0, plate->y));
-    x1 = std::max(box.x + box.w, std::min(x1, plate->x + plate->w));
-    y1 = std::max(box.y + box.h, std::min(y1, plate->y + plate->h));
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
+  return {box.x - dx, box.y - dy, box.w + 2 * dx, box.h + 2 * dy};
 }
 
 void drawLabel(const Label& label, const Runtime::Visual& visual, const WindowMap& map, float textScale,
@@ -165,7 +153,7 @@ void drawLabel(const Label& label, const Runtime::Visual& visual, const WindowMa
   const Color color = label.color * visual.tint;
   if (label.text.empty() || color.a <= 0) return;
   const PixelRect laidOut = map.rect(visual.world, visual.object->size, 0.5f, 0.5f, false, false);
-  const PixelRect box = textScale > 1 ? grownBox(laidOut, textScale, plateOf(visual, map)) : laidOut;
+  const PixelRect box = textScale > 1 ? grownBox(laidOut, textScale, onPlate(*visual.object)) : laidOut;
   const float fontSize = label.fontSize * textScale * visual.world.scale().y * map.k;
   const float outline = label.outline * visual.world.scale().y * map.k;
   const Color outlineColor = label.outlineColor * visual.tint;

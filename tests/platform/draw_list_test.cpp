@@ -143,20 +143,17 @@ TEST(DrawList, LabelsScaleWithTheCanvasAndTintsPassDown) {
   EXPECT_EQ(item.outlineColor, (Color{0, 0, 0, 0.5f}));
 }
 
-TEST(DrawList, LargerTextGrowsItsBoxAsFarAsItsPlateAllows) {
+TEST(DrawList, LargerTextGrowsTheBoxOfAFreeLabelAndKeepsTheBoxOfOneOnAPlate) {
   struct Case {
     const char* what;
     Vec2 plate;     // {0, 0}: the label hangs free
-    Vec2 at;        // the label's place on it
     PixelRect box;  // in the 800 x 450 window, y down
   };
   // A label 100 x 20 at the window's centre (400, 225); grown by 1.25 it would be 125 x 25.
   const Case cases[] = {
-      {"free", {0, 0}, {0, 0}, {337.5f, 212.5f, 125, 25}},
-      {"on a roomy plate", {200, 60}, {0, 0}, {337.5f, 212.5f, 125, 25}},
-      {"on a tight plate", {110, 22}, {0, 0}, {345, 214, 110, 22}},
-      {"right of a plate's pictogram, against its right edge", {160, 30}, {25, 0}, {337.5f, 212.5f, 117.5f, 25}},
-      {"past its plate already", {90, 30}, {0, 0}, {350, 212.5f, 100, 25}},
+      {"free", {0, 0}, {337.5f, 212.5f, 125, 25}},
+      {"on a roomy plate", {200, 60}, {350, 215, 100, 20}},
+      {"on a tight plate", {110, 22}, {350, 215, 100, 20}},
   };
   for (const Case& c : cases) {
     HeadlessBackend backend(HeadlessConfig::sized({800, 450}));
@@ -168,9 +165,7 @@ TEST(DrawList, LargerTextGrowsItsBoxAsFarAsItsPlateAllows) {
       parent.size = c.plate;
       parent.add<Image>().sprite = sprite(c.plate.x, c.plate.y);
     }
-    parent.position = {-c.at.x, 0};  // the label itself stays at the centre
     SceneObject& text = parent.createChild("Text");
-    text.position = c.at;
     text.size = {100, 20};
     text.add<Label>().text = "1000";
     text.get<Label>()->fontSize = 16;
