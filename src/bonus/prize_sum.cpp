@@ -111,7 +111,6 @@ void PrizeSum::start() {
     round_ = SlotState::BONUS5;
   else if (screen.get<Bonus6Script>())
     round_ = SlotState::BONUS6;
-  language_ = shell::Translate::languageFor(runtime().deviceLanguage());
   if (!Sum) return;
   Sum->text.clear();
   machine::bringToFront(Sum->object());  // over the round's own pictures, which are laid out after the frame
@@ -119,8 +118,11 @@ void PrizeSum::start() {
 
 void PrizeSum::tick(float /*dt*/) {
   if (!slot_ || !Sum || round_ == SlotState::BET) return;
+  // The language the label's own translation picked when it started.
+  const auto* translate = Sum->object().get<shell::Translate>();
+  const Language language = translate ? translate->systemLanguage : Language::English;
   const bool shown = round_ == SlotState::BONUS1 || (OverCue && OverCue->activeSelf());
-  std::string text = shown ? prizeSum(figuresOf(round_, *slot_), language_) : std::string();
+  std::string text = shown ? prizeSum(figuresOf(round_, *slot_), language) : std::string();
   if (Sum->text != text) Sum->text = std::move(text);
 }
 

@@ -39,7 +39,8 @@ RoundFigures figuresOf(engine::SlotState round, const engine::Slot& slot);
 std::string prizeSum(const RoundFigures& figures, shell::Translate::Language language);
 
 // Writes the sum into `Sum` whenever it changes: the sun's as it is picked, any other round's
-// once `OverCue` shows. Finds the round by the screen's component on its own object.
+// once `OverCue` shows, in the language of the label's Translate. Finds the round by the screen's
+// component on its own object.
 class PrizeSum : public platform::Component {
  public:
   platform::Handle<platform::Label> Sum;
@@ -54,7 +55,6 @@ class PrizeSum : public platform::Component {
  private:
   engine::Slot* slot_ = nullptr;
   engine::SlotState round_ = engine::SlotState::BET;
-  shell::Translate::Language language_ = shell::Translate::Language::English;
 };
 
 }  // namespace bonus

@@ -43,8 +43,8 @@ BonusFrame addBonusFrame(platform::SceneObject& root, const Assets& assets, std:
   auto& prize = outlined(addLabel(prizePlate.object(), "BonusText", {0, 0}, {210, 44}, "0", 38), kGoldText, 3);
   upright.place(prizePlate.object(), {0, -272});
 
-  // How the prize is made, over its caption.
-  auto& sum = outlined(addLabel(fit, "PrizeSum", {0, -99}, {440, 22}, "", 17), platform::kWhite, 2);
+  // How the prize is made, over its caption; its Translate knows the player's language.
+  auto& sum = outlined(addTranslatedLabel(fit, "PrizeSum", {0, -99}, {440, 22}, "", 17), platform::kWhite, 2);
   upright.place(sum.object(), {0, -205});
   auto& explains = root.add<bonus::PrizeSum>();
   explains.Sum = sum;
