@@ -70,6 +70,7 @@ int writeScreenTour(const std::string& folder, const std::string& only) {
       pickBonusTour(tour);
       chanceBonusTour(tour);
       sessionTour(tour);
+      viewTour(tour);
     }
     for (const platform::ScreenSize shape : kMoreUpright) {
       tour.setShape(shape);

@@ -51,6 +51,7 @@ void autoplayTour(Tour& tour);     // part of machineTour
 void pickBonusTour(Tour& tour);    // the sun and the frog
 void chanceBonusTour(Tour& tour);  // the jaguar, the roulette, the dice and both awards
 void sessionTour(Tour& tour);      // the session plate and the reality check
+void viewTour(Tour& tour);         // reduced motion and larger text
 
 // Runs every stage (or those starting with `only`) at every shape; the program's exit code.
 int writeScreenTour(const std::string& folder, const std::string& only = "");

@@ -47,7 +47,9 @@ Script* spinUntil(Tour& tour, SlotState state, bool jackpot, std::string_view sc
 
 template <class Script>
 bool runUntilOver(game::HeadlessGame& game, Script& script) {
-  return game.backend().runUntil([&] { return script.gameover; }, 20);
+  if (!game.backend().runUntil([&] { return script.gameover; }, 20)) return false;
+  game.backend().step();  // the frame after, with the prize's sum written under it
+  return true;
 }
 
 void jaguar(Tour& tour) {

@@ -44,9 +44,13 @@ platform::Routine Bonus6Script::EndBonuss(platform::ObjectHandle p) {
   if (p) {
     platform::Pace pace(machine::kStepsPerSecond);
     // Counted once: a window re-arranged mid-fall moves the dice with its screen, never the landing's time.
-    for (int left = static_cast<int>(std::ceil(kFall / kFallStep)); left > 0 && p; --left) {
+    const int steps = static_cast<int>(std::ceil(kFall / kFallStep));
+    // Reduced motion: the whole fall in the first step; the steps after it keep the landing's time.
+    const bool still = runtime().reducedMotion();
+    for (int left = steps; left > 0 && p; --left) {
+      const float drop = !still ? kFallStep : left == steps ? kFallStep * static_cast<float>(steps) : 0.0f;
       const platform::Vec2 at = p->worldPosition();
-      p->setWorldPosition({at.x, at.y - kFallStep});
+      p->setWorldPosition({at.x, at.y - drop});
       co_await pace.next();
     }
   }

@@ -8,6 +8,7 @@
 #include "machine/g_manager.h"
 #include "machine/manager.h"
 #include "platform/animator.h"
+#include "platform/runtime.h"
 #include "platform/sprite_display.h"
 #include "shell/game_manager.h"
 
@@ -20,7 +21,9 @@ void Bonus4Script::start() {
 bool Bonus4Script::moveJaguar(float toX, int stepsLeft) {
   if (!Jaguar) return false;
   const platform::Vec2 at = Jaguar->worldPosition();
-  Jaguar->setWorldPosition({at.x + (toX - at.x) / static_cast<float>(stepsLeft), at.y});
+  // Reduced motion: the run's end at its first step, so the jaguar stands at each slot for the run's time.
+  const float share = runtime().reducedMotion() ? 1.0f : 1.0f / static_cast<float>(stepsLeft);
+  Jaguar->setWorldPosition({at.x + (toX - at.x) * share, at.y});
   return true;
 }
 
@@ -67,8 +70,11 @@ platform::Routine Bonus4Script::EndBonuss() {
   }
 
   if (Jaguar) {
-    for (int left = static_cast<int>(std::lround(kRunOut / kSpeed)); left > 0 && Jaguar; --left) {
-      moveJaguar(Jaguar->worldPosition().x - kSpeed * static_cast<float>(left), left);
+    const int runOut = static_cast<int>(std::lround(kRunOut / kSpeed));
+    for (int left = runOut; left > 0 && Jaguar; --left) {
+      // Its end is measured from where it stands: reduced motion takes it there in the first step.
+      if (!runtime().reducedMotion() || left == runOut)
+        moveJaguar(Jaguar->worldPosition().x - kSpeed * static_cast<float>(left), left);
       co_await pace.next();
     }
     // The run is over: the jaguar stands where it stopped.

@@ -1,5 +1,7 @@
 #include "layout/bonus_frame.h"
 
+#include "bonus/prize_sum.h"
+
 #include "layout/kit.h"
 #include "names/names.h"
 #include "platform/animator.h"
@@ -41,6 +43,12 @@ BonusFrame addBonusFrame(platform::SceneObject& root, const Assets& assets, std:
   auto& prize = outlined(addLabel(prizePlate.object(), "BonusText", {0, 0}, {210, 44}, "0", 38), kGoldText, 3);
   upright.place(prizePlate.object(), {0, -272});
 
+  // How the prize is made, over its caption; its Translate knows the player's language.
+  auto& sum = outlined(addTranslatedLabel(fit, "PrizeSum", {0, -99}, {440, 22}, "", 17), platform::kWhite, 2);
+  upright.place(sum.object(), {0, -205});
+  auto& explains = root.add<bonus::PrizeSum>();
+  explains.Sum = sum;
+
   auto& creditPlate = addImage(fit, "CreditPlate", assets.sprites.sprite("CreditPlate"), {310, -200});
   auto& credit = outlined(addLabel(creditPlate.object(), "Credit", {15, 0}, {100, 28}, "", 22), platform::kWhite, 2);
   upright.place(creditPlate.object(), {0, -376});
@@ -52,6 +60,7 @@ BonusFrame addBonusFrame(platform::SceneObject& root, const Assets& assets, std:
   pulse(cue.object());
   cue.object().hide();
   upright.place(cue.object(), {0, -326});
+  explains.OverCue = cue.object();
 
   return {back, fit, upright, caption, prize, credit, hintLabel.object(), cue.object()};
 }

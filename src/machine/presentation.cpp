@@ -238,6 +238,15 @@ platform::Routine gManager::PlayFlashing() {
   const auto listed = [this](std::size_t k) {
     return playFlash && k < WinSpr.size() && k < spLarge.size() && k < spNormal.size();
   };
+  // Reduced motion: every winning cell stays enlarged until the next spin, in place of the alternation.
+  if (runtime().reducedMotion()) {
+    for (std::size_t k = 0; listed(k); ++k) {
+      if (!WinSpr[k]) continue;
+      showSprite(*WinSpr[k], spLarge[k]);
+      bringToFront(WinSpr[k]->object());
+    }
+    while (listed(0)) co_await platform::wait(0.5);
+  }
   while (listed(0)) {
     for (std::size_t k = 0; listed(k); ++k) {
       if (WinSpr[k]) {

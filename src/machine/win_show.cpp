@@ -66,7 +66,7 @@ void WinBanner::start() {
   const std::size_t title = static_cast<std::size_t>(tier) - static_cast<std::size_t>(WinTier::kBig);
   for (std::size_t i = 0; i < Titles.size(); ++i)
     if (Titles[i]) Titles[i]->setActive(i == title);
-  const bool coins = tier >= WinTier::kHuge;
+  const bool coins = tier >= WinTier::kHuge && !runtime().reducedMotion();  // a rain of coins is motion
   for (const auto& coin : Coins)
     if (coin) coin->setActive(coins);
   if (Counter) Counter->text = "0";

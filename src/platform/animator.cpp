@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/image.h"
+#include "platform/runtime.h"
 #include "platform/scene_object.h"
 #include "platform/sprite_display.h"
 
@@ -162,6 +163,9 @@ void Animator::applyPose() {
 
   float local = time_;
   if (state->duration > 0) local = state->loop ? std::fmod(time_, state->duration) : std::min(time_, state->duration);
+  // Still: a loop holds its first pose and a run shows its last at once; the state's clock, and so
+  // every transition and every wait on normalizedTime, is unchanged.
+  if (runtime().reducedMotion()) local = state->loop ? 0 : std::max(state->duration, 0.0f);
   for (const auto& track : state->tracks) {
     SceneObject* at = track.target.empty() ? &object() : object().find(track.target);
     if (!at) continue;

@@ -11,6 +11,8 @@
 // and every time it is enabled again (its object shown again), with every
 // parameter back at its initial value. Switched off (setEnabled(false)), the
 // player stops where it is and no longer writes sprites, so code can set them.
+// With the runtime's reduced motion on, a looping state holds its first pose and
+// any other shows its last pose, while its clock runs as usual.
 
 #include <map>
 #include <string>

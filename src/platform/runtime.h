@@ -109,6 +109,14 @@ class Runtime {
   KeyboardFocus& focus() { return focus_; }
   const KeyboardFocus& focus() const { return focus_; }
 
+  // How the player asked to see the game; both apply from the next frame.
+  // Text is drawn `textScale` times its size, in a box grown to match where its plate has room.
+  void setTextScale(float scale) { textScale_ = scale > 0 ? scale : 1; }
+  float textScale() const { return textScale_; }
+  // Animators hold a loop's first frame and show a run's last frame, on their usual clock.
+  void setReducedMotion(bool on) { reducedMotion_ = on; }
+  bool reducedMotion() const { return reducedMotion_; }
+
   // Screen and camera.
   ScreenSize screenSize() const { return screen_; }
   void requestScreenSize(ScreenSize size) { backend_.requestScreenSize(size); }
@@ -199,6 +207,8 @@ class Runtime {
   KeyboardFocus focus_{*this};
   ObjectHandle lastPressed_;
   bool quitRequested_ = false;
+  float textScale_ = 1;
+  bool reducedMotion_ = false;
   ChannelId nextChannel_ = 1;
 
   DrawList drawList_;

@@ -132,11 +132,29 @@ void drawSprite(const SpriteDisplay& display, const Runtime::Visual& visual, con
   out.emplace_back(SpriteItem{display.sprite, dest, rotation, pivot.x, pivot.y, color, flipX, display.flipY});
 }
 
-void drawLabel(const Label& label, const Runtime::Visual& visual, const WindowMap& map, std::vector<DrawItem>& out) {
+// The label's parent shows a picture: the label is written on it.
+bool onPlate(const SceneObject& object) {
+  const SceneObject* plate = object.parent();
+  const Image* picture = plate ? shown(plate->parts().image) : nullptr;
+  return picture && picture->sprite;
+}
+
+// The label's box grown by the text scale about its centre, where it hangs free. On a plate, whose
+// art carries a rim round the box and often a pictogram beside it, the box stays as laid out and
+// the larger text is shrunk to it only as far as it must.
+PixelRect grownBox(const PixelRect& box, float scale, bool onPlate) {
+  if (scale <= 1 || onPlate) return box;
+  const float dx = box.w * (scale - 1) / 2, dy = box.h * (scale - 1) / 2;
+  return {box.x - dx, box.y - dy, box.w + 2 * dx, box.h + 2 * dy};
+}
+
+void drawLabel(const Label& label, const Runtime::Visual& visual, const WindowMap& map, float textScale,
+               std::vector<DrawItem>& out) {
   const Color color = label.color * visual.tint;
   if (label.text.empty() || color.a <= 0) return;
-  const PixelRect box = map.rect(visual.world, visual.object->size, 0.5f, 0.5f, false, false);
-  const float fontSize = label.fontSize * visual.world.scale().y * map.k;
+  const PixelRect laidOut = map.rect(visual.world, visual.object->size, 0.5f, 0.5f, false, false);
+  const PixelRect box = textScale > 1 ? grownBox(laidOut, textScale, onPlate(*visual.object)) : laidOut;
+  const float fontSize = label.fontSize * textScale * visual.world.scale().y * map.k;
   const float outline = label.outline * visual.world.scale().y * map.k;
   const Color outlineColor = label.outlineColor * visual.tint;
   out.emplace_back(TextItem{label.text, fontSize, label.bold, color, label.hAlign, label.vAlign, label.overflow, box,
@@ -156,7 +174,7 @@ void Runtime::buildDrawList() {
     const SceneObject::Parts& parts = visual.object->parts();
     if (const Image* image = shown(parts.image)) drawImage(*image, visual, map, scratch_);
     if (const SpriteDisplay* display = shown(parts.sprite)) drawSprite(*display, visual, map, scratch_);
-    if (const Label* label = shown(parts.label)) drawLabel(*label, visual, map, scratch_);
+    if (const Label* label = shown(parts.label)) drawLabel(*label, visual, map, textScale_, scratch_);
   }
   for (const RectItem& edge : focus_.ring()) scratch_.emplace_back(edge);
   ads_.draw(scratch_, [this](Vec2 centre, Vec2 size) {

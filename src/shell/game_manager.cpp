@@ -3,6 +3,7 @@
 #include "names/names.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
+#include "shell/view_choices.h"
 
 namespace shell {
 
@@ -21,6 +22,7 @@ void GameManager::start() {
   aud = object().get<platform::AudioChannel>();
   levels_ = levelStore_->read();
   runtime().audio().setMixLevels(levels_.mix());
+  ApplyViewChoices();
   slot->init();
   startRoutine(EndSplash());
   runtime().ads().initialize([] {});
@@ -67,8 +69,10 @@ void GameManager::ClipsBound() {
   if (screenSongField_ && !screenSong_ && screenSongFor_ == runtime().currentScreen())
     PlayScreenMusic(screenSongField_);
 }
+void GameManager::ApplyViewChoices() { applyViewChoices(runtime(), readViewChoices(*choices_)); }
 
 void GameManager::onScreenLeft(std::string_view screen) {
+  ApplyViewChoices();  // the next screen is built and drawn by the choices as they stand now
   if (!ScreenMusic || ScreenMusic->ownerScreen() != screen) return;
   screenSong_ = nullptr;
   crossMusic(nullptr);

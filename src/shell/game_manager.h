@@ -115,8 +115,10 @@ class GameManager : public platform::Component {
   // Applies at once; false when they could not be saved (they still apply for this run).
   bool SetLevels(const AudioLevels& levels);
 
-  // The player's choices of the settings screen, read and written through this one store.
+  // The player's choices of the settings screen, read and written through one store.
   ChoiceStore& Choices() { return *choices_; }
+  // Reads reduced motion and larger text again and applies them from the next frame.
+  void ApplyViewChoices();
 
   void RequestBanner();
   void ShowBanner();

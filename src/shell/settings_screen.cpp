@@ -101,7 +101,10 @@ std::vector<SettingRow> playRows() {
                       return static_cast<std::size_t>(found - choice.values.begin());
                     },
                     [&choice](SettingsScreen& screen, std::size_t value) {
-                      return screen.choices().write(choice, choice.values[value]);
+                      const bool saved = screen.choices().write(choice, choice.values[value]);
+                      // Reduced motion and larger text show on this screen at once.
+                      if (screen.gm) screen.gm->ApplyViewChoices();
+                      return saved;
                     }});
   }
   return rows;

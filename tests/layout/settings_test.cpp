@@ -12,6 +12,7 @@
 #include "shell/main_menu.h"
 #include "shell/settings_rows.h"
 #include "shell/settings_screen.h"
+#include "shell/view_choices.h"
 
 namespace menu_test {
 namespace {
@@ -209,6 +210,21 @@ TEST(Settings, TheHistoryControlIsThereOnlyWhenTheGameHasAHistoryScreen) {
   EXPECT_EQ(g.text("HistoryRow/Title"), "HISTORY");
   ASSERT_TRUE(g.press(control("HistoryRow", ns::kHistoryButton)));
   EXPECT_TRUE(g.game.runUntilScreen(names::kHistory, 0.1));
+}
+
+TEST(Settings, ReducedMotionAndLargerTextHoldFromTheNextFrameOnThisScreen) {
+  MenuGame g;
+  ASSERT_TRUE(g.start());
+  ASSERT_TRUE(openSettingsFrom(g, names::kMainMenu));
+  platform::Runtime& rt = g.game.runtime();
+  ASSERT_FALSE(rt.reducedMotion());
+  ASSERT_EQ(rt.textScale(), 1.0f);
+  ASSERT_TRUE(g.press(control("ReducedMotion")));
+  ASSERT_TRUE(g.press(control("LargerText")));
+  EXPECT_TRUE(rt.reducedMotion());
+  EXPECT_EQ(rt.textScale(), shell::kLargerTextScale);
+  ASSERT_TRUE(g.press(control("LargerText")));
+  EXPECT_EQ(rt.textScale(), 1.0f);
 }
 
 }  // namespace

@@ -21,9 +21,11 @@
 #include "platform/button.h"
 #include "platform/canvas.h"
 #include "platform/image.h"
+#include "platform/sdl/frame_png.h"
 #include "platform/sprite_display.h"
 #include "shell/about_screen.h"
 #include "shell/main_menu.h"
+#include "shell/player_choices.h"
 #include "shell/prize_list_scene.h"
 #include "shell/settings_screen.h"
 #include "shell/store_screen.h"
@@ -303,6 +305,63 @@ TEST(Sweep, EveryTemplateOfTheMachineScreenAtEveryShape) {
       }
       overlay.destroy();
       g.game.backend().step();
+    }
+  }
+}
+
+// Each text of the frame that the window would lay out past its box (grown by its outline and a pixel of rounding).
+std::vector<std::string> overflowingTexts(platform::headless::FrameRenderer& renderer, const platform::DrawList& list) {
+  std::vector<std::string> found;
+  const std::vector<PixelRect> placed = renderer.placements(list);
+  for (std::size_t i = 0; i < list.items.size() && i < placed.size(); ++i) {
+    const auto* text = std::get_if<platform::TextItem>(&list.items[i]);
+    const PixelRect& at = placed[i];
+    if (!text || at.w <= 0) continue;
+    const PixelRect& box = text->rect;
+    const float slack = text->outline + 1.5f;
+    if (at.x < box.x - slack || at.y < box.y - slack || at.x + at.w > box.x + box.w + slack ||
+        at.y + at.h > box.y + box.h + slack)
+      found.push_back(
+          fmt::format("\"{}\" lays out at ({:.0f}, {:.0f}) {:.0f} x {:.0f}, past its box ({:.0f}, {:.0f}) "
+                      "{:.0f} x {:.0f}",
+                      text->text, at.x, at.y, at.w, at.h, box.x, box.y, box.w, box.h));
+  }
+  return found;
+}
+
+// With larger text on, every text of every screen and of every template of the machine screen,
+// as the window lays it out, stays inside its box at every shape.
+TEST(Sweep, WithLargerTextEveryTextStaysInsideItsBoxAtEveryShape) {
+  platform::CaptureLog log;
+  platform::headless::FrameRenderer renderer(log);
+  for (const ScreenSize shape : kShapes) {
+    game::HeadlessGameOptions options;
+    options.screen = shape;
+    options.savedGame.emplace();
+    options.savedGame->setInt(shell::kLargerTextChoice.key, 1);
+    MenuGame probe(options);
+    for (const std::string& screen : probe.game.runtime().screenNames()) {
+      if (screen == names::kStartup) continue;  // one frame, before the saved game is read
+      MenuGame g(options);
+      ASSERT_TRUE(g.start());
+      if (screen != g.screen()) g.game.runtime().loadScreen(screen);
+      g.game.backend().advance(1.2);
+      ASSERT_EQ(g.screen(), screen);
+      ASSERT_FLOAT_EQ(g.game.runtime().textScale(), 1.25f);
+      for (const std::string& p : overflowingTexts(renderer, g.game.backend().drawList()))
+        ADD_FAILURE() << screen << " at " << shapeName(shape) << ": " << p;
+      if (screen != names::kGameplay) continue;
+      auto* manager = g.game.runtime().findComponent<machine::Manager>(names::kManager);
+      ASSERT_NE(manager, nullptr);
+      for (const platform::Template* t : {&manager->Bonus1, &manager->Bonus2, &manager->Bonus4, &manager->Bonus5,
+                                          &manager->Bonus6, &manager->JackpotBonus, &manager->senaBonus}) {
+        platform::SceneObject& overlay = g.game.runtime().instantiate(*t, {0, 0});
+        g.game.backend().step(2);
+        for (const std::string& p : overflowingTexts(renderer, g.game.backend().drawList()))
+          ADD_FAILURE() << t->name << " at " << shapeName(shape) << ": " << p;
+        overlay.destroy();
+        g.game.backend().step();
+      }
     }
   }
 }

@@ -106,6 +106,27 @@ TEST(Animator, TracksInterpolateOverTheCodesTransform) {
   EXPECT_FLOAT_EQ(child.pose.tint.a, 0);
 }
 
+TEST(Animator, WithReducedMotionALoopHoldsItsFirstPoseAndARunShowsItsLastOnItsUsualClock) {
+  Rig rig;
+  rig.backend.runtime().setReducedMotion(true);
+  const SpriteRef a = sprite("a"), b = sprite("b");
+  auto& display = rig.object->add<SpriteDisplay>();
+  rig.player->addState({"Spin", 0.5f, true, {AnimationTrack::sprites("", {{0, a}, {0.25f, b}})}});
+  rig.player->addState({"Hop", 1.0f, false, {AnimationTrack::offset("", {{0, {0, 0}}, {1, {0, 2}}})}});
+  rig.player->addBool("hop");
+  rig.player->addTransition({"Spin", "Hop", {{"hop", true}}, 1.0f});
+  for (int frame = 0; frame < 3; ++frame) {
+    rig.backend.step();
+    EXPECT_EQ(display.sprite, a) << "frame " << frame;
+  }
+  EXPECT_FLOAT_EQ(rig.player->normalizedTime(), 1.5f);
+  rig.player->setBool("hop", true);
+  rig.backend.step();
+  ASSERT_EQ(rig.player->currentState(), "Hop") << "a transition waits for the time it always did";
+  EXPECT_FLOAT_EQ(rig.object->pose.offset.y, 2) << "its end at once";
+  EXPECT_FLOAT_EQ(rig.player->normalizedTime(), 0);
+}
+
 TEST(Animator, SwitchedOffItHoldsItsPoseAndLeavesSpritesToTheCode) {
   Rig rig;
   auto& display = rig.object->add<SpriteDisplay>();

@@ -143,6 +143,45 @@ TEST(DrawList, LabelsScaleWithTheCanvasAndTintsPassDown) {
   EXPECT_EQ(item.outlineColor, (Color{0, 0, 0, 0.5f}));
 }
 
+TEST(DrawList, LargerTextGrowsTheBoxOfAFreeLabelAndKeepsTheBoxOfOneOnAPlate) {
+  struct Case {
+    const char* what;
+    Vec2 plate;     // {0, 0}: the label hangs free
+    PixelRect box;  // in the 800 x 450 window, y down
+  };
+  // A label 100 x 20 at the window's centre (400, 225); grown by 1.25 it would be 125 x 25.
+  const Case cases[] = {
+      {"free", {0, 0}, {337.5f, 212.5f, 125, 25}},
+      {"on a roomy plate", {200, 60}, {350, 215, 100, 20}},
+      {"on a tight plate", {110, 22}, {350, 215, 100, 20}},
+  };
+  for (const Case& c : cases) {
+    HeadlessBackend backend(HeadlessConfig::sized({800, 450}));
+    Runtime& rt = backend.runtime();
+    SceneObject& canvas = rt.createObject("Canvas");
+    canvas.add<Canvas>();
+    SceneObject& parent = canvas.createChild("Plate");
+    if (c.plate.x > 0) {
+      parent.size = c.plate;
+      parent.add<Image>().sprite = sprite(c.plate.x, c.plate.y);
+    }
+    SceneObject& text = parent.createChild("Text");
+    text.size = {100, 20};
+    text.add<Label>().text = "1000";
+    text.get<Label>()->fontSize = 16;
+    rt.setTextScale(1.25f);
+    backend.step();
+    const auto& items = backend.drawList().items;
+    const auto& item = std::get<TextItem>(items.back());
+    SCOPED_TRACE(c.what);
+    EXPECT_NEAR(item.fontSize, 20, 1e-3);
+    expectRect(item.rect, c.box.x, c.box.y, c.box.w, c.box.h);
+    rt.setTextScale(1);
+    backend.step();
+    expectRect(std::get<TextItem>(backend.drawList().items.back()).rect, 350, 215, 100, 20);
+  }
+}
+
 TEST(DrawList, RevisionChangesOnlyWithTheContentOrTheScreen) {
   HeadlessBackend backend;
   Runtime& rt = backend.runtime();

@@ -67,6 +67,21 @@ void FrameRenderer::draw(const DrawList& list) {
   SDL_RenderPresent(impl_->renderer.get());
 }
 
+std::vector<PixelRect> FrameRenderer::placements(const DrawList& list) {
+  impl_->resize(list.screenWidth > 0 ? list.screenWidth : kDefaultWidth,
+                list.screenHeight > 0 ? list.screenHeight : kDefaultHeight);
+  const sdl::DrawListRenderer::Placement placed = impl_->drawer->beginFrame(list);
+  impl_->drawer->endFrame();
+  std::vector<PixelRect> out;
+  out.reserve(placed.bounds.size());
+  for (const sdl::PixelBox& box : placed.bounds)
+    out.push_back(box.empty()
+                      ? PixelRect{}
+                      : PixelRect{static_cast<float>(box.left), static_cast<float>(box.top),
+                                  static_cast<float>(box.right - box.left), static_cast<float>(box.bottom - box.top)});
+  return out;
+}
+
 FrameImage FrameRenderer::image() const { return impl_->surface ? toImage(impl_->surface.get()) : FrameImage{}; }
 
 bool FrameRenderer::savePng(const std::string& path) const {

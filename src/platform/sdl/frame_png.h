@@ -34,6 +34,9 @@ class FrameRenderer {
   // across calls, as they do in the window.
   void draw(const DrawList& list);
   FrameImage image() const;
+  // Where each item of `list` lands in window pixels, as the window draws it (a text where its laid-out
+  // glyphs go, outline included; an empty rect for an item that draws nothing), in the list's order.
+  std::vector<PixelRect> placements(const DrawList& list);
   // False, with the reason in the log, when the file cannot be written.
   bool savePng(const std::string& path) const;
 
