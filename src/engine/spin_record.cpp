@@ -30,7 +30,7 @@ std::optional<RoundStep> parseStep(const json& step) {
   if (!step.is_object()) return std::nullopt;
   const auto round = field<int>(step, "round", 1, 6);
   const auto pick = field<std::int32_t>(step, "pick", -1, 11);
-  const auto value = field<std::int32_t>(step, "value", 0, 1'000'000);
+  const auto value = field<std::int32_t>(step, "value", -1, 1'000'000);  // -1: the sun that ends the round
   const auto prize = field<std::uint32_t>(step, "prize", 0, kU32);
   if (!round || !pick || !value || !prize) return std::nullopt;
   return RoundStep{static_cast<SlotState>(*round), *pick, *value, *prize};

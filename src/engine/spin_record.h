@@ -21,9 +21,9 @@ inline constexpr std::size_t kBonusSteps = 11;
 struct RoundStep {
   SlotState round = SlotState::BONUS1;  // the stage it was played in (the frog's follow-on is BONUS3)
   std::int32_t pick = -1;               // the position the player picked, -1 for a round that plays itself
-  std::int32_t value = 0;               // the sun's value, the frog's class, the wheel's number, the jaguar's
-                                        // factor or the die's face
-  std::uint32_t prize = 0;              // credits the step paid
+  std::int32_t value = 0;  // the sun's value (-1 the sun that ends it), the frog's class, the wheel's number, the
+                           // jaguar's factor or the die's face
+  std::uint32_t prize = 0;  // credits the step paid
   bool operator==(const RoundStep&) const = default;
 };
 
