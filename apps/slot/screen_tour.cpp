@@ -69,6 +69,7 @@ int writeScreenTour(const std::string& folder, const std::string& only) {
       machineTour(tour);
       pickBonusTour(tour);
       chanceBonusTour(tour);
+      historyTour(tour);
     }
     for (const platform::ScreenSize shape : kMoreUpright) {
       tour.setShape(shape);

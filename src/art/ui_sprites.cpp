@@ -17,9 +17,10 @@ namespace {
 namespace m = metrics;
 
 constexpr std::array kMachineButtons = {
-    ButtonArt{"LinesButton", "lines", tints::kTeal},      ButtonArt{"BetButton", "bet", tints::kMagenta},
-    ButtonArt{"MaxBetButton", "maxbet", tints::kPurple},  ButtonArt{"BackButton", "back", tints::kGreen},
-    ButtonArt{"PrizeListButton", "prizes", tints::kBlue},
+    ButtonArt{"LinesButton", "lines", tints::kTeal},           ButtonArt{"BetButton", "bet", tints::kMagenta},
+    ButtonArt{"MaxBetButton", "maxbet", tints::kPurple},       ButtonArt{"BackButton", "back", tints::kGreen},
+    ButtonArt{"PrizeListButton", "prizes", tints::kBlue},      ButtonArt{"HistoryButton", "history", tints::kOrange},
+    ButtonArt{"PreviousPageButton", "previous", tints::kTeal}, ButtonArt{"NextPageButton", "next", tints::kTeal},
 };
 
 // Pressed buttons sit lower in their rim, so the glyph follows them down.

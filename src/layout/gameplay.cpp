@@ -256,8 +256,19 @@ void addConsole(platform::SceneObject& fit, machine::gManager& g, const Assets& 
   auto& back = addButton(controls, nameOf(gp::kBack), assets.sprites.sprite("BackButton"), fromTopLeft(72, 36));
   back.addClickHandler([&g] { g.OnBackClick(); });
   fit.runtime().focus().setBackControl(&back);
-  addButton(controls, nameOf(gp::kPrizeListButton), assets.sprites.sprite("PrizeListButton"), fromTopLeft(728, 36))
-      .addClickHandler([&g] { g.OnPrizeSceneClick(); });
+  // The prize list and the spin history share the top right corner, a little smaller.
+  constexpr float kCornerScale = 0.7f;
+  auto& prizes =
+      addButton(controls, nameOf(gp::kPrizeListButton), assets.sprites.sprite("PrizeListButton"), fromTopLeft(761, 36));
+  prizes.addClickHandler([&g] { g.OnPrizeSceneClick(); });
+  prizes.object().scale = {kCornerScale, kCornerScale};
+  auto& history =
+      addButton(controls, nameOf(gp::kHistoryButton), assets.sprites.sprite("HistoryButton"), fromTopLeft(690, 36));
+  history.addClickHandler([&g] {
+    if (g.gm) g.gm->PlayButtonClick();
+    g.runtime().loadScreen(names::kHistory);
+  });
+  history.object().scale = {kCornerScale, kCornerScale};
 }
 
 // So that nobody takes a designer's variant for the real game.

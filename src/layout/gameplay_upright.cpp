@@ -66,6 +66,8 @@ Places uprightPlaces(float height) {
   put(plateOf(gp::kJackpots[0]), s.at(0, jackpotY), jackpot);
   put(plateOf(gp::kJackpots[2]), s.at(jackpotGap, jackpotY), jackpot);
   const float top = std::max(2 * cornerY, jackpotY + kJackpotHeight * jackpot / 2);
+  // The spin history beside the prize list; where the jackpots share the corners' row, between the bays.
+  if (tall) put(inFit(gp::kHistoryButton), s.at(cornerX - 96 * corner - 8, cornerY), corner);
 
   // The bottom, up from the window's edge: the controls, their plates, the credit row.
   float bottom = height - kMargin - 4;
@@ -121,6 +123,7 @@ Places uprightPlaces(float height) {
   put(inFit(gp::kBlackCatWin), reels, 0);
   put("ReelFrame", reels, 1);
   const platform::Vec2 badLuck = s.at(-kHalf / 2, bayY), sena = s.at(kHalf / 2, bayY);
+  if (!tall) put(inFit(gp::kHistoryButton), s.at(0, bayY), corner);
   put("BadLuckBay", badLuck, bay);
   put("SenaBay", sena, bay);
   // The groups are laid out round the background's bays: scaled about those.

@@ -25,6 +25,7 @@ inline constexpr std::string_view kGameplay = "Gameplay";
 inline constexpr std::string_view kAbout = "About";
 inline constexpr std::string_view kStore = "Store";
 inline constexpr std::string_view kPrizeList = "Prize List";
+inline constexpr std::string_view kHistory = "History";
 
 // Objects looked up by name.
 inline constexpr std::string_view kController = "m";     // GameManager, kept across loads
@@ -83,6 +84,7 @@ inline constexpr std::string_view kBadLuck = "Canvas/Fit/BadLuck";          // "
 inline constexpr std::string_view kBadLuckPrizes[3] = {
     "Canvas/Fit/BadLuck/Prize0/Value", "Canvas/Fit/BadLuck/Prize1/Value", "Canvas/Fit/BadLuck/Prize2/Value"};
 inline constexpr std::string_view kBlackCatWin = "Canvas/Fit/BlackCatWin";
+inline constexpr std::string_view kHistoryButton = "Canvas/Fit/BetObjects/History";
 }  // namespace gameplay
 
 // The pick bonus screens: their roots, and in their fitted group (kFit) the parents of
@@ -99,5 +101,17 @@ namespace chance {
 inline constexpr std::string_view kDiceScreen = "Bonus6";
 inline constexpr std::string_view kDice = "Bonus6/Fit/Dice";  // the control that rolls it
 }  // namespace chance
+
+// The spin history ("History"), as paths from its canvas.
+namespace history {
+inline constexpr std::string_view kPrevious = "Canvas/Fit/Previous";
+inline constexpr std::string_view kNext = "Canvas/Fit/Next";
+inline constexpr std::string_view kRecall = "Canvas/Fit/Recall";
+inline constexpr std::string_view kHeading = "Canvas/Fit/Heading";
+inline constexpr std::string_view kFigures = "Canvas/Fit/Figures";
+inline constexpr std::string_view kSteps = "Canvas/Fit/Steps";
+inline constexpr std::string_view kGrid = "Canvas/Fit/Grid";  // "0".."14", each with "Win" and "Icon"; "Lines"
+inline constexpr std::string_view kEmpty = "Canvas/Fit/Empty";
+}  // namespace history
 
 }  // namespace names
