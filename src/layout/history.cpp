@@ -16,7 +16,6 @@ namespace {
 namespace hn = names::history;
 
 constexpr platform::Color kRecallColour{1.0f, 0.45f, 0.3f, 1};
-constexpr platform::Color kWinFrame{1.0f, 0.84f, 0.2f, 0.55f};
 constexpr float kButtonScale = 1.15f;  // upright, big enough for a thumb
 
 std::string nameOf(std::string_view path) { return std::string(names::leaf(path)); }
@@ -47,7 +46,7 @@ void addGrid(platform::SceneObject& fit, shell::HistoryScreen& screen, shell::Po
     platform::SceneObject& frame = holder.createChild("Win");
     frame.size = {kCell - 2, kCell - 2};
     auto& tint = frame.add<platform::Image>();
-    tint.color = kWinFrame;
+    tint.sprite = assets.sprites.sprite("HistoryWinFrame");
     tint.blocksPresses = false;
     platform::SceneObject& iconObject = holder.createChild("Icon");
     iconObject.size = {kCell - 6, kCell - 6};
@@ -57,6 +56,7 @@ void addGrid(platform::SceneObject& fit, shell::HistoryScreen& screen, shell::Po
   }
   screen.Grid = grid;
   screen.WinLines = grid.createChild("Lines");
+  screen.lineDot = assets.sprites.sprite("HistoryLineDot");
   const auto icons = assets.sprites.array("MidSprites");
   screen.icons.assign(icons.begin(), icons.end());
 }

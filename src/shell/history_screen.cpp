@@ -14,7 +14,6 @@
 namespace shell {
 namespace {
 
-constexpr platform::Color kLineColour{1.0f, 0.84f, 0.2f, 0.9f};
 constexpr float kLineWidth = 6;
 constexpr float kDotSpacing = 5;
 
@@ -94,7 +93,7 @@ void HistoryScreen::drawLine(int line) {
     points.push_back(cellCentre(engine::kReels - 1, static_cast<int>(rows[engine::kReels - 1])) +
                      platform::Vec2{kCell * 0.45f, 0});
   }
-  // Drawn as a chain of dots, since plain rects are drawn unrotated.
+  // A chain of dots: a picture is drawn unrotated, and a dot needs no turning.
   int dot = 0;
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
     const platform::Vec2 from = points[i], along = points[i + 1] - points[i];
@@ -105,7 +104,7 @@ void HistoryScreen::drawLine(int line) {
       segment.position = from + along * (static_cast<float>(k) / static_cast<float>(steps));
       segment.size = {kLineWidth, kLineWidth};
       auto& image = segment.add<platform::Image>();
-      image.color = kLineColour;
+      image.sprite = lineDot;
       image.blocksPresses = false;
     }
   }

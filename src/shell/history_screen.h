@@ -31,6 +31,7 @@ class HistoryScreen : public platform::Component {
   platform::Handle<platform::SceneObject> Grid;      // children "0".."14", each with its "Win" frame and its "Icon"
   platform::Handle<platform::SceneObject> WinLines;  // the winning lines, drawn afresh for each page
   std::vector<platform::SpriteRef> icons;            // by icon id
+  platform::SpriteRef lineDot;                       // the winning lines are drawn in these
 
   // The grid's cell pitch, in its own units.
   static constexpr float kCell = 60;
