@@ -49,6 +49,20 @@ bool isDamage(int code) {
   }
 }
 
+// Errors of a history statement that setting the history aside mends: damage, or a table
+// changed under the game into one its statements do not fit. A full disk or a busy file is not one.
+bool isBrokenHistory(int code) {
+  switch (code & 0xff) {
+    case SQLITE_ERROR:
+    case SQLITE_SCHEMA:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+      return true;
+    default:
+      return isDamage(code);
+  }
+}
+
 // The checks at opening keep every value within 32 bits.
 std::int32_t asStored(sqlite3_int64 value) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(value)); }
 
@@ -502,8 +516,10 @@ void SqliteSettingsStore::replaceDamagedFile(const std::string& reason) {
   earlierSavesLost_ = true;
 }
 
-bool SqliteSettingsStore::writeBatch(std::span<const Setting> batch, const HistoryRow* row, std::string& reason) {
+bool SqliteSettingsStore::writeBatch(std::span<const Setting> batch, const HistoryRow* row, std::string& reason,
+                                     bool* historyFailed) {
   lastError_ = 0;
+  if (historyFailed) *historyFailed = false;
   bool ok = step(begin_.get(), reason);
   for (auto it = batch.begin(); ok && it != batch.end(); ++it) {
     sqlite3_bind_text(upsert_.get(), 1, it->key.data(), static_cast<int>(it->key.size()), SQLITE_STATIC);
@@ -518,6 +534,7 @@ bool SqliteSettingsStore::writeBatch(std::span<const Setting> batch, const Histo
     sqlite3_clear_bindings(putRow_.get());
     sqlite3_bind_int64(trimRows_.get(), 1, static_cast<sqlite3_int64>(kHistoryRows));
     if (ok) ok = step(trimRows_.get(), reason);
+    if (!ok && historyFailed) *historyFailed = true;
   }
   if (ok) ok = step(commit_.get(), reason);
   if (ok) return true;
@@ -566,15 +583,16 @@ bool SqliteSettingsStore::write(std::span<const Setting> batch, const HistoryRow
 bool SqliteSettingsStore::save(std::span<const Setting> batch, const HistoryRow* row) {
   if (memory_) return memory_->write(batch, row);
   std::string reason;
-  bool saved = writeBatch(batch, row, reason);
-  // Damage in the history alone never costs the save: the history starts afresh.
-  if (!saved && row && isDamage(lastError_)) {
+  bool historyFailed = false;
+  bool saved = writeBatch(batch, row, reason, &historyFailed);
+  // A history that is damaged or no longer the game's own never costs the save: it is set
+  // aside and started afresh, and failing that the save goes in without its row.
+  if (!saved && historyFailed && isBrokenHistory(lastError_)) {
     const int error = lastError_;
-    if (historyOk("settings") && keepHistoryAside(reason)) {
-      saved = writeBatch(batch, row, reason);
-    } else {
-      lastError_ = error;
-    }
+    const bool settingsSound = !isDamage(error) || historyOk("settings");
+    if (settingsSound && keepHistoryAside(reason)) saved = writeBatch(batch, row, reason);
+    if (settingsSound && !saved) saved = writeBatch(batch, nullptr, reason);
+    if (!saved && !settingsSound) lastError_ = error;
   }
   if (!saved && isDamage(lastError_)) {
     replaceDamagedFile(reason);

@@ -75,7 +75,9 @@ class SqliteSettingsStore final : public SettingsStore {
   void moveAside(const std::string& reason);
   void useMemory(const std::string& reason);
   bool step(sqlite3_stmt* statement, std::string& reason);
-  bool writeBatch(std::span<const Setting> batch, const HistoryRow* row, std::string& reason);
+  // `historyFailed`: set when the batch failed at the history row.
+  bool writeBatch(std::span<const Setting> batch, const HistoryRow* row, std::string& reason,
+                  bool* historyFailed = nullptr);
   // The batch into the file, or into memory; a history table or a file found damaged on the way
   // is replaced first.
   bool save(std::span<const Setting> batch, const HistoryRow* row);

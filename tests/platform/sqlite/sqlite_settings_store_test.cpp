@@ -859,6 +859,20 @@ INSTANTIATE_TEST_SUITE_P(Damage, DamagedHistoryTest,
                                            HistoryDamage{"WithPagesScribbledOver", scribbleOverTheHistoryPages}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SqliteSettingsStoreTest, AHistoryChangedUnderAGameInPlayIsSetAsideAndTheSpinStillSaves) {
+  SqliteSettingsStore store(file(), log_);
+  saveSpins(store, 1, 2);
+  execSql(file(), "DROP TABLE history; CREATE TABLE history (spin TEXT NOT NULL)");
+  saveSpins(store, 3, 1);
+  EXPECT_EQ(store.getInt("PCREDIT", 0), 3);
+  EXPECT_EQ(historyNumbers(store), (std::vector<std::int64_t>{3}));
+  ASSERT_EQ(log_.lines().size(), 1u);
+  EXPECT_TRUE(mentions(log_.lines()[0], "spin history is damaged")) << log_.lines()[0];
+  saveSpins(store, 4, 1);
+  EXPECT_EQ(historyNumbers(store), (std::vector<std::int64_t>{4, 3}));
+  EXPECT_EQ(log_.lines().size(), 1u);
+}
+
 TEST_F(SqliteSettingsStoreTest, AReadOnlyFileShowsItsHistory) {
   {
     SqliteSettingsStore store(file(), log_);
