@@ -70,7 +70,12 @@ std::int32_t Slot::init() {
   // Read even without a saved game, so that the first save clears a round left behind.
   storedRound_ = readBonusRecordValues(store_);
   roundStored_ = storedRound_ != BonusRecordValues{};
-  spinNumber_ = std::max(0, store_.getInt(kSpinNumberKey, 0));
+  spinNumber_ = store_.getInt(kSpinNumberKey, 0);
+  if (spinNumber_ < 0) {
+    log_.line(fmt::format("The saved game's {} holds {}, which no count of spins can; counting from 0", kSpinNumberKey,
+                          spinNumber_));
+    spinNumber_ = 0;
+  }
   lastSpin_.reset();
   if (saveGame_ && !simulator) {
     std::vector<SpinRecord> history = readSpinHistory(store_, log_);

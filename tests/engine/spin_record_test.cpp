@@ -149,5 +149,25 @@ TEST(SpinHistory, ARoundsPicksCompleteItsSpinsRowEachInItsOwnSaveAcrossARestart)
   EXPECT_EQ(slot.spinNumber(), 1);
 }
 
+TEST(SpinHistory, ASpinCountThatNoGameCanHoldCountsFromTheNewestRowWithOneLogLine) {
+  platform::MemorySettingsStore store;
+  SpinRecord newest = aRound();
+  newest.number = 40;
+  const platform::HistoryRow row{40, spinRecordText(newest)};
+  const platform::Setting broken{kSpinNumberKey, -5};
+  ASSERT_TRUE(store.write({&broken, 1}, &row));
+  platform::ManualClock clock;
+  platform::CaptureLog log;
+  platform::SeededRandom random(1);
+  Slot slot(store, random, clock, log);
+  slot.init();
+  EXPECT_EQ(slot.spinNumber(), 40);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("x.spin.number holds -5"), std::string::npos) << log.lines()[0];
+  ASSERT_EQ(slot.play(), 0);
+  EXPECT_EQ(slot.spinNumber(), 41);
+  EXPECT_EQ(store.getInt(kSpinNumberKey, 0), 41);
+}
+
 }  // namespace
 }  // namespace engine
