@@ -17,6 +17,7 @@ namespace hn = names::history;
 
 constexpr platform::Color kRecallColour{1.0f, 0.45f, 0.3f, 1};
 constexpr float kButtonScale = 1.15f;  // upright, big enough for a thumb
+constexpr float kUprightText = 1.2f;
 
 std::string nameOf(std::string_view path) { return std::string(names::leaf(path)); }
 
@@ -86,9 +87,9 @@ void registerHistory(platform::Runtime& runtime, const Assets& assets) {
     upright.place(screen.Heading->object(), {0, 282}, 1, {420, 26});
     addGrid(fit, screen, upright, assets);
     screen.Figures = addBody(fit, hn::kFigures, {205, 78}, {360, 150}, 17);
-    upright.place(screen.Figures->object(), {0, -62}, 1, {420, 150});
+    upright.place(screen.Figures->object(), {0, -45}, kUprightText, {350, 110});
     screen.Steps = addBody(fit, hn::kSteps, {205, -95}, {360, 180}, 14);
-    upright.place(screen.Steps->object(), {0, -235}, 1, {420, 176});
+    upright.place(screen.Steps->object(), {0, -210}, kUprightText, {350, 150});
     platform::Label& empty = addTranslatedLabel(fit, nameOf(hn::kEmpty), {0, 0}, {500, 40},
                                                 "No spins yet|Nenhum giro ainda|Aún no hay tiradas", 24);
     empty.color = kCaptionColor;
