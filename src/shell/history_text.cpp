@@ -106,8 +106,8 @@ HistoryTexts historyTexts(const engine::SpinRecord& spin, Language l, std::chron
     lines.push_back(Words{"No line prize", "Sem prêmio nas linhas", "Sin premio en las líneas"}.in(l));
   }
   if (spin.jackpotLevel > 0)
-    lines.push_back(
-        say(Words{"Jackpot {}: {}", "Jackpot {}: {}", "Bote {}: {}"}, l, spin.jackpotLevel, spin.jackpotPrize));
+    lines.push_back(say(Words{"Jackpot {}: {} credits", "Jackpot {}: {} créditos", "Bote {}: {} créditos"}, l,
+                        spin.jackpotLevel, spin.jackpotPrize));
   if (spin.senaPrize > 0) lines.push_back(say(Words{"Sena: {}", "Sena: {}", "Sena: {}"}, l, spin.senaPrize));
   if (spin.badLuckPrize > 0)
     lines.push_back(say(Words{"Black cat: {}", "Gato preto: {}", "Gato negro: {}"}, l, spin.badLuckPrize));
