@@ -71,6 +71,7 @@ int writeScreenTour(const std::string& folder, const std::string& only) {
       chanceBonusTour(tour);
       sessionTour(tour);
       viewTour(tour);
+      historyTour(tour);
     }
     for (const platform::ScreenSize shape : kMoreUpright) {
       tour.setShape(shape);

@@ -52,6 +52,7 @@ void pickBonusTour(Tour& tour);    // the sun and the frog
 void chanceBonusTour(Tour& tour);  // the jaguar, the roulette, the dice and both awards
 void sessionTour(Tour& tour);      // the session plate and the reality check
 void viewTour(Tour& tour);         // reduced motion and larger text
+void historyTour(Tour& tour);      // a line win, a bonus round and a jackpot in the spin history
 
 // Runs every stage (or those starting with `only`) at every shape; the program's exit code.
 int writeScreenTour(const std::string& folder, const std::string& only = "");

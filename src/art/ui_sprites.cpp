@@ -26,6 +26,7 @@ constexpr std::array kMachineButtons = {
 // Round controls, small enough for the gaps beside the spin control.
 constexpr std::array kRoundButtons = {
     ButtonArt{"AutoplayButton", "autoplay", tints::kOrange},
+    ButtonArt{"HistoryButton", "history", tints::kBlue},
 };
 constexpr int kRoundButtonSize = 48;
 
@@ -105,12 +106,25 @@ void addSenaPanel(SpriteCatalogue& catalogue, const std::filesystem::path& asset
   catalogue.add(std::move(sprite));
 }
 
+// The spin history's marks: the frame round a winning cell and a dot of a winning line's trail.
+void addHistoryMarks(SpriteCatalogue& catalogue) {
+  catalogue.add(svg::sprite(
+      "HistoryWinFrame", 58, 58,
+      fmt::format(R"(<rect x="2" y="2" width="54" height="54" rx="8" fill="{}" fill-opacity="0.55" stroke="{}" )"
+                  R"(stroke-width="3"/>)",
+                  palette::kGold, palette::kGoldLight)));
+  catalogue.add(svg::sprite(
+      "HistoryLineDot", 8, 8,
+      fmt::format(R"(<circle cx="4" cy="4" r="3.6" fill="{}" fill-opacity="0.92"/>)", palette::kGoldLight)));
+}
+
 }  // namespace
 
 void addUiSprites(SpriteCatalogue& catalogue, const std::filesystem::path& assets) {
   addButtons(catalogue, assets);
   addPlates(catalogue, assets);
   addSenaPanel(catalogue, assets);
+  addHistoryMarks(catalogue);
 }
 
 }  // namespace art

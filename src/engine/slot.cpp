@@ -70,6 +70,20 @@ std::int32_t Slot::init() {
   // Read even without a saved game, so that the first save clears a round left behind.
   storedRound_ = readBonusRecordValues(store_);
   roundStored_ = storedRound_ != BonusRecordValues{};
+  spinNumber_ = store_.getInt(kSpinNumberKey, 0);
+  if (spinNumber_ < 0) {
+    log_.line(fmt::format("The saved game's {} holds {}, which no count of spins can; counting from 0", kSpinNumberKey,
+                          spinNumber_));
+    spinNumber_ = 0;
+  }
+  lastSpin_.reset();
+  if (saveGame_ && !simulator) {
+    std::vector<SpinRecord> history = readSpinHistory(store_, log_);
+    if (!history.empty()) {
+      lastSpin_ = std::move(history.front());
+      spinNumber_ = std::max(spinNumber_, lastSpin_->number);
+    }
+  }
   if ((data.flags & FLAG_HAS_SAVE) == 0) return 0;
 
   data.credit = simulator ? kNewGameCredit : asU32(store_.getInt("PCREDIT", asStored(kNewGameCredit)));
@@ -113,12 +127,47 @@ bool Slot::resumeSavedRound() {
   return true;
 }
 
-void Slot::saveAfterDraws() {
+void Slot::saveAfterDraws(const SpinRecord* spin) {
   roundRandom_ = data.state == SlotState::BET ? platform::RandomSnapshot{} : random_.snapshot();
-  save();
+  save(spin);
 }
 
-void Slot::save() {
+SpinRecord Slot::recordSpin(std::uint32_t creditBefore, std::uint32_t stake) const {
+  SpinRecord r;
+  r.number = spinNumber_;
+  r.time = now();
+  r.lines = data.lines;
+  r.bet = data.bet;
+  r.stake = stake;
+  for (int reel = 0; reel < kReels; ++reel) {
+    for (int row = 0; row < kRows; ++row) r.icons[cellIndex(reel, row)] = data.slot[reel][row];
+  }
+  r.lineMask = linePrizeMask;
+  r.cellMask = iconPrizeMask;
+  r.linePrize = data.slotPrize;
+  r.jackpotLevel = jackpotWon == 0 ? 0 : payJackpot;
+  r.jackpotPrize = r.jackpotLevel == 0 ? 0 : jackpotWon;
+  r.senaPrize = senaPrize;
+  r.badLuckPrize = badLuckPrize;
+  r.round = data.state;
+  r.multiplier = data.bonusMultiplier;
+  r.creditBefore = creditBefore;
+  r.creditAfter = data.credit;
+  return r;
+}
+
+void Slot::saveRoundStep(SlotState stage, std::int32_t pick, std::int32_t value, std::uint32_t prize) {
+  // A round whose spin's row is gone (a history set aside) still saves; it only has no row to complete.
+  const bool ownsRow = lastSpin_ && lastSpin_->number == spinNumber_ && lastSpin_->round != SlotState::BET &&
+                       lastSpin_->steps.size() < kBonusSteps;
+  if (ownsRow) {
+    lastSpin_->steps.push_back({stage, pick, value, prize});
+    lastSpin_->creditAfter = data.credit;
+  }
+  saveAfterDraws(ownsRow ? &*lastSpin_ : nullptr);
+}
+
+void Slot::save(const SpinRecord* spin) {
   // Before init the record holds no saved game yet: writing it would replace the player's.
   if (!initialized || !saveGame_) return;
   data.flags = static_cast<std::uint16_t>(data.flags | FLAG_HAS_SAVE);
@@ -152,7 +201,12 @@ void Slot::save() {
       if (round[i] != storedRound_[i]) saveBatch_[size++] = {kBonusRecordKeys[i], round[i]};
     }
   }
-  savedValuesValid_ = store_.setInts({saveBatch_.data(), size});
+  platform::HistoryRow row;
+  if (spin) {
+    saveBatch_[size++] = {kSpinNumberKey, static_cast<std::int32_t>(spin->number)};
+    row = {spin->number, spinRecordText(*spin)};
+  }
+  savedValuesValid_ = store_.write({saveBatch_.data(), size}, spin ? &row : nullptr);
   savedValues_ = values;
   if (savedValuesValid_ && roundKept) {
     storedRound_ = round;

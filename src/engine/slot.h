@@ -14,6 +14,7 @@
 #include "engine/slot_data.h"
 #include "engine/slot_state.h"
 #include "engine/slot_stats.h"
+#include "engine/spin_history.h"
 #include "platform/services/clock.h"
 #include "platform/services/log.h"
 #include "platform/services/random.h"
@@ -114,6 +115,13 @@ class Slot {
   std::string getResultText() const;
   SlotStats stats() const;
 
+  // The number of the last spin played in this saved game, 0 before the first; the trace shows it.
+  std::int64_t spinNumber() const { return spinNumber_; }
+  // The last spin as the history holds it, steps of its round included; none before the first.
+  const std::optional<SpinRecord>& lastSpin() const { return lastSpin_; }
+  // The saved history, newest first; rows that do not parse are left out with one log line.
+  std::vector<SpinRecord> spinHistory() const { return readSpinHistory(store_, log_); }
+
   // Read-only views for the machine screen's trace and for tools.
   const SlotData& getData() const { return data; }
   const SlotMath& math() const { return math_; }
@@ -153,10 +161,15 @@ class Slot {
  private:
   static constexpr std::uint16_t FLAG_HAS_SAVE = 1;
 
-  void save();
+  // `spin`: the history row this save completes, written in the same transaction.
+  void save(const SpinRecord* spin = nullptr);
   // The save of a spin or pick: a round still in progress keeps the random stream as
   // these draws left it.
-  void saveAfterDraws();
+  void saveAfterDraws(const SpinRecord* spin = nullptr);
+  // The history row of the spin just played.
+  SpinRecord recordSpin(std::uint32_t creditBefore, std::uint32_t stake) const;
+  // Adds a round's step to the last spin's row, when that spin entered the round, and saves.
+  void saveRoundStep(SlotState stage, std::int32_t pick, std::int32_t value, std::uint32_t prize);
   void loadRound();
   static std::uint32_t toEpochTime(const platform::LocalDateTime& dateTime);
   std::uint32_t now() const { return toEpochTime(clock_.now()); }
@@ -214,7 +227,11 @@ class Slot {
   // round never writes them.
   BonusRecordValues storedRound_{};
   bool roundStored_ = false;  // storedRound_ holds anything but zeros
-  std::array<platform::Setting, kSaveKeyCount + kBonusRecordKeyCount> saveBatch_{};  // kept so a save clears no buffer
+  std::array<platform::Setting, kSaveKeyCount + kBonusRecordKeyCount + 1>
+      saveBatch_{};  // kept so a save clears no buffer
+
+  std::int64_t spinNumber_ = 0;
+  std::optional<SpinRecord> lastSpin_;
 };
 
 }  // namespace engine

@@ -43,15 +43,16 @@ std::int32_t Slot::bonus1Pick(std::uint32_t pos) {
   const auto& suns = math_.tables().bonus.sunValues;
   const std::int32_t value = suns[static_cast<std::size_t>(random_.range(0, static_cast<std::int32_t>(suns.size())))];
   data.bonusValues[pos] = value;
+  std::uint32_t amount = 0;
   if (value >= 1) {
-    const std::uint32_t amount = std::uint32_t{data.bonusMultiplier} * data.bet * static_cast<std::uint32_t>(value);
+    amount = std::uint32_t{data.bonusMultiplier} * data.bet * static_cast<std::uint32_t>(value);
     data.bonusPrize += amount;
     payBonus(amount, creditOutBonus1);
   } else {
     data.state = SlotState::BET;
   }
   if (goodSuns + 1 >= kLastSunPick) data.state = SlotState::BET;
-  saveAfterDraws();
+  saveRoundStep(SlotState::BONUS1, static_cast<std::int32_t>(pos), value, amount);
   return 0;
 }
 
@@ -89,7 +90,7 @@ std::int32_t Slot::bonus2Pick(std::uint32_t pos) {
     data.state = SlotState::BET;
     payBonus(data.bonusPrize, creditOutBonus2);
   }
-  saveAfterDraws();
+  saveRoundStep(SlotState::BONUS2, static_cast<std::int32_t>(pos), frogClass, frogClass == 4 ? 0 : data.bonusPrize);
   return 0;
 }
 
@@ -105,7 +106,7 @@ std::int32_t Slot::bonus3Pick(std::uint32_t pos) {
       static_cast<std::uint32_t>(math_.tables().bonus.followOnFrogPrize[frogClass]) * data.bonusMultiplier * data.bet;
   payBonus(data.bonusPrize, creditOutBonus3);
   countBonus3 += 1;
-  saveAfterDraws();
+  saveRoundStep(SlotState::BONUS3, static_cast<std::int32_t>(pos), data.bonusValues[pos], data.bonusPrize);
   return 0;
 }
 
@@ -117,7 +118,7 @@ std::int32_t Slot::bonus4Pick() {
   data.bonusPrize = static_cast<std::uint32_t>(data.bonusValues[0]) * data.bonusMultiplier * data.bet;
   payBonus(data.bonusPrize, creditOutBonus4);
   countBonus4 += 1;
-  saveAfterDraws();
+  saveRoundStep(SlotState::BONUS4, -1, data.bonusValues[0], data.bonusPrize);
   return 0;
 }
 
@@ -129,7 +130,7 @@ std::int32_t Slot::bonus5Pick() {
   data.bonusPrize = static_cast<std::uint32_t>(data.bonusValues[0]) * static_cast<std::uint32_t>(data.bonusValues[1]);
   payBonus(data.bonusPrize, creditOutBonus5);
   countBonus5 += 1;
-  saveAfterDraws();
+  saveRoundStep(SlotState::BONUS5, -1, data.bonusValues[1], data.bonusPrize);
   return 0;
 }
 
@@ -142,7 +143,7 @@ std::int32_t Slot::bonus6Pick() {
   data.bonusPrize = data.slotPrize * static_cast<std::uint32_t>(face - 1);
   payBonus(data.bonusPrize, creditOutBonus6);
   countBonus6 += 1;
-  saveAfterDraws();
+  saveRoundStep(SlotState::BONUS6, -1, face, data.bonusPrize);
   return 0;
 }
 

@@ -37,7 +37,14 @@ std::int32_t Slot::play() {
   creditOutSena += static_cast<std::int64_t>(takeUpTo(received, senaPrize));
   creditOutBadLuck += static_cast<std::int64_t>(takeUpTo(received, badLuckPrize));
   logCredit(creditBeforeSpin, "spin");
-  saveAfterDraws();
+  spinNumber_ += 1;
+  // The simulator's millions of spins keep no history.
+  if (!saveGame_ || simulator) {
+    saveAfterDraws();
+    return 0;
+  }
+  lastSpin_ = recordSpin(creditBeforeSpin, stake);
+  saveAfterDraws(&*lastSpin_);
   return 0;
 }
 

@@ -297,6 +297,14 @@ void addConsole(platform::SceneObject& fit, machine::gManager& g, const Assets& 
   gear.addClickHandler([&rt = fit.runtime()] { shell::openSettings(rt); });
   for (platform::Button* corner : {&prizes, &gear}) corner->object().scale = {0.7f, 0.7f};
   addSpeedToggle(controls, assets);
+  // The spin history, a round control in the pocket between max bet and the win plate.
+  auto& history =
+      addButton(controls, nameOf(gp::kHistoryButton), assets.sprites.sprite("HistoryButton"), fromTopLeft(630, 432));
+  history.addClickHandler([&g] {
+    if (g.gm) g.gm->PlayButtonClick();
+    g.runtime().loadScreen(names::kHistory);
+  });
+  history.object().scale = {0.7f, 0.7f};
 }
 
 // So that nobody takes a designer's variant for the real game.

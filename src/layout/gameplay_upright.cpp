@@ -70,6 +70,8 @@ Places uprightPlaces(float height) {
   const float gearY = tall ? cornerY : cornerY + 48 * corner + 4;
   put(inFit(gp::kSettingsButton), s.at(tall ? cornerX - 96 * corner - 8 : cornerX, gearY), corner);
   const float top = std::max({2 * cornerY, jackpotY + kJackpotHeight * jackpot / 2, gearY + 24 * corner});
+  // The spin history beside back; where the jackpots share the corners' row, under it.
+  put(inFit(gp::kHistoryButton), tall ? s.at(-cornerX + 72 * corner + 8, cornerY) : s.at(-cornerX, gearY), corner);
 
   // The bottom, up from the window's edge: the controls, their plates, the credit row.
   float bottom = height - kMargin - 4;

@@ -8,6 +8,7 @@ void registerScreens(platform::Runtime& runtime, const Assets& assets, engine::S
   registerAbout(runtime, assets);
   registerStore(runtime, assets);
   registerPrizeList(runtime, assets, config.math);
+  registerHistory(runtime, assets);
   registerGameplay(runtime, assets, config.math);
   registerSettings(runtime, assets);
 }

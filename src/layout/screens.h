@@ -17,6 +17,7 @@ void registerMainMenu(platform::Runtime& runtime, const Assets& assets);
 void registerAbout(platform::Runtime& runtime, const Assets& assets);
 void registerStore(platform::Runtime& runtime, const Assets& assets);
 void registerSettings(platform::Runtime& runtime, const Assets& assets);
+void registerHistory(platform::Runtime& runtime, const Assets& assets);
 void registerPrizeList(platform::Runtime& runtime, const Assets& assets, const engine::SlotMath* math = nullptr);
 // `math`: a variant's maths, marked on the machine screen; none for the game's own.
 void registerGameplay(platform::Runtime& runtime, const Assets& assets, const engine::SlotMath* math = nullptr);

@@ -16,8 +16,8 @@ namespace {
 
 namespace ns = names::settings;
 
-constexpr float kColumnX = 190;  // either side of the middle
-constexpr float kFirstRowY = 110, kRowPitch = 58;
+constexpr float kColumnX = 190;                    // either side of the middle
+constexpr float kFirstRowY = 118, kRowPitch = 52;  // six rows clear of the banner advert
 constexpr platform::Vec2 kUprightArea{450, 800};
 constexpr float kUprightScale = 1.32f;  // a thumb's size on a phone
 constexpr float kUprightFirstRowY = 280, kUprightRowPitch = 54;
@@ -121,7 +121,7 @@ void registerSettings(platform::Runtime& runtime, const Assets& assets) {
     for (shell::SettingRow& row : shell::languageAndSoundRows()) rows.add(std::move(row), -1, slot++);
     slot = 0;
     for (shell::SettingRow& row : shell::playRows()) rows.add(std::move(row), 1, slot++);
-    if (rt.hasScreen(names::kHistory)) rows.addHistory(slot);
+    rows.addHistory(slot);
   });
 }
 

@@ -71,8 +71,12 @@ platform::Image* gManager::cellImage(int cell) const {
 void gManager::ShowStartingIcons() {
   for (const auto& reel : BackReels)
     if (reel) reel->hide();
+  // The reels open on the last spin's grid, winning lines off; the draws are made all the same,
+  // so the random stream, and every spin after, is what it would be without the history.
+  const std::optional<engine::SpinRecord>& last = slot_->lastSpin();
   for (int cell = 0; cell < kCells; ++cell) {
-    const std::int32_t icon = runtime().random().range(0, 10);
+    const std::int32_t drawn = runtime().random().range(0, 10);
+    const std::int32_t icon = last ? last->icons[static_cast<std::size_t>(cell)] : drawn;
     const int row = cell / kReels;
     const Sprites& sprites = row == 0 ? UpperSprites : row == 1 ? MidSprites : DownSprites;
     if (platform::Image* image = cellImage(cell)) showSprite(*image, spriteAt(sprites, icon));

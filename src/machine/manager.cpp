@@ -32,6 +32,8 @@ std::int32_t Manager::performOneSpin() {
   platform::Log& log = runtime().log();
   const engine::SlotData& data = slot->getData();
   gm->bonusValues = &slot->getBonusValues();
+  // The saved game's count of spins opens the trace, so a spin of the history can be found in the log.
+  log.line(fmt::format("SPIN {}", slot->spinNumber()));
   log.line(fmt::format("{}zzzz{}", data.bonusValues[0], data.bonusValues[1]));
   log.line(std::string(engine::slotStateName(data.state)));
   log.line("=================================================");

@@ -101,6 +101,7 @@ inline constexpr std::string_view kSessionBoard = "Canvas/Fit/BetObjects/Session
 inline constexpr std::string_view kSessionPlayed = "Canvas/Fit/BetObjects/Session/Board/Played";
 inline constexpr std::string_view kSessionSpins = "Canvas/Fit/BetObjects/Session/Board/Spins";
 inline constexpr std::string_view kSessionNet = "Canvas/Fit/BetObjects/Session/Board/Net";
+inline constexpr std::string_view kHistoryButton = "Canvas/Fit/BetObjects/History";
 }  // namespace gameplay
 
 // The settings screen, below Canvas/Fit: a row each, with its control ("Choose"), or
@@ -148,5 +149,16 @@ inline constexpr std::string_view kStart = "AutoplayPanel/Fit/Board/Start";
 inline constexpr std::string_view kClose = "AutoplayPanel/Fit/Board/Close";
 inline constexpr std::string_view kHint = "AutoplayPanel/Fit/Board/Hint";
 }  // namespace autoplay
+// The spin history ("History"), as paths from its canvas.
+namespace history {
+inline constexpr std::string_view kPrevious = "Canvas/Fit/Previous";
+inline constexpr std::string_view kNext = "Canvas/Fit/Next";
+inline constexpr std::string_view kRecall = "Canvas/Fit/Recall";
+inline constexpr std::string_view kHeading = "Canvas/Fit/Heading";
+inline constexpr std::string_view kFigures = "Canvas/Fit/Figures";
+inline constexpr std::string_view kSteps = "Canvas/Fit/Steps";
+inline constexpr std::string_view kGrid = "Canvas/Fit/Grid";  // "0".."14", each with "Win" and "Icon"; "Lines"
+inline constexpr std::string_view kEmpty = "Canvas/Fit/Empty";
+}  // namespace history
 
 }  // namespace names

@@ -114,6 +114,7 @@ void Runtime::applyScreenLoad() {
   compactComponents();
   camera_ = Camera{};
   pressedButton_ = nullptr;
+  previousScreen_ = std::move(currentScreen_);
   currentScreen_ = pendingScreen_;
   const ScreenBuilder build = screen->second;  // the builder may register screens itself
   build(*this);

@@ -79,6 +79,8 @@ class Runtime {
   // Takes effect at the end of this frame; an unknown name is logged and ignored.
   void loadScreen(std::string_view name);
   const std::string& currentScreen() const { return currentScreen_; }
+  // The screen before the current one ("" for the first), for a screen reached from several.
+  const std::string& previousScreen() const { return previousScreen_; }
 
   // Objects.
   SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
@@ -196,6 +198,7 @@ class Runtime {
   std::map<std::string, ScreenBuilder, std::less<>> screens_;
   std::string currentScreen_;
   std::string chosenLanguage_;
+  std::string previousScreen_;
   std::string pendingScreen_;
   bool screenPending_ = false;
 

@@ -78,15 +78,17 @@ TEST(SlotSave, FirstSaveWritesEveryKeyInOrderThenOnlyChanges) {
   ASSERT_EQ(rig.spin(kLosing), 0);
   ASSERT_EQ(rig.store.batches().size(), 1u);
   const auto& first = rig.store.batches()[0];
-  ASSERT_EQ(first.size(), std::size(kKeys));
-  for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i].first, kKeys[i]);
+  // The record's keys, then the number of the spin its history row describes.
+  ASSERT_EQ(first.size(), std::size(kKeys) + 1);
+  for (std::size_t i = 0; i < std::size(kKeys); ++i) EXPECT_EQ(first[i].first, kKeys[i]);
+  EXPECT_EQ(first.back(), (std::pair<std::string, std::int32_t>{"x.spin.number", 1}));
   EXPECT_EQ(first[0].second, 1);     // PFLAGS: a saved game exists
   EXPECT_EQ(first[1].second, 9975);  // 25 staked, nothing won
   EXPECT_EQ(first[3].second, 20000025);
 
   ASSERT_EQ(rig.spin(kLosing), 0);
   const auto& second = rig.store.batches()[1];
-  const std::vector<std::string> changed = {"PCREDIT", "PJACKPOT1", "PJACKPOT2", "PJACKPOT3"};
+  const std::vector<std::string> changed = {"PCREDIT", "PJACKPOT1", "PJACKPOT2", "PJACKPOT3", "x.spin.number"};
   ASSERT_EQ(second.size(), changed.size());
   for (std::size_t i = 0; i < changed.size(); ++i) EXPECT_EQ(second[i].first, changed[i]);
   EXPECT_EQ(storeContents(rig.store), fullRecord(rig.slot));

@@ -66,14 +66,15 @@ class RecordingStore final : public platform::SettingsStore {
   std::int32_t getInt(std::string_view key, std::int32_t fallback) const override {
     return inner_.getInt(key, fallback);
   }
-  bool setInts(std::span<const platform::Setting> batch) override {
+  std::vector<platform::HistoryRow> history() const override { return inner_.history(); }
+  bool write(std::span<const platform::Setting> batch, const platform::HistoryRow* row) override {
     if (failures_ > 0) {
       --failures_;
       return false;
     }
     Batch& written = batches_.emplace_back();
     for (const auto& s : batch) written.emplace_back(s.key, s.value);
-    return inner_.setInts(batch);
+    return inner_.write(batch, row);
   }
 
   void failNext(int count) { failures_ = count; }

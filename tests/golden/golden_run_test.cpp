@@ -115,8 +115,8 @@ Figures playSpins(std::uint64_t seed, int spins) {
 
 TEST(GoldenRun, ASeededGameOf200SpinsEndsWithTheRecordedCreditStatisticsAndLog) {
   // Seed 7 brings every kind of round and all three bad-luck prizes.
-  const Figures recordedGame{200, 5000,      9328,  {3, 3, 1, 1, 1, 1},    {0, 0, 0},
-                             0,   {6, 2, 2}, 14328, 1263457099822538558ull};
+  const Figures recordedGame{200, 5000,      9328,  {3, 3, 1, 1, 1, 1},     {0, 0, 0},
+                             0,   {6, 2, 2}, 14328, 4271344367502919696ull};
   const Figures got = playSpins(7, 200);
   EXPECT_EQ(got, recordedGame) << "seed 7 now gives " << recorded(got);
 }

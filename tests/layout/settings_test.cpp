@@ -196,20 +196,15 @@ TEST(Settings, TheKeyboardReachesEveryControlAndEnterPressesIt) {
   EXPECT_EQ(g.text(control("Effects", ns::kValue)), "90 %");
 }
 
-TEST(Settings, TheHistoryControlIsThereOnlyWhenTheGameHasAHistoryScreen) {
-  {
-    MenuGame g;
-    ASSERT_TRUE(g.start());
-    ASSERT_TRUE(openSettingsFrom(g, names::kMainMenu));
-    EXPECT_EQ(g.game.runtime().find(inFit("HistoryRow")), nullptr);
-  }
+TEST(Settings, TheHistoryControlOpensTheSpinHistoryAndItsBackReturnsHere) {
   MenuGame g;
-  g.game.runtime().registerScreen(std::string(names::kHistory), [](platform::Runtime&) {});
   ASSERT_TRUE(g.start());
   ASSERT_TRUE(openSettingsFrom(g, names::kMainMenu));
   EXPECT_EQ(g.text("HistoryRow/Title"), "HISTORY");
   ASSERT_TRUE(g.press(control("HistoryRow", ns::kHistoryButton)));
-  EXPECT_TRUE(g.game.runUntilScreen(names::kHistory, 0.1));
+  ASSERT_TRUE(g.game.runUntilScreen(names::kHistory, 0.1));
+  g.game.backend().pressKey(platform::Key::Back);
+  EXPECT_TRUE(g.game.runUntilScreen(names::kSettings, 0.1)) << "is on " << g.screen();
 }
 
 TEST(Settings, ReducedMotionAndLargerTextHoldFromTheNextFrameOnThisScreen) {

@@ -15,6 +15,7 @@
 #include "bonus/jaguar_script.h"
 #include "bonus/roulette_script.h"
 #include "bonus/sun_script.h"
+#include "engine/bonus_autoplay.h"
 #include "machine/g_manager.h"
 #include "machine/manager.h"
 #include "menu_game.h"
@@ -24,6 +25,7 @@
 #include "platform/sdl/frame_png.h"
 #include "platform/sprite_display.h"
 #include "shell/about_screen.h"
+#include "shell/history_screen.h"
 #include "shell/main_menu.h"
 #include "shell/player_choices.h"
 #include "shell/prize_list_scene.h"
@@ -207,6 +209,13 @@ std::vector<std::string> unbound(const platform::Runtime& rt, std::string_view s
     }
   } else if (screen == names::kGameplay) {
     needMachine(rt, m);
+  } else if (screen == names::kHistory) {
+    if (auto* c = m.component<shell::HistoryScreen>(rt, fit, "HistoryScreen")) {
+      m.need(c->BackButton && c->PreviousButton && c->NextButton, "HistoryScreen's controls");
+      m.need(c->Heading && c->Figures && c->Steps && c->PageNumber && c->Recall && c->Empty, "HistoryScreen's labels");
+      m.need(c->Grid && c->Grid->childCount() >= 15 && c->WinLines, "HistoryScreen.Grid and WinLines");
+      m.need(c->icons.size() >= 10 && c->lineDot, "HistoryScreen's icons and line dot");
+    }
   }
   if (auto* gm = m.component<shell::GameManager>(rt, names::kController, "GameManager")) {
     m.need(gm->aud && gm->spinPlayer && gm->collectCoins && gm->BonusSounds, "GameManager channels");
@@ -274,6 +283,38 @@ TEST(Sweep, EveryScreenAtEveryShape) {
       for (const std::string& p : unbound(g.game.runtime(), screen)) {
         ADD_FAILURE() << where << ": " << p << " is not bound";
       }
+    }
+  }
+}
+
+// The history's fullest pages: a round of many picks, and a jackpot won with a round.
+TEST(Sweep, TheSpinHistoryWithItsFullestPagesAtEveryShape) {
+  for (const ScreenSize shape : kShapes) {
+    game::HeadlessGameOptions options;
+    options.screen = shape;
+    MenuGame g(options);
+    ASSERT_TRUE(g.start());
+    engine::Slot& slot = g.game.slot();
+    slot.setDebugState(engine::SlotState::BONUS1, false);
+    ASSERT_EQ(slot.play(), 0);
+    engine::playOutBonus(slot);
+    slot.betUp();
+    for (int spin = 0; spin < 200 && slot.getJackpotWon() == 0; ++spin) {
+      slot.setDebugState(engine::SlotState::BET, true);
+      ASSERT_EQ(slot.play(), 0);
+      engine::playOutBonus(slot);
+    }
+    g.game.runtime().loadScreen(names::kHistory);
+    ASSERT_TRUE(g.game.runUntilScreen(names::kHistory));
+    auto* screen =
+        g.game.runtime().findComponent<shell::HistoryScreen>(fmt::format("{}/{}", names::kCanvas, names::kFit));
+    ASSERT_NE(screen, nullptr);
+    for (const std::size_t page : {std::size_t{0}, screen->pageCount() - 1}) {
+      screen->ShowPage(page);
+      g.game.backend().advance(1.2);
+      const std::string where = fmt::format("History page {} at {}", page + 1, shapeName(shape));
+      for (const std::string& p : problems(g.game, nullptr)) ADD_FAILURE() << where << ": " << p;
+      for (const std::string& p : unbound(g.game.runtime(), names::kHistory)) ADD_FAILURE() << where << ": " << p;
     }
   }
 }

@@ -7,7 +7,7 @@ std::int32_t MemorySettingsStore::getInt(std::string_view key, std::int32_t fall
   return it == values_.end() ? fallback : it->second;
 }
 
-bool MemorySettingsStore::setInts(std::span<const Setting> batch) {
+bool MemorySettingsStore::write(std::span<const Setting> batch, const HistoryRow* row) {
   for (const Setting& s : batch) {
     const auto it = values_.find(s.key);
     if (it != values_.end()) {
@@ -16,8 +16,19 @@ bool MemorySettingsStore::setInts(std::span<const Setting> batch) {
       values_.emplace(std::string(s.key), s.value);
     }
   }
+  if (row) {
+    history_.insert_or_assign(row->number, row->text);
+    while (history_.size() > kHistoryRows) history_.erase(std::prev(history_.end()));
+  }
   ++writes_;
   return true;
+}
+
+std::vector<HistoryRow> MemorySettingsStore::history() const {
+  std::vector<HistoryRow> rows;
+  rows.reserve(history_.size());
+  for (const auto& [number, text] : history_) rows.push_back({number, text});
+  return rows;
 }
 
 bool MemorySettingsStore::contains(std::string_view key) const { return values_.find(key) != values_.end(); }

@@ -1,6 +1,8 @@
 #pragma once
 // A settings store that lives only in memory: tests and the simulator.
 
+#include <functional>
+#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -11,7 +13,8 @@ namespace platform {
 class MemorySettingsStore final : public SettingsStore {
  public:
   std::int32_t getInt(std::string_view key, std::int32_t fallback) const override;
-  bool setInts(std::span<const Setting> batch) override;
+  bool write(std::span<const Setting> batch, const HistoryRow* row) override;
+  std::vector<HistoryRow> history() const override;
 
   bool contains(std::string_view key) const;
   std::size_t size() const { return values_.size(); }
@@ -24,6 +27,7 @@ class MemorySettingsStore final : public SettingsStore {
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
   std::unordered_map<std::string, std::int32_t, Hash, std::equal_to<>> values_;
+  std::map<std::int64_t, std::string, std::greater<>> history_;  // highest number first
   int writes_ = 0;
 };
 

@@ -22,6 +22,11 @@ namespace fs = std::filesystem;
 // Long enough to ride out another copy of the game finishing a save.
 constexpr int kBusyTimeoutMs = 2000;
 constexpr const char* kCreateTable = "CREATE TABLE settings (key TEXT PRIMARY KEY, value INTEGER NOT NULL)";
+constexpr const char* kCreateHistory =
+    "CREATE TABLE IF NOT EXISTS history (number INTEGER PRIMARY KEY, row TEXT NOT NULL)";
+constexpr const char* kHistoryShape = "number:INTEGER:1,row:TEXT:0";
+// Tables a damaged history was renamed to: the damage in them is known and kept for a look.
+constexpr const char* kHistoryAsidePattern = "history_damaged_%";
 
 // Values are 32-bit patterns: the signed numbers the game writes, or the same patterns
 // read as unsigned. Anything wider was not written by the game and would be cut.
@@ -41,6 +46,20 @@ bool isDamage(int code) {
       return true;
     default:
       return (code & 0xff) == SQLITE_CORRUPT;
+  }
+}
+
+// Errors of a history statement that setting the history aside mends: damage, or a table
+// changed under the game into one its statements do not fit. A full disk or a busy file is not one.
+bool isBrokenHistory(int code) {
+  switch (code & 0xff) {
+    case SQLITE_ERROR:
+    case SQLITE_SCHEMA:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+      return true;
+    default:
+      return isDamage(code);
   }
 }
 
@@ -86,6 +105,19 @@ fs::path asideName(const fs::path& path) {
   std::error_code ec;
   for (int n = 1; fs::exists(candidate, ec) || fs::exists(withSuffix(candidate, "-wal"), ec); ++n) {
     candidate = withSuffix(base, fmt::format("-{}", n));
+  }
+  return candidate;
+}
+
+// "history_damaged_20240131_235959", numbered if that name is taken.
+std::string historyAsideName(sqlite3* db) {
+  const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  const std::string base = fmt::format("history_damaged_{:%Y%m%d_%H%M%S}", now);
+  std::string candidate = base;
+  for (int n = 1; sqlite3_table_column_metadata(db, "main", candidate.c_str(), nullptr, nullptr, nullptr, nullptr,
+                                                nullptr, nullptr) == SQLITE_OK;
+       ++n) {
+    candidate = fmt::format("{}_{}", base, n);
   }
   return candidate;
 }
@@ -171,7 +203,8 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::tryOpen(std::string& reason
   sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &keepWal);
 
   bool hasTable = false;
-  const OpenResult checked = checkSavedGame(reason, hasTable);
+  bool historyDamaged = false;
+  const OpenResult checked = checkSavedGame(reason, hasTable, historyDamaged);
   if (checked != OpenResult::kOpened) return checked;
   if (sqlite3_db_readonly(db_, "main") == 1) {
     reason = "the file is read-only";
@@ -187,6 +220,8 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::tryOpen(std::string& reason
   // only a power cut can lose the last saves, and never corrupts the file.
   if (!run("PRAGMA synchronous = NORMAL", reason)) return OpenResult::kUnavailable;
   if (!hasTable && !run(kCreateTable, reason)) return OpenResult::kUnavailable;
+  if (historyDamaged && !keepHistoryAside(reason)) return OpenResult::kUnavailable;
+  if (!run(kCreateHistory, reason)) return OpenResult::kUnavailable;
   if (!prepareStatements(reason)) return OpenResult::kUnavailable;
   keepWal = 0;
   sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &keepWal);
@@ -213,16 +248,22 @@ bool SqliteSettingsStore::run(const char* sql, std::string& reason, std::string*
   return false;
 }
 
-SqliteSettingsStore::OpenResult SqliteSettingsStore::checkSavedGame(std::string& reason, bool& hasTable) {
+SqliteSettingsStore::OpenResult SqliteSettingsStore::checkSavedGame(std::string& reason, bool& hasTable,
+                                                                    bool& historyDamaged) {
   auto failed = [&] { return isDamage(lastError_) ? OpenResult::kDamaged : OpenResult::kUnavailable; };
   // The full check, not the quick one: only it compares the key index with the table, and a
   // key renamed in the index would otherwise read as missing and be saved a second time.
-  // On a file of a few dozen keys it costs well under a millisecond.
+  // On a file of a few dozen keys and fifty history rows it costs about a millisecond.
   std::string check;
-  if (!run("PRAGMA integrity_check", reason, &check)) return failed();
-  if (check != "ok") {
-    reason = fmt::format("integrity check: {}", check);
-    return OpenResult::kDamaged;
+  // A check that fails as damaged has found damage as surely as one that lists it.
+  const bool checked = run("PRAGMA integrity_check", reason, &check);
+  if (!checked && !isDamage(lastError_)) return OpenResult::kUnavailable;
+  if (!checked || check != "ok") {
+    const std::string found = checked ? fmt::format("integrity check: {}", check) : reason;
+    if (!damageOnlyInHistory(historyDamaged)) {
+      reason = found;
+      return OpenResult::kDamaged;
+    }
   }
   int tables = 0;
   if (!run("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'", reason, nullptr,
@@ -240,6 +281,13 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::checkSavedGame(std::string&
     reason = "it holds no table of settings";
     return OpenResult::kDamaged;
   }
+  std::string historyShape;
+  if (!run("SELECT group_concat(name || ':' || upper(type) || ':' || pk, ',') FROM pragma_table_info('history')",
+           reason, &historyShape)) {
+    return failed();
+  }
+  // A history that is not the game's own is kept aside like a damaged one; none at all is made.
+  if (!historyShape.empty() && historyShape != kHistoryShape) historyDamaged = true;
   // The game writes only whole numbers; anything else was not written by it.
   std::string wrong;
   if (!run("SELECT key FROM settings WHERE typeof(value) != 'integer' LIMIT 1", reason, &wrong, &tables)) {
@@ -255,6 +303,44 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::checkSavedGame(std::string&
     return OpenResult::kDamaged;
   }
   return OpenResult::kOpened;
+}
+
+bool SqliteSettingsStore::historyOk(const char* table) {
+  std::string check;
+  std::string ignored;
+  const std::string sql = fmt::format("PRAGMA integrity_check({})", table);
+  return run(sql.c_str(), ignored, &check) && check == "ok";
+}
+
+bool SqliteSettingsStore::damageOnlyInHistory(bool& historyDamaged) {
+  auto exists = [&](const char* like) {
+    int rows = 0;
+    std::string ignored;
+    const std::string sql =
+        fmt::format("SELECT name FROM sqlite_schema WHERE type = 'table' AND name LIKE '{}' LIMIT 1", like);
+    return run(sql.c_str(), ignored, nullptr, &rows) && rows > 0;
+  };
+  if (!exists("settings") || !historyOk("settings")) return false;
+  if (exists("history") && !historyOk("history")) {
+    historyDamaged = true;
+    return true;
+  }
+  // The damage lies in a history kept aside earlier, which nothing reads or writes.
+  return exists(kHistoryAsidePattern);
+}
+
+bool SqliteSettingsStore::keepHistoryAside(const std::string& why) {
+  const std::string aside = historyAsideName(db_);
+  std::string reason;
+  const std::string rename = fmt::format("ALTER TABLE history RENAME TO {}", aside);
+  if (!run(rename.c_str(), reason) || !run(kCreateHistory, reason)) {
+    log_.line(fmt::format("Saved game {}: the spin history is damaged ({}) and could not be set aside: {}",
+                          path_.string(), why, reason));
+    return false;
+  }
+  log_.line(fmt::format("Saved game {}: the spin history is damaged ({}); kept it as table {} and started a new one",
+                        path_.string(), why, aside));
+  return true;
 }
 
 void SqliteSettingsStore::loadReadOnly(const std::string& why) {
@@ -273,10 +359,11 @@ void SqliteSettingsStore::loadReadOnly(const std::string& why) {
     }
     sqlite3_extended_result_codes(db_, 1);
     bool hasTable = false;
+    bool historyDamaged = false;
     std::string problem;
-    const OpenResult checked = checkSavedGame(problem, hasTable);
+    const OpenResult checked = checkSavedGame(problem, hasTable, historyDamaged);
     if (checked == OpenResult::kOpened) {
-      copyIntoMemory(hasTable);
+      copyIntoMemory(hasTable, !historyDamaged);
       close();
       log_.line(
           fmt::format("Saved game {} cannot be written ({}); playing on from it without saving", path_.string(), why));
@@ -316,10 +403,17 @@ bool SqliteSettingsStore::prepareStatements(std::string& reason) {
          prepare(upsert_,
                  "INSERT INTO settings (key, value) VALUES (?1, ?2) "
                  "ON CONFLICT (key) DO UPDATE SET value = excluded.value") &&
-         prepare(begin_, "BEGIN IMMEDIATE") && prepare(commit_, "COMMIT") && prepare(rollback_, "ROLLBACK");
+         prepare(begin_, "BEGIN IMMEDIATE") && prepare(commit_, "COMMIT") && prepare(rollback_, "ROLLBACK") &&
+         prepare(putRow_,
+                 "INSERT INTO history (number, row) VALUES (?1, ?2) "
+                 "ON CONFLICT (number) DO UPDATE SET row = excluded.row") &&
+         prepare(trimRows_,
+                 "DELETE FROM history WHERE number <= "
+                 "(SELECT number FROM history ORDER BY number DESC LIMIT 1 OFFSET ?1)") &&
+         prepare(selectRows_, "SELECT number, row FROM history ORDER BY number DESC LIMIT ?1");
 }
 
-void SqliteSettingsStore::copyIntoMemory(bool hasTable) {
+void SqliteSettingsStore::copyIntoMemory(bool hasTable, bool historyReadable) {
   memory_.emplace();
   sqlite3_stmt* raw = nullptr;
   if (!hasTable || sqlite3_prepare_v2(db_, "SELECT key, value FROM settings", -1, &raw, nullptr) != SQLITE_OK) return;
@@ -327,6 +421,18 @@ void SqliteSettingsStore::copyIntoMemory(bool hasTable) {
   while (sqlite3_step(raw) == SQLITE_ROW) {
     const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
     if (key) memory_->setInt(key, asStored(sqlite3_column_int64(raw, 1)));
+  }
+  // Oldest first, so that the memory's own limit keeps the same rows.
+  sqlite3_stmt* rawHistory = nullptr;
+  if (!historyReadable || sqlite3_prepare_v2(db_, "SELECT number, row FROM history ORDER BY number", -1, &rawHistory,
+                                             nullptr) != SQLITE_OK) {
+    return;
+  }
+  const Statement history(rawHistory);
+  while (sqlite3_step(rawHistory) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rawHistory, 1));
+    const HistoryRow row{sqlite3_column_int64(rawHistory, 0), text ? text : ""};
+    memory_->write({}, &row);
   }
 }
 
@@ -336,6 +442,9 @@ void SqliteSettingsStore::close() {
   begin_.reset();
   commit_.reset();
   rollback_.reset();
+  putRow_.reset();
+  trimRows_.reset();
+  selectRows_.reset();
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
 }
@@ -407,8 +516,10 @@ void SqliteSettingsStore::replaceDamagedFile(const std::string& reason) {
   earlierSavesLost_ = true;
 }
 
-bool SqliteSettingsStore::writeBatch(std::span<const Setting> batch, std::string& reason) {
+bool SqliteSettingsStore::writeBatch(std::span<const Setting> batch, const HistoryRow* row, std::string& reason,
+                                     bool* historyFailed) {
   lastError_ = 0;
+  if (historyFailed) *historyFailed = false;
   bool ok = step(begin_.get(), reason);
   for (auto it = batch.begin(); ok && it != batch.end(); ++it) {
     sqlite3_bind_text(upsert_.get(), 1, it->key.data(), static_cast<int>(it->key.size()), SQLITE_STATIC);
@@ -416,6 +527,15 @@ bool SqliteSettingsStore::writeBatch(std::span<const Setting> batch, std::string
     ok = step(upsert_.get(), reason);
   }
   sqlite3_clear_bindings(upsert_.get());
+  if (ok && row) {
+    sqlite3_bind_int64(putRow_.get(), 1, row->number);
+    sqlite3_bind_text(putRow_.get(), 2, row->text.data(), static_cast<int>(row->text.size()), SQLITE_STATIC);
+    ok = step(putRow_.get(), reason);
+    sqlite3_clear_bindings(putRow_.get());
+    sqlite3_bind_int64(trimRows_.get(), 1, static_cast<sqlite3_int64>(kHistoryRows));
+    if (ok) ok = step(trimRows_.get(), reason);
+    if (!ok && historyFailed) *historyFailed = true;
+  }
   if (ok) ok = step(commit_.get(), reason);
   if (ok) return true;
   // Some errors end the transaction themselves; roll back only one still open.
@@ -428,8 +548,31 @@ bool SqliteSettingsStore::writeBatch(std::span<const Setting> batch, std::string
   return false;
 }
 
-bool SqliteSettingsStore::setInts(std::span<const Setting> batch) {
-  const bool saved = save(batch);
+std::vector<HistoryRow> SqliteSettingsStore::history() const {
+  if (memory_) return memory_->history();
+  std::vector<HistoryRow> rows;
+  sqlite3_stmt* select = selectRows_.get();
+  sqlite3_bind_int64(select, 1, static_cast<sqlite3_int64>(kHistoryRows));
+  int rc = SQLITE_ROW;
+  while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+    rows.push_back({sqlite3_column_int64(select, 0), text ? text : ""});
+  }
+  const int error = sqlite3_extended_errcode(db_);
+  const std::string message = sqlite3_errmsg(db_);
+  sqlite3_reset(select);
+  if (rc == SQLITE_DONE) return rows;
+  auto* self = const_cast<SqliteSettingsStore*>(this);
+  if (isDamage(error) && self->historyOk("settings")) {
+    self->keepHistoryAside(fmt::format("reading it: {}", message));
+  } else {
+    log_.line(fmt::format("Saved game: could not read the spin history ({})", message));
+  }
+  return {};
+}
+
+bool SqliteSettingsStore::write(std::span<const Setting> batch, const HistoryRow* row) {
+  const bool saved = save(batch, row);
   if (!saved || !earlierSavesLost_) return saved;
   // The batch is in the new file, but the saves before it went with the damaged one: a caller
   // that saves only what changed must hear of a failure, so that it writes everything next.
@@ -437,14 +580,24 @@ bool SqliteSettingsStore::setInts(std::span<const Setting> batch) {
   return false;
 }
 
-bool SqliteSettingsStore::save(std::span<const Setting> batch) {
-  if (memory_) return memory_->setInts(batch);
+bool SqliteSettingsStore::save(std::span<const Setting> batch, const HistoryRow* row) {
+  if (memory_) return memory_->write(batch, row);
   std::string reason;
-  bool saved = writeBatch(batch, reason);
+  bool historyFailed = false;
+  bool saved = writeBatch(batch, row, reason, &historyFailed);
+  // A history that is damaged or no longer the game's own never costs the save: it is set
+  // aside and started afresh, and failing that the save goes in without its row.
+  if (!saved && historyFailed && isBrokenHistory(lastError_)) {
+    const int error = lastError_;
+    const bool settingsSound = !isDamage(error) || historyOk("settings");
+    if (settingsSound && keepHistoryAside(reason)) saved = writeBatch(batch, row, reason);
+    if (settingsSound && !saved) saved = writeBatch(batch, nullptr, reason);
+    if (!saved && !settingsSound) lastError_ = error;
+  }
   if (!saved && isDamage(lastError_)) {
     replaceDamagedFile(reason);
-    if (memory_) return memory_->setInts(batch);
-    saved = writeBatch(batch, reason);
+    if (memory_) return memory_->write(batch, row);
+    saved = writeBatch(batch, row, reason);
   }
   if (saved) {
     if (failedSaves_ > 0) {

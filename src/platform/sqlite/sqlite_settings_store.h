@@ -1,9 +1,10 @@
 #pragma once
-// The saved game as an SQLite file: a table of (key, integer value) in WAL mode.
-// A damaged file, found at opening or by a read or save that fails as damaged, is moved
-// aside and the game starts afresh. A file that cannot be
-// written is read into memory and play goes on there; one that cannot be read is left
-// alone. A save that fails (a full disk) is logged and the next save tries again.
+// The saved game as an SQLite file: a table of (key, integer value) in WAL mode, and
+// beside it the history, a table of numbered rows written in the same transactions.
+// A damaged history table is renamed aside and started afresh, keeping the save. A damaged file, found at opening or by
+// a read or save that fails as damaged, is moved aside and the game starts afresh. A file that cannot be written is
+// read into memory and play goes on there; one that cannot be read is left alone. A save that fails (a full disk) is
+// logged and the next save tries again.
 
 #include <chrono>
 #include <filesystem>
@@ -33,7 +34,8 @@ class SqliteSettingsStore final : public SettingsStore {
   std::int32_t getInt(std::string_view key, std::int32_t fallback) const override;
   // Also false, with the batch written, for the first save after a damaged file was replaced
   // while in use: the saves before it are lost, and the caller must write its whole record again.
-  bool setInts(std::span<const Setting> batch) override;
+  bool write(std::span<const Setting> batch, const HistoryRow* row) override;
+  std::vector<HistoryRow> history() const override;
 
   // False when the file could not be used and values live only in memory.
   bool persistent() const { return db_ != nullptr; }
@@ -57,19 +59,28 @@ class SqliteSettingsStore final : public SettingsStore {
   void removeUnusedNewFile();
   // Damage found after opening: the file is kept aside and a new one takes its place.
   void replaceDamagedFile(const std::string& reason);
-  OpenResult checkSavedGame(std::string& reason, bool& hasTable);
+  // `historyDamaged`: the settings are sound but the history table is not.
+  OpenResult checkSavedGame(std::string& reason, bool& hasTable, bool& historyDamaged);
+  // Whether the damage the full check found lies in the history alone.
+  bool damageOnlyInHistory(bool& historyDamaged);
+  // Renames the history table aside and creates an empty one in its place.
+  bool keepHistoryAside(const std::string& reason);
+  bool historyOk(const char* table);
   void makeJournalWritable();
   // Runs a statement to its end; `firstText` receives column 0 of the first row, `rows` the row count.
   bool run(const char* sql, std::string& reason, std::string* firstText = nullptr, int* rows = nullptr);
   bool prepareStatements(std::string& reason);
-  void copyIntoMemory(bool hasTable);
+  void copyIntoMemory(bool hasTable, bool historyReadable);
   void close();
   void moveAside(const std::string& reason);
   void useMemory(const std::string& reason);
   bool step(sqlite3_stmt* statement, std::string& reason);
-  bool writeBatch(std::span<const Setting> batch, std::string& reason);
-  // The batch into the file, or into memory; a file found damaged on the way is replaced first.
-  bool save(std::span<const Setting> batch);
+  // `historyFailed`: set when the batch failed at the history row.
+  bool writeBatch(std::span<const Setting> batch, const HistoryRow* row, std::string& reason,
+                  bool* historyFailed = nullptr);
+  // The batch into the file, or into memory; a history table or a file found damaged on the way
+  // is replaced first.
+  bool save(std::span<const Setting> batch, const HistoryRow* row);
 
   std::filesystem::path path_;
   Log& log_;
@@ -80,6 +91,9 @@ class SqliteSettingsStore final : public SettingsStore {
   Statement begin_;
   Statement commit_;
   Statement rollback_;
+  Statement putRow_;
+  Statement trimRows_;
+  Statement selectRows_;
   // Set only when the file could not be used.
   std::optional<MemorySettingsStore> memory_;
   int lastError_ = 0;  // extended code of the last failed statement

@@ -731,5 +731,161 @@ TEST_F(SqliteSettingsStoreTest, KillsInTheMiddleOfSavesLoseNothing) {
                            kills, saves, damaged, torn, behind);
 }
 
+// The history's row numbers, newest first.
+std::vector<std::int64_t> historyNumbers(const SettingsStore& store) {
+  std::vector<std::int64_t> numbers;
+  for (const HistoryRow& row : store.history()) numbers.push_back(row.number);
+  return numbers;
+}
+
+std::vector<std::int64_t> countingDown(std::int64_t from, std::int64_t to) {
+  std::vector<std::int64_t> numbers;
+  for (std::int64_t n = from; n >= to; --n) numbers.push_back(n);
+  return numbers;
+}
+
+// Spins numbered 1..count, each with its credit saved beside its row.
+void saveSpins(SqliteSettingsStore& store, std::int64_t first, std::int64_t count) {
+  for (std::int64_t n = first; n < first + count; ++n) {
+    const Setting credit{"PCREDIT", static_cast<std::int32_t>(n)};
+    const HistoryRow row{n, fmt::format("spin {}", n)};
+    ASSERT_TRUE(store.write({&credit, 1}, &row));
+  }
+}
+
+TEST_F(SqliteSettingsStoreTest, HistoryKeepsTheNewestRowsAcrossLaunchesAndARowIsCompletedInPlace) {
+  {
+    SqliteSettingsStore store(file(), log_);
+    saveSpins(store, 1, 60);
+    EXPECT_EQ(historyNumbers(store), countingDown(60, 11));
+  }
+  SqliteSettingsStore store(file(), log_);
+  EXPECT_EQ(historyNumbers(store), countingDown(60, 11));
+  EXPECT_EQ(store.history().front().text, "spin 60");
+  const HistoryRow completed{60, "spin 60 and its round"};
+  ASSERT_TRUE(store.write({}, &completed));
+  ASSERT_EQ(store.history().size(), kHistoryRows);
+  EXPECT_EQ(store.history().front().text, "spin 60 and its round");
+  EXPECT_EQ(store.getInt("PCREDIT", 0), 60);
+  EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(SqliteSettingsStoreTest, AFailingBatchWritesNoHistoryRow) {
+  SqliteSettingsStore store(file(), log_);
+  saveSpins(store, 1, 1);
+  // A trigger makes the settings' write fail inside the transaction, after the row could have gone in.
+  execSql(file(), "CREATE TRIGGER refuse BEFORE UPDATE ON settings BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  SqliteSettingsStore again(file(), log_);
+  const Setting credit{"PCREDIT", 2};
+  const HistoryRow row{2, "spin 2"};
+  EXPECT_FALSE(again.write({&credit, 1}, &row));
+  EXPECT_EQ(historyNumbers(again), (std::vector<std::int64_t>{1}));
+  EXPECT_EQ(again.getInt("PCREDIT", 0), 1);
+}
+
+// Damage a history table can come with, found as the file opens.
+struct HistoryDamage {
+  const char* name;
+  std::function<void(const fs::path&)> damage;
+};
+
+// Overwrites the history table's first page with bytes that are no b-tree page.
+void scribbleOverTheHistoryPages(const fs::path& path) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* statement = nullptr;
+  ASSERT_EQ(
+      sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_schema WHERE name = 'history'", -1, &statement, nullptr),
+      SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+  const auto root = sqlite3_column_int64(statement, 0);
+  sqlite3_finalize(statement);
+  // Every save in the file itself, none left in the journal.
+  ASSERT_EQ(sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  constexpr std::int64_t kPageSize = 4096;
+  std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+  out.seekp((root - 1) * kPageSize);
+  const std::string garbage(kPageSize, '\x5a');
+  out.write(garbage.data(), kPageSize);
+}
+
+class DamagedHistoryTest : public SqliteSettingsStoreTest, public ::testing::WithParamInterface<HistoryDamage> {};
+
+TEST_P(DamagedHistoryTest, IsKeptAsideWhileTheSaveLivesOnAndSpinsGoOnSaving) {
+  {
+    SqliteSettingsStore store(file(), log_);
+    saveSpins(store, 1, 5);
+  }
+  GetParam().damage(file());
+  {
+    SqliteSettingsStore store(file(), log_);
+    ASSERT_TRUE(store.persistent());
+    EXPECT_EQ(store.getInt("PCREDIT", 0), 5) << "the saved game is kept";
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_TRUE(mentions(log_.lines()[0], "spin history is damaged")) << log_.lines()[0];
+    EXPECT_TRUE(store.history().empty());
+    saveSpins(store, 6, 3);
+    EXPECT_EQ(historyNumbers(store), countingDown(8, 6));
+  }
+  // The next launch finds nothing new to set aside, and the file is no damaged save.
+  log_.clear();
+  SqliteSettingsStore reopened(file(), log_);
+  EXPECT_TRUE(log_.lines().empty()) << log_.lines().front();
+  EXPECT_EQ(reopened.getInt("PCREDIT", 0), 8);
+  EXPECT_EQ(historyNumbers(reopened), countingDown(8, 6));
+  EXPECT_TRUE(filesStartingWith(folder_.path(), "save.db.damaged").empty());
+  int asideTables = 0;
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+  sqlite3_exec(
+      db, "SELECT name FROM sqlite_schema WHERE name LIKE 'history_damaged_%'",
+      [](void* count, int, char**, char**) {
+        ++*static_cast<int*>(count);
+        return 0;
+      },
+      &asideTables, nullptr);
+  sqlite3_close(db);
+  EXPECT_EQ(asideTables, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, DamagedHistoryTest,
+                         ::testing::Values(HistoryDamage{"OfAnotherShape",
+                                                         [](const fs::path& path) {
+                                                           execSql(
+                                                               path,
+                                                               "DROP TABLE history; CREATE TABLE history (spin TEXT)");
+                                                         }},
+                                           HistoryDamage{"WithPagesScribbledOver", scribbleOverTheHistoryPages}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqliteSettingsStoreTest, AHistoryChangedUnderAGameInPlayIsSetAsideAndTheSpinStillSaves) {
+  SqliteSettingsStore store(file(), log_);
+  saveSpins(store, 1, 2);
+  execSql(file(), "DROP TABLE history; CREATE TABLE history (spin TEXT NOT NULL)");
+  saveSpins(store, 3, 1);
+  EXPECT_EQ(store.getInt("PCREDIT", 0), 3);
+  EXPECT_EQ(historyNumbers(store), (std::vector<std::int64_t>{3}));
+  ASSERT_EQ(log_.lines().size(), 1u);
+  EXPECT_TRUE(mentions(log_.lines()[0], "spin history is damaged")) << log_.lines()[0];
+  saveSpins(store, 4, 1);
+  EXPECT_EQ(historyNumbers(store), (std::vector<std::int64_t>{4, 3}));
+  EXPECT_EQ(log_.lines().size(), 1u);
+}
+
+TEST_F(SqliteSettingsStoreTest, AReadOnlyFileShowsItsHistory) {
+  {
+    SqliteSettingsStore store(file(), log_);
+    saveSpins(store, 1, 3);
+  }
+  setMode(file(), fs::perms::owner_read);
+  inChildProcess(folder_.path(), RunAs::kOtherUser, [&] {
+    CaptureLog log;
+    SqliteSettingsStore store(file(), log);
+    EXPECT_FALSE(store.persistent());
+    EXPECT_EQ(historyNumbers(store), countingDown(3, 1));
+  });
+}
+
 }  // namespace
 }  // namespace platform
