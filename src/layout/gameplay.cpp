@@ -354,9 +354,9 @@ void registerGameplay(platform::Runtime& runtime, const Assets& assets, const en
     addSenaCard(fit, g, assets);
     addBadLuck(fit, g, assets);
     addConsole(fit, g, assets);
-    addAutoplay(fit, autoplay, assets);
     manager.BetObjects = *fit.find(names::leaf(gp::kBetObjects));
     addSessionPlate(*manager.BetObjects, assets);
+    addAutoplay(fit, autoplay, assets);  // last of the controls: one Shift+Tab back from spin
     addRealityCheck(holder, assets).addDueHandler([&autoplay] { autoplay.stop(machine::AutoplayStop::kRealityCheck); });
     addBlackCatWin(fit, g, assets);
     fit.add<UprightMachine>().scenery = assets.sprites.sprite("GameplayScenery");
