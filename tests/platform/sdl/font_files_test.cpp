@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <stdlib.h>
 
 namespace platform::sdl {
 namespace {
@@ -30,7 +33,10 @@ TEST(FontFolders, BesideTheProgramFirstThenEachAbsoluteDataFolder) {
 class FindFontFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::remove_all(root_);
+    // A folder of its own: both builds run these tests at once.
+    std::string pattern = (fs::temp_directory_path() / "slot-font-files-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
     for (const char* dir : {"half", "whole"}) fs::create_directories(root_ / dir);
     std::ofstream(root_ / "half" / "DejaVuSans.ttf") << "regular only";
     std::ofstream(root_ / "whole" / "DejaVuSans.ttf") << "regular";
@@ -39,7 +45,7 @@ class FindFontFiles : public ::testing::Test {
   void TearDown() override { fs::remove_all(root_); }
   std::string folder(const char* name) const { return (root_ / name).string() + "/"; }
 
-  const fs::path root_ = fs::temp_directory_path() / "slot-font-files-test";
+  fs::path root_;
 };
 
 TEST_F(FindFontFiles, TakesTheFirstFolderWithBothFaces) {
