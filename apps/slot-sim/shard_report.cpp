@@ -199,7 +199,7 @@ ShardFile readShardReport(std::string_view text) {
       return static_cast<int>(std::min<std::int64_t>(number, std::numeric_limits<int>::max()));
     };
     // A math file's name and digest are text; shards of the built-in maths carry neither.
-    const auto text = [&run](const char* key) -> std::string {
+    const auto textOf = [&run](const char* key) -> std::string {
       if (!run.contains(key)) return {};
       if (!run.at(key).is_string()) throw ShardError(fmt::format("run.{} is not text", key));
       return run.at(key).get<std::string>();
@@ -207,7 +207,7 @@ ShardFile readShardReport(std::string_view text) {
     file.run = {count(run.at("seed")),   count(run.at("spins")),     setting(run.at("lines")),
                 setting(run.at("bet")),  run.at("sena").get<bool>(), run.at("bad_luck").get<bool>(),
                 count(run.at("shares")), count(run.at("shards")),    count(run.at("shard")),
-                text("math_file"),       text("math_sha256")};
+                textOf("math_file"),     textOf("math_sha256")};
     file.totals = readTotals(root);
     file.threads = root.at("threads").get<int>();
     file.seconds = root.at("seconds").get<double>();

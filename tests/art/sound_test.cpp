@@ -325,7 +325,9 @@ TEST(ClipCatalogue, CountUpsRingUnderTheBandWhereTheEarIsHarshest) {
         energyShare(clip, BiquadCoefficients::highPass(2000)) - energyShare(clip, BiquadCoefficients::highPass(5000));
     EXPECT_LT(band, c.most) << c.name;
     // Still coins, not a dull knock: they ring above 1 kHz.
-    if (c.name.starts_with("coin")) EXPECT_GT(energyShare(clip, BiquadCoefficients::highPass(1000)), 0.3) << c.name;
+    if (c.name.starts_with("coin")) {
+      EXPECT_GT(energyShare(clip, BiquadCoefficients::highPass(1000)), 0.3) << c.name;
+    }
   }
   // The larger the win, the longer its run.
   for (std::size_t i = 1; i < kCoinRuns.size(); ++i)

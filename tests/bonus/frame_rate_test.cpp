@@ -40,7 +40,9 @@ Ending play(const Round& round, double framesPerSecond) {
   }
   auto* script = screen->get<bonus::ChanceScreen>();
   const double started = rig.runtime().time();
-  if (round.press != nullptr) EXPECT_TRUE(rig.backend().press(round.press));
+  if (round.press != nullptr) {
+    EXPECT_TRUE(rig.backend().press(round.press));
+  }
   EXPECT_TRUE(rig.runUntil([&] { return script->gameover; }, 30));
   ending.over = rig.runtime().time() - started;
   ending.prize = script->BonusText->text;

@@ -113,7 +113,9 @@ TEST(Rotation, TurningTheWindowMidRoundChangesNoLabelNoTimingAndNoEngineValue) {
     const float start = *still.landscapePlace.front();
     for (std::size_t f = 0; f < still.frames.size(); ++f) {
       const auto& at = turned.landscapePlace[f];
-      if (at && *still.landscapePlace[f] < start - 2) EXPECT_LT(*at, start - 1) << "frame " << f;
+      if (at && *still.landscapePlace[f] < start - 2) {
+        EXPECT_LT(*at, start - 1) << "frame " << f;
+      }
     }
     EXPECT_EQ(still.jaguarOffSlot, 0);
   }

@@ -145,8 +145,12 @@ TEST(PrizeList, PrizesShowTheirCreditsAtTheBetAndJackpotsReadAsOnTheMachinesPlat
     const auto entries = art::paytableEntries(9);
     for (std::size_t i = 0; i < entries.size(); ++i) {
       const std::string shown = g.text(fmt::format("{}Prize{}", sevens, i + 1));
-      if (entries[i].prize > 0) EXPECT_EQ(shown, fmt::format("×3 = {}", 3 * entries[i].prize));
-      if (entries[i].prize == 0) EXPECT_EQ(shown, entries[i].jackpot == 1 ? "2001,23" : "500,00");
+      if (entries[i].prize > 0) {
+        EXPECT_EQ(shown, fmt::format("×3 = {}", 3 * entries[i].prize));
+      }
+      if (entries[i].prize == 0) {
+        EXPECT_EQ(shown, entries[i].jackpot == 1 ? "2001,23" : "500,00");
+      }
     }
     EXPECT_EQ(g.text(fmt::format("{}/Paytable1/Prizes5/Prize1", names::kPrizePages)), c.round);
   }

@@ -49,7 +49,7 @@ void recordSeconds(const std::string& what, SpinSpeed speed, double seconds) {
   ::testing::Test::RecordProperty(what + "." + speedName(speed), std::to_string(seconds));
 }
 
-Payment timePayment(MachineRig& rig, std::uint32_t paid) {
+Payment timePayment(MachineRig& rig) {
   Payment payment;
   double from = -1;
   EXPECT_TRUE(rig.backend.runUntil(
@@ -86,13 +86,19 @@ TEST(SpinSpeed, ALosingSpinIsShorterAtQuickAndTurboAndTurboLandsTheReelsTogether
     const double took = rig.runtime().time() - pressed;
     recordSeconds("losingSpin", c.speed, took);
     EXPECT_LE(took, c.longest);
-    if (c.speed == SpinSpeed::kNormal) EXPECT_GE(took, 1.95 - 1e-6) << "every wait as it always was";
+    if (c.speed == SpinSpeed::kNormal) {
+      EXPECT_GE(took, 1.95 - 1e-6) << "every wait as it always was";
+    }
     const std::vector<double> stops = rig.oneShotTimes(rig.controller().stopSpinningClip);
     ASSERT_EQ(stops.size(), 5u);
     for (std::size_t reel = 1; reel < stops.size(); ++reel) {
       EXPECT_LE(stops[reel] - stops[reel - 1], c.reelGap + 1e-6) << "reel " << reel;
-      if (c.together) EXPECT_EQ(stops[reel], stops[0]);
-      if (!c.together) EXPECT_GT(stops[reel], stops[reel - 1]);
+      if (c.together) {
+        EXPECT_EQ(stops[reel], stops[0]);
+      }
+      if (!c.together) {
+        EXPECT_GT(stops[reel], stops[reel - 1]);
+      }
     }
     EXPECT_EQ(rig.text(gp::kPaid), "0");
     EXPECT_EQ(rig.text(gp::kCredit), std::to_string(rig.slot().getCredit()));
@@ -117,7 +123,9 @@ TEST(SpinSpeed, AWinningSpinIsShorterAtEachSpeedAndWithinTheSpinsAndPaymentsLimi
     ASSERT_TRUE(rig.finishPresentation());
     const double took = rig.runtime().time() - pressed;
     recordSeconds("smallWin", c.speed, took);
-    if (c.longest > 0) EXPECT_LE(took, c.longest);
+    if (c.longest > 0) {
+      EXPECT_LE(took, c.longest);
+    }
     EXPECT_LT(took, slower);
     slower = took;
     EXPECT_EQ(rig.text(gp::kPaid), "7");
@@ -152,7 +160,7 @@ TEST(SpinSpeed, APaymentKeepsItsFinalLabelsAndFitsTheSpeedsLimit) {
     spinBigPayment(rig);
     const double pressed = rig.runtime().time();
     const std::uint32_t paid = kBigPaid;
-    const Payment payment = timePayment(rig, paid);
+    const Payment payment = timePayment(rig);
     recordSeconds("countUpOf10000", c.speed, payment.seconds);
     recordSeconds("winningSpin", c.speed, rig.runtime().time() - pressed);
     const std::int64_t steps = machine::countUpSteps(paid);

@@ -80,13 +80,16 @@ TEST(WinShow, ASpinsWinPlaysItsStingAtTheLastReelStopAndABannerFromBigUp) {
     const auto stops = rig.oneShotTimes(rig.controller().stopSpinningClip);
     ASSERT_EQ(stops.size(), 5u);
     for (const auto& e : rig.backend.recordedAudio().events())
-      if (e.action == AudioAction::Play && e.clip == "winSting") EXPECT_NEAR(e.time, stops.back(), 1e-9);
+      if (e.action == AudioAction::Play && e.clip == "winSting") {
+        EXPECT_NEAR(e.time, stops.back(), 1e-9);
+      }
   }
 }
 
 TEST(WinShow, TheCountUpsCoinsFollowTheTierAndNotTheCredits) {
   struct Case {
-    std::uint32_t lines, bet;
+    std::uint32_t lines;
+    std::uint16_t bet;
     Rows rows;
     bool quietReturns;
     std::string loop;  // the count-up's coin loop on collectCoins, for as long as it counts

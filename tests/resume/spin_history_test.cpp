@@ -131,7 +131,9 @@ TEST(SpinHistory, SixtySpinsKeepTheLastFiftyEachAsTheLogTracedIt) {
     EXPECT_EQ(r.creditAfter, t.credit + r.roundPrize());
     EXPECT_EQ(r.round == engine::SlotState::BET, r.steps.empty());
     withSteps += !r.steps.empty();
-    if (i + 1 < history.size()) EXPECT_EQ(history[i + 1].creditAfter, r.creditBefore) << "the credit runs on";
+    if (i + 1 < history.size()) {
+      EXPECT_EQ(history[i + 1].creditAfter, r.creditBefore) << "the credit runs on";
+    }
   }
   EXPECT_GE(withSteps, 4) << "the rounds played left their steps";
   EXPECT_EQ(static_cast<std::uint32_t>(reopened.getInt("PCREDIT", 0)), history.front().creditAfter);

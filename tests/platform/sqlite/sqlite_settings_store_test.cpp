@@ -341,7 +341,9 @@ TEST_F(SqliteSettingsStoreTest, ReadOrSaveFailingAsMalformedKeepsTheFileAsideAnd
     // Another connection's commit makes the store read the pages again from the file.
     execSql(file(), "PRAGMA user_version = 1");
 
-    if (readFirst) EXPECT_EQ(store.getInt("PCREDIT", 10000), 10000);
+    if (readFirst) {
+      EXPECT_EQ(store.getInt("PCREDIT", 10000), 10000);
+    }
     // The saves before went with the damaged file: the first save after says so, so that a
     // caller saving only changes writes everything again; it is written all the same.
     EXPECT_FALSE(store.setInt("PCREDIT", 42));
