@@ -28,6 +28,7 @@
 #include "names/names.h"
 #include "platform/animator.h"
 #include "shell/game_manager.h"
+#include "shell/history_screen.h"
 #include "shell/screen_song.h"
 #include "shell/settings_screen.h"
 
@@ -300,10 +301,7 @@ void addConsole(platform::SceneObject& fit, machine::gManager& g, const Assets& 
   // The spin history, a round control in the pocket between max bet and the win plate.
   auto& history =
       addButton(controls, nameOf(gp::kHistoryButton), assets.sprites.sprite("HistoryButton"), fromTopLeft(630, 432));
-  history.addClickHandler([&g] {
-    if (g.gm) g.gm->PlayButtonClick();
-    g.runtime().loadScreen(names::kHistory);
-  });
+  history.addClickHandler([&rt = fit.runtime()] { shell::openHistory(rt); });
   history.object().scale = {0.7f, 0.7f};
 }
 

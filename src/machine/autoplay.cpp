@@ -7,6 +7,7 @@
 
 #include "machine/g_manager.h"
 #include "machine/win_show.h"
+#include "names/names.h"
 #include "platform/image.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
@@ -145,8 +146,7 @@ void Autoplay::remember(const AutoplayPlan& plan) {
 }
 
 shell::ChoiceStore& Autoplay::choiceStore() {
-  if (!choices_) choices_.emplace(runtime().settings(), runtime().log());
-  return *choices_;
+  return runtime().findComponent<shell::GameManager>(names::kController)->Choices();
 }
 
 std::uint64_t Autoplay::stake() const { return g_ && g_->gm && g_->gm->slot ? g_->gm->slot->getBetPrice() : 0; }

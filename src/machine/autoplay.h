@@ -94,8 +94,7 @@ class Autoplay : public platform::Component {
   gManager* g_ = nullptr;
   std::optional<AutoplayRules> rules_;
   std::optional<AutoplayStop> pending_;
-  bool issuing_ = false;                       // the run's own press on the spin control
-  std::optional<shell::ChoiceStore> choices_;  // one per screen, so a bad value is logged once
+  bool issuing_ = false;  // the run's own press on the spin control
   double backgroundSince_ = -1;
   platform::RoutineId routine_;
   platform::SpriteRef spinFace_;  // the spin control's own face, kept while a count covers it

@@ -11,8 +11,6 @@ PlayTotals playTotals(const engine::Slot& slot) {
   return {stats.hands, stats.creditIn, stats.creditOut};
 }
 
-void Session::awake() { choices_.emplace(runtime().settings(), runtime().log()); }
-
 void Session::start() {
   gm_ = runtime().findComponent<shell::GameManager>(names::kController);
   beforeLastSpin_ = totals();
@@ -22,11 +20,13 @@ void Session::start() {
 
 SessionMeter::Time Session::now() const { return runtime().wallClock().now().toUtc(); }
 
+shell::ChoiceStore& Session::choices() { return gm_->Choices(); }
+
 PlayTotals Session::totals() const { return gm_ && gm_->slot ? playTotals(*gm_->slot) : PlayTotals{}; }
 
 SessionMeter* Session::observe() {
   if (!meter_) return nullptr;
-  meter_->setCheckInterval(std::chrono::minutes{choices_->read(shell::kRealityCheckChoice)});
+  meter_->setCheckInterval(std::chrono::minutes{choices().read(shell::kRealityCheckChoice)});
   meter_->observe(now(), runtime().lastInputAt());
   return &*meter_;
 }

@@ -35,14 +35,13 @@ class Session : public platform::Component {
   // The totals just before the last paid spin (at the start before any): what a screen
   // shows while that spin is still being presented.
   const PlayTotals& totalsBeforeLastSpin() const { return beforeLastSpin_; }
-  // The player's choices, read through one store for the run so a bad value is logged once.
-  shell::ChoiceStore& choices() { return *choices_; }
+  // The player's choices: the controller's store, one for the run, so a bad value is logged once.
+  shell::ChoiceStore& choices();
 
   std::string_view typeName() const override { return "Session"; }
   bool needsTick() const override { return false; }
 
  protected:
-  void awake() override;
   void start() override;
 
  private:
@@ -50,7 +49,6 @@ class Session : public platform::Component {
   SessionMeter::Time now() const;
 
   shell::GameManager* gm_ = nullptr;
-  std::optional<shell::ChoiceStore> choices_;
   std::optional<SessionMeter> meter_;
   PlayTotals beforeLastSpin_;
 };

@@ -24,6 +24,11 @@ platform::Vec2 cellCentre(int reel, int row) {
 
 }  // namespace
 
+void openHistory(platform::Runtime& runtime) {
+  if (auto* gm = runtime.findComponent<GameManager>(names::kController)) gm->PlayButtonClick();
+  runtime.loadScreen(names::kHistory);
+}
+
 void HistoryScreen::start() {
   gm = runtime().findComponent<GameManager>(names::kController);
   // Reached from the prize list or the settings; anything else returns to the machine.

@@ -16,6 +16,9 @@ namespace shell {
 
 class GameManager;
 
+// The spin history, from whichever screen has a way to it.
+void openHistory(platform::Runtime& runtime);
+
 class HistoryScreen : public platform::Component {
  public:
   GameManager* gm = nullptr;

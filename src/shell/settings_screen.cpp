@@ -8,6 +8,7 @@
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
 #include "shell/game_manager.h"
+#include "shell/history_screen.h"
 #include "shell/language_choice.h"
 #include "shell/settings_rows.h"
 #include "shell/translate.h"
@@ -118,7 +119,7 @@ void openSettings(platform::Runtime& runtime) {
   runtime.loadScreen(names::kSettings);
 }
 
-void SettingsScreen::awake() { choices_.emplace(runtime().settings(), runtime().log()); }
+ChoiceStore& SettingsScreen::choices() { return gm->Choices(); }
 
 void SettingsScreen::start() {
   gm = runtime().findComponent<GameManager>(names::kController);
@@ -174,9 +175,6 @@ void SettingsScreen::OnBackButtonClick() {
   runtime().loadScreen(known ? std::string_view(gm->settingsOpenedFrom) : names::kMainMenu);
 }
 
-void SettingsScreen::OnHistoryClick() {
-  if (gm) gm->PlayButtonClick();
-  runtime().loadScreen(names::kHistory);
-}
+void SettingsScreen::OnHistoryClick() { openHistory(runtime()); }
 
 }  // namespace shell

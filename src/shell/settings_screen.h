@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -59,7 +58,7 @@ class SettingsScreen : public platform::Component {
   void OnBackButtonClick();
   void OnHistoryClick();
 
-  ChoiceStore& choices() { return *choices_; }
+  ChoiceStore& choices();  // the controller's
   // Every text of the screen again, in the language chosen now.
   void relabel();
 
@@ -67,7 +66,6 @@ class SettingsScreen : public platform::Component {
   bool needsTick() const override { return false; }
 
  protected:
-  void awake() override;
   void start() override;
 
  private:
@@ -79,7 +77,6 @@ class SettingsScreen : public platform::Component {
 
   std::vector<BoundRow> rows_;
   std::vector<std::pair<platform::Handle<platform::Label>, std::string>> texts_;
-  std::optional<ChoiceStore> choices_;
 };
 
 }  // namespace shell

@@ -151,6 +151,14 @@ struct CheckedRig {
     rig.backend.advance(1);
   }
   platform::SceneObject* dialog() { return realityCheck(rig).dialog(); }
+  // Three spins ten minutes apart, each shown to its end; true once the dialog is up.
+  bool playHalfAnHourToTheDialog() {
+    for (int spin = 0; spin < 3; ++spin) {
+      playTenMinutes();
+      if (!rig.finishPresentation()) return false;
+    }
+    return rig.backend.runUntil([&] { return dialog() != nullptr; }, 2);
+  }
 };
 
 TEST(RealityCheck, ComesAtTheIntervalOverTheMachineAtRestAndItsHandlersHearItFirst) {
@@ -190,11 +198,7 @@ TEST(RealityCheck, KeepPlayingClosesItForAnotherIntervalAndStopGoesToTheMainMenu
   for (const Case& c : {Case{rc::kKeepPlaying, names::kGameplay}, Case{rc::kStop, names::kMainMenu}}) {
     CheckedRig checked(30);
     MachineRig& rig = checked.rig;
-    for (int spin = 0; spin < 3; ++spin) {
-      checked.playTenMinutes();
-      ASSERT_TRUE(rig.finishPresentation());
-    }
-    ASSERT_TRUE(rig.backend.runUntil([&] { return checked.dialog() != nullptr; }, 2));
+    ASSERT_TRUE(checked.playHalfAnHourToTheDialog());
     ASSERT_TRUE(rig.backend.press(c.control));
     rig.backend.step(2);
     EXPECT_EQ(rig.runtime().currentScreen(), c.screen) << c.control;
@@ -223,11 +227,7 @@ TEST(RealityCheck, KeepPlayingClosesItForAnotherIntervalAndStopGoesToTheMainMenu
 TEST(RealityCheck, TheKeyboardAnswersIt) {
   CheckedRig checked(30);
   MachineRig& rig = checked.rig;
-  for (int spin = 0; spin < 3; ++spin) {
-    checked.playTenMinutes();
-    ASSERT_TRUE(rig.finishPresentation());
-  }
-  ASSERT_TRUE(rig.backend.runUntil([&] { return checked.dialog() != nullptr; }, 2));
+  ASSERT_TRUE(checked.playHalfAnHourToTheDialog());
   rig.backend.pressKey(platform::Key::Enter);  // "Keep playing" has the focus
   rig.backend.step(2);
   EXPECT_EQ(rig.runtime().find(rc::kDialog), nullptr);
