@@ -6,6 +6,8 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 CMAKE ?= cmake
 GEN := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
+# A compiler cache, where one is installed, makes a second tree or a clean rebuild cheap.
+GEN += $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 .PHONY: all configure test test-normal test-asan test-install package sim return-table bench run clean
 
