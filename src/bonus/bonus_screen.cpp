@@ -8,6 +8,7 @@
 #include "platform/button.h"
 #include "platform/canvas.h"
 #include "platform/debug_assert.h"
+#include "platform/required_fields.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
 #include "shell/game_manager.h"
@@ -51,6 +52,15 @@ bool BonusScreen::handBackPressed(std::uint64_t overFrame) const {
 void BonusScreen::lockControls(platform::SceneObject& controls) {
   if (auto* button = controls.get<platform::Button>()) button->interactable = false;
   for (std::size_t i = 0; i < controls.childCount(); ++i) lockControls(*controls.child(i));
+}
+
+void BonusScreen::requireFields(platform::RequiredFields& need) const {
+  need("mm", mm);
+  need("gmm", gmm);
+  need("gm", gm);
+  need("BonusText", BonusText);
+  need("PrizeText", PrizeText);
+  need("CreditPlate", CreditPlate);
 }
 
 }  // namespace bonus

@@ -31,6 +31,7 @@ class BonusScreen : public platform::Component {
   platform::Handle<platform::Label> PrizeText;
   platform::Handle<platform::Label> CreditPlate;
   shell::GameManager* gm = nullptr;
+  void requireFields(platform::RequiredFields& need) const override;
 
  protected:
   using Music = void (shell::GameManager::*)();

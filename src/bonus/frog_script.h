@@ -44,6 +44,7 @@ class Bonus2Script : public BonusScreen {
   platform::SceneObject* frog(int n) const;
 
   std::string_view typeName() const override { return "Bonus2Script"; }
+  void requireFields(platform::RequiredFields& need) const override;
 
  protected:
   void start() override;

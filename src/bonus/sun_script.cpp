@@ -8,6 +8,7 @@
 #include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/label.h"
+#include "platform/required_fields.h"
 #include "platform/runtime.h"
 #include "shell/game_manager.h"
 
@@ -110,6 +111,13 @@ void Bonus1Script::tick(float /*dt*/) {
   p = 5;
   gm->StopBonusSound();
   mm->EndBonus();
+}
+
+void Bonus1Script::requireFields(platform::RequiredFields& need) const {
+  BonusScreen::requireFields(need);
+  need("Suns", Suns && Suns->childCount() >= 12);
+  need("Hint", Hint);
+  need("OverCue", OverCue);
 }
 
 }  // namespace bonus

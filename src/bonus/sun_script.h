@@ -46,6 +46,7 @@ class Bonus1Script : public BonusScreen {
   platform::SceneObject* sun(int n) const;
 
   std::string_view typeName() const override { return "Bonus1Script"; }
+  void requireFields(platform::RequiredFields& need) const override;
 
  protected:
   void start() override;

@@ -9,6 +9,7 @@
 #include "machine/win_show.h"
 #include "names/names.h"
 #include "platform/image.h"
+#include "platform/required_fields.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
 #include "shell/game_manager.h"
@@ -269,6 +270,18 @@ void Autoplay::holdControls(bool held) {
   if (!g_) return;
   for (const auto* control : {&g_->LinechangeButton, &g_->BetChangeButton})
     if (*control) (*control)->interactable = !held && !presenting();
+}
+
+void Autoplay::requireFields(platform::RequiredFields& need) const {
+  need("the machine's gManager", g_);
+  need("panel", panel);
+  need("AutoplayButton", AutoplayButton);
+  need("Count", Count);
+  need("countFace", countFace);
+  need("Notice", Notice);
+  need("NoticePlate", NoticePlate);
+  need("BackButton", BackButton);
+  need("heldControls", heldControls);
 }
 
 }  // namespace machine

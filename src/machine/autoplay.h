@@ -70,6 +70,7 @@ class Autoplay : public platform::Component {
   void onControlsOpen(bool open);
 
   std::string_view typeName() const override { return "Autoplay"; }
+  void requireFields(platform::RequiredFields& need) const override;
   bool needsTick() const override { return false; }
 
  protected:

@@ -2,6 +2,7 @@
 
 #include "machine/win_show.h"
 #include "names/names.h"
+#include "platform/required_fields.h"
 #include "platform/runtime.h"
 #include "shell/game_manager.h"
 #include "shell/player_choices.h"
@@ -59,5 +60,7 @@ void CountUpCoins::stop() {
   pouring_ = false;
   if (gm_ && gm_->CoinRun) gm_->CoinRun->stop();
 }
+
+void CountUpCoins::requireFields(platform::RequiredFields& need) const { need("the controller", gm_); }
 
 }  // namespace machine

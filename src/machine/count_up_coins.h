@@ -26,6 +26,7 @@ class CountUpCoins : public platform::Component {
   void Ended();
 
   std::string_view typeName() const override { return "CountUpCoins"; }
+  void requireFields(platform::RequiredFields& need) const override;
   bool needsTick() const override { return pouring_; }
 
  protected:

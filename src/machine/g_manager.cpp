@@ -9,6 +9,7 @@
 #include "machine/sprites.h"
 #include "names/names.h"
 #include "platform/debug_assert.h"
+#include "platform/required_fields.h"
 #include "platform/runtime.h"
 #include "shell/game_manager.h"
 #include "shell/jackpot_text.h"
@@ -224,6 +225,45 @@ void gManager::setControlsInteractable(bool interactable) {
   if (LinechangeButton) LinechangeButton->interactable = open;
   if (BetChangeButton) BetChangeButton->interactable = open;
   if (autoplay) autoplay->onControlsOpen(interactable);
+}
+
+void gManager::requireFields(platform::RequiredFields& need) const {
+  need("m", m);
+  need("gm", gm);
+  need("BackReels", BackReels);
+  need("BackReels, one per reel", BackReels.size() == kReels);
+  need("ImageParent", ImageParent && ImageParent->childCount() == kCells);
+  need("LineParent", LineParent && LineParent->childCount() == kLines);
+  need("LeafParent", LeafParent && LeafParent->childCount() == kLines);
+  need("BetLinesText", BetLinesText);
+  need("BetText", BetText);
+  need("BetAmountText", BetAmountText);
+  need("CreditPlate", CreditPlate);
+  need("paidText", paidText);
+  need("prizePlate", prizePlate);
+  need("BetMultiplier", BetMultiplier);
+  need("jack1", jack1);
+  need("jack2", jack2);
+  need("jack3", jack3);
+  need("senaPrize", senaPrize);
+  need("senaBall", senaBall);
+  need("senaValues", senaValues);
+  need("SpinButton", SpinButton);
+  need("BetChangeButton", BetChangeButton);
+  need("LinechangeButton", LinechangeButton);
+  for (const auto& [name, sprites] : {std::pair{"UpperSprites", &UpperSprites},
+                                      {"MidSprites", &MidSprites},
+                                      {"DownSprites", &DownSprites},
+                                      {"UpperSpritesLarge", &UpperSpritesLarge},
+                                      {"MidSpritesLarge", &MidSpritesLarge},
+                                      {"DownSpritesLarge", &DownSpritesLarge}})
+    need(name, sprites->size() >= engine::kIcons);
+  need("SenaBall_Images", !SenaBall_Images.empty());
+  need("SenaScoreBoard_Images", !SenaScoreBoard_Images.empty());
+  need("BlackCat", BlackCat);
+  need("NumbersBlackCat", NumbersBlackCat);
+  need("BadLuckBonus", BadLuckBonus);
+  need("badLuckWin", badLuckWin);
 }
 
 }  // namespace machine

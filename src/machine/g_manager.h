@@ -98,6 +98,7 @@ class gManager : public platform::Component {
   void UpdateTexts();
 
   std::string_view typeName() const override { return "gManager"; }
+  void requireFields(platform::RequiredFields& need) const override;
   bool needsTick() const override { return false; }
 
  protected:

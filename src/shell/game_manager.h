@@ -127,6 +127,7 @@ class GameManager : public platform::Component {
   void ShowInterstial();
 
   std::string_view typeName() const override { return "GameManager"; }
+  void requireFields(platform::RequiredFields& need) const override;
   bool needsTick() const override { return false; }
 
   static constexpr double kMusicFadeOutSeconds = 0.3;

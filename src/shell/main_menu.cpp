@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "names/names.h"
+#include "platform/required_fields.h"
 #include "platform/runtime.h"
 #include "platform/services/web_link.h"
 #include "shell/game_manager.h"
@@ -77,6 +78,13 @@ void MainMenu::OnMuteButtonClick() {
 
 void MainMenu::showMute() {
   if (MuteLabel && gm) MuteLabel->text = std::string(muteWord(runtime().deviceLanguage(), gm->Levels().muted));
+}
+
+void MainMenu::requireFields(platform::RequiredFields& need) const {
+  need("gm", gm);
+  need("CreditPlate", CreditPlate);
+  need("MuteLabel", MuteLabel);
+  need("PlayButton", PlayButton);
 }
 
 }  // namespace shell

@@ -40,6 +40,7 @@ class MainMenu : public platform::Component {
   void OnMuteButtonClick();
 
   std::string_view typeName() const override { return "MainMenu"; }
+  void requireFields(platform::RequiredFields& need) const override;
   bool needsTick() const override { return false; }
 
  protected:

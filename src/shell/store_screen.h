@@ -50,6 +50,7 @@ class StoreScreen : public platform::Component {
   bool showingVideo() const { return showing_; }
 
   std::string_view typeName() const override { return "StoreScreen"; }
+  void requireFields(platform::RequiredFields& need) const override;
   bool needsTick() const override { return false; }
 
  protected:
