@@ -11,6 +11,7 @@
 #include <map>
 
 #include "engine/bonus_autoplay.h"
+#include "forcing_random.h"
 #include "machine/manager.h"
 #include "menu_game.h"
 #include "platform/button.h"
@@ -22,6 +23,7 @@
 #include "shell/history_screen.h"
 #include "shell/player_choices.h"
 #include "shell/prize_list_scene.h"
+#include "slot_rig.h"
 
 namespace menu_test {
 namespace {
@@ -206,20 +208,27 @@ TEST(Sweep, EveryScreenAtEveryShape) {
 // The history's fullest pages: a round of many picks, and a jackpot won with a round.
 TEST(Sweep, TheSpinHistoryWithItsFullestPagesAtEveryShape) {
   for (const ScreenSize shape : kShapes) {
+    test_support::ForcingRandom random(1);
     game::HeadlessGameOptions options;
     options.screen = shape;
+    options.random = &random;
     MenuGame g(options);
     ASSERT_TRUE(g.start());
     engine::Slot& slot = g.game.slot();
     slot.setDebugState(engine::SlotState::BONUS1, false);
     ASSERT_EQ(slot.play(), 0);
+    // Eleven good suns in a row: the longest round there is.
+    random.force({0, 1, 2, 3, 4, 5, 6, 0, 1, 2, 3});
     engine::playOutBonus(slot);
     slot.betUp();
-    for (int spin = 0; spin < 200 && slot.getJackpotWon() == 0; ++spin) {
-      slot.setDebugState(engine::SlotState::BET, true);
-      ASSERT_EQ(slot.play(), 0);
-      engine::playOutBonus(slot);
-    }
+    // Five jackpot icons of level 2 on the middle line.
+    engine::testing::pushAcceptedGrid(random.forced(), {"00200", "88888", "00200"},
+                                      static_cast<std::uint16_t>(slot.getLines()),
+                                      static_cast<std::uint16_t>(slot.getBet()));
+    ASSERT_EQ(slot.play(), 0);
+    ASSERT_EQ(random.forcedLeft(), 0u);
+    ASSERT_NE(slot.getJackpotWon(), 0u);
+    engine::playOutBonus(slot);
     g.game.runtime().loadScreen(names::kHistory);
     ASSERT_TRUE(g.game.runUntilScreen(names::kHistory));
     auto* screen =
