@@ -6,7 +6,6 @@
 #include "machine/manager.h"
 #include "names/names.h"
 #include "platform/button.h"
-#include "platform/canvas.h"
 #include "platform/debug_assert.h"
 #include "platform/required_fields.h"
 #include "platform/runtime.h"
@@ -15,10 +14,8 @@
 
 namespace bonus {
 
-bool BonusScreen::startFrame(Music music, bool bindCanvas, Credit credit) {
+bool BonusScreen::startFrame(Music music, Credit credit) {
   gm = runtime().findComponent<shell::GameManager>(names::kController);
-  if (bindCanvas)
-    if (auto* canvas = object().get<platform::Canvas>()) canvas->bindToCamera();
   gmm = runtime().findComponent<machine::gManager>(names::kManager);
   mm = runtime().findComponent<machine::Manager>(names::kManager);
   if (!gm || !gmm || !mm || !mm->slot) {

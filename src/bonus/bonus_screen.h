@@ -37,10 +37,10 @@ class BonusScreen : public platform::Component {
   using Music = void (shell::GameManager::*)();
   enum class Credit { kOwnLabel, kMachineLabel };
 
-  // The shared start: look-ups, the canvas bound to the camera when asked, the music,
-  // and the credit label (an award screen counts on the machine screen's own).
+  // The shared start: look-ups, the music and the credit label (an award screen counts on
+  // the machine screen's own).
   // False when the machine screen or the controller is missing: the screen then does nothing.
-  bool startFrame(Music music, bool bindCanvas, Credit credit);
+  bool startFrame(Music music, Credit credit);
 
   engine::Slot& slot() const;
   // BonusText = the engine's bonus prize.

@@ -7,7 +7,7 @@
 namespace bonus {
 
 bool ChanceScreen::startRound(Music music) {
-  ready_ = startFrame(music, true, Credit::kOwnLabel);
+  ready_ = startFrame(music, Credit::kOwnLabel);
   return ready_;
 }
 

@@ -22,7 +22,7 @@ bool inFrogRound(engine::SlotState state) {
 }  // namespace
 
 void Bonus2Script::start() {
-  ready_ = startFrame(&shell::GameManager::PlayBonus2BG, false, Credit::kOwnLabel);
+  ready_ = startFrame(&shell::GameManager::PlayBonus2BG, Credit::kOwnLabel);
   if (!ready_) return;
   // Reopened in its second stage (the screen was left, or the game restarted): that stage's look and music.
   if (slot().getState() == engine::SlotState::BONUS3) {

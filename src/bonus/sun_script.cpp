@@ -15,7 +15,7 @@
 namespace bonus {
 
 void Bonus1Script::start() {
-  ready_ = startFrame(&shell::GameManager::PlayBonus1BG, false, Credit::kOwnLabel);
+  ready_ = startFrame(&shell::GameManager::PlayBonus1BG, Credit::kOwnLabel);
   if (!ready_) return;
   UpdateText();
   showEarlierPicks();

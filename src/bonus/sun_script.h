@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "bonus/bonus_screen.h"
+#include "engine/math_model.h"
 #include "platform/handle.h"
 #include "platform/routine.h"
 #include "platform/scene_object.h"
@@ -17,7 +18,7 @@ namespace bonus {
 
 class Bonus1Script : public BonusScreen {
  public:
-  static constexpr int kSuns = 12;
+  static constexpr int kSuns = engine::kSuns;
 
   // The suns' parent: its children "1" to "12" are the suns, each with its value label first.
   platform::ObjectHandle Suns;

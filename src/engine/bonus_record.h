@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/math_model.h"
 #include "engine/slot_state.h"
 #include "platform/services/log.h"
 #include "platform/services/random.h"
@@ -22,7 +23,7 @@ struct BonusRecord {
   std::uint16_t multiplier = 0;
   std::uint32_t slotPrize = 0;   // the entering spin's line prize, which the dice multiplies
   std::uint32_t bonusPrize = 0;  // paid by the round so far
-  std::array<std::int32_t, 12> values{};
+  BonusValues values{};
   // The random stream right after the spin or pick that saved, so the rest of the round
   // draws what it would have drawn without the restart.
   platform::RandomSnapshot random{};
@@ -39,6 +40,7 @@ BonusRecordValues bonusRecordValues(const BonusRecord& record);
 BonusRecordValues readBonusRecordValues(const platform::SettingsStore& store);
 // The round those values describe; nullopt when they hold none, or a value no round can
 // have (then one log line names it and the round is dropped).
-std::optional<BonusRecord> parseBonusRecord(const BonusRecordValues& stored, platform::Log& log);
+std::optional<BonusRecord> parseBonusRecord(const BonusRecordValues& stored, const BonusTables& bonus,
+                                            platform::Log& log);
 
 }  // namespace engine

@@ -40,7 +40,7 @@ class gManager : public platform::Component {
   std::array<std::int32_t, engine::kCells> characters{};
   std::array<std::int32_t, engine::kCells> winners{};
   // Refers to the engine's array after every spin and pick; twelve zeros before.
-  const std::array<std::int32_t, 12>* bonusValues = &kNoBonusValues;
+  const engine::BonusValues* bonusValues = &kNoBonusValues;
   platform::ObjectHandle ImageParent;
   platform::ObjectHandle LineParent;
   platform::ObjectHandle LeafParent;
@@ -105,7 +105,7 @@ class gManager : public platform::Component {
   void start() override;
 
  private:
-  static constexpr std::array<std::int32_t, 12> kNoBonusValues{};
+  static constexpr engine::BonusValues kNoBonusValues{};
   static constexpr int kReels = engine::kReels;
   static constexpr int kCells = engine::kCells;
   static constexpr int kLines = engine::kMaxLines;

@@ -88,6 +88,9 @@ inline constexpr std::string_view kSenaValues = "Canvas/Fit/Sena/Numbers";  // c
 inline constexpr std::string_view kBadLuck = "Canvas/Fit/BadLuck";          // "Cat0".."Cat6", each with "Number"
 inline constexpr std::string_view kBadLuckPrizes[3] = {
     "Canvas/Fit/BadLuck/Prize0/Value", "Canvas/Fit/BadLuck/Prize1/Value", "Canvas/Fit/BadLuck/Prize2/Value"};
+// Beside each prize, the losing streak it pays for.
+inline constexpr std::string_view kBadLuckStreaks[3] = {"Canvas/Fit/BadLuck/Tier0", "Canvas/Fit/BadLuck/Tier1",
+                                                        "Canvas/Fit/BadLuck/Tier2"};
 inline constexpr std::string_view kBlackCatWin = "Canvas/Fit/BlackCatWin";
 inline constexpr std::string_view kSettingsButton = "Canvas/Fit/BetObjects/Settings";
 inline constexpr std::string_view kSpeedToggle = "Canvas/Fit/BetObjects/Speed";

@@ -71,7 +71,7 @@ TEST_P(ResumeAfterRestart, ReopensTheRoundWhereItWasAndPaysWhatItWouldHavePaid) 
 
   platform::MemorySettingsStore store;
   SlotState left = SlotState::BET;
-  std::array<std::int32_t, 12> valuesLeft{};
+  engine::BonusValues valuesLeft{};
   {
     RoundSession ended(store, kSeed);
     ASSERT_NO_FATAL_FAILURE(enterRound(ended, c));
