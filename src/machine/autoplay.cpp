@@ -112,7 +112,7 @@ void Autoplay::stop(AutoplayStop reason) {
 
 bool Autoplay::onSpinPress() {
   if (!running()) showNotice("");  // a new spin of the player's own: the last run's reason is old news
-  if (!running() || issuing_) return false;
+  if (!running()) return false;
   stop(AutoplayStop::kPlayer);
   return true;
 }
@@ -194,9 +194,7 @@ platform::Routine Autoplay::run() {
       co_return;
     }
     const std::uint64_t before = slot.getCredit();
-    issuing_ = true;
-    g_->OnBetClick();
-    issuing_ = false;
+    g_->PlaySpin();
     if (g_->fastForward == gManager::kNotPresenting) {  // the engine took no spin
       finish(AutoplayStop::kLowCredit);
       co_return;

@@ -95,7 +95,6 @@ class Autoplay : public platform::Component {
   gManager* g_ = nullptr;
   std::optional<AutoplayRules> rules_;
   std::optional<AutoplayStop> pending_;
-  bool issuing_ = false;  // the run's own press on the spin control
   double backgroundSince_ = -1;
   platform::RoutineId routine_;
   platform::SpriteRef spinFace_;  // the spin control's own face, kept while a count covers it

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "machine/autoplay.h"
+#include "machine/count_up_coins.h"
 #include "machine/manager.h"
 #include "machine/sprites.h"
+#include "machine/win_show.h"
 #include "names/names.h"
 #include "platform/debug_assert.h"
 #include "platform/required_fields.h"
@@ -30,6 +32,9 @@ void setText(const platform::Handle<platform::Label>& label, std::string text) {
 void gManager::start() {
   gm = runtime().findComponent<shell::GameManager>(names::kController);
   m = object().get<Manager>();
+  autoplay_ = object().get<Autoplay>();
+  winShow_ = object().get<WinShow>();
+  coins_ = object().get<CountUpCoins>();
   slot_ = gm && m ? gm->slot.get() : nullptr;
   if (!slot_) {
     SLOT_DEBUG_ASSERT(false, "the machine screen started without the controller or its bridge");

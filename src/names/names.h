@@ -105,6 +105,11 @@ inline constexpr std::string_view kSessionPlayed = "Canvas/Fit/BetObjects/Sessio
 inline constexpr std::string_view kSessionSpins = "Canvas/Fit/BetObjects/Session/Board/Spins";
 inline constexpr std::string_view kSessionNet = "Canvas/Fit/BetObjects/Session/Board/Net";
 inline constexpr std::string_view kHistoryButton = "Canvas/Fit/BetObjects/History";
+// The cabinet's pieces, drawn apart on an upright window only.
+inline constexpr std::string_view kReelFrame = "Canvas/Fit/ReelFrame";
+inline constexpr std::string_view kBadLuckBay = "Canvas/Fit/BadLuckBay";
+inline constexpr std::string_view kSenaBay = "Canvas/Fit/SenaBay";
+inline constexpr std::string_view kUprightCabinet[] = {kReelFrame, kBadLuckBay, kSenaBay};
 }  // namespace gameplay
 
 // The settings screen, below Canvas/Fit: a row each, with its control ("Choose"), or

@@ -41,7 +41,8 @@ platform::Routine StoreScreen::DailyReward() {
   while (true) {
     const std::uint32_t seconds = gm ? gm->slot->nextDailyCredit() : 0;
     if (seconds == 0) {
-      if (dailyRewardPlate) dailyRewardPlate->text = inLanguage(kDailyReadyText);
+      if (dailyRewardPlate)
+        dailyRewardPlate->text = fmt::format(fmt::runtime(inLanguage(kDailyReadyText)), kDailyRewardCredits);
       co_return;
     }
     if (dailyRewardPlate)
