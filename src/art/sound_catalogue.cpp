@@ -32,6 +32,12 @@ constexpr double kQuietTickLufs = kEffectLufs - 4;  // a returned stake, counted
 
 using Recipe = ClipRecipe;
 
+// What a first launch hears first: made before the rest, so the menu opens on them.
+constexpr std::array kOpeningRecipes{
+    Recipe{"introGame", Playback::kOnce, kRewardLufs, sound::introJingle},
+    Recipe{"menuMusic", Playback::kLoop, kScreenMusicLufs, sound::menuLoop},
+};
+
 constexpr std::array kRecipes{
     Recipe{"buttonClick", Playback::kOnce, kEffectLufs, sound::buttonClick},
     Recipe{"increaseLines", Playback::kOnce, kEffectLufs, sound::linesChanged},
@@ -52,7 +58,6 @@ constexpr std::array kRecipes{
     Recipe{"bonus4BG", Playback::kLoop, kMusicLufs, sound::jaguarRunLoop},
     Recipe{"bonus5BG", Playback::kLoop, kMusicLufs, sound::rouletteLoop},
     Recipe{"bonus6BG", Playback::kLoop, kMusicLufs, sound::grandParadeLoop},
-    Recipe{"introGame", Playback::kOnce, kRewardLufs, sound::introJingle},
     Recipe{kSpinLoopClip, Playback::kLoop, kEffectLufs, sound::reelSpinLoop},
     Recipe{kCoinLoopClip, Playback::kLoop, kEffectLufs, sound::coinCountLoop},
     Recipe{"winSting", Playback::kOnce, kRewardLufs, sound::winSting},
@@ -66,7 +71,6 @@ constexpr std::array kRecipes{
     Recipe{"rouletteStop", Playback::kOnce, kEffectLufs, sound::rouletteStop},
     Recipe{"diceRattle", Playback::kLoop, kEffectLufs, sound::diceRattleLoop},
     Recipe{"diceLand", Playback::kOnce, kEffectLufs, sound::diceLand},
-    Recipe{"menuMusic", Playback::kLoop, kScreenMusicLufs, sound::menuLoop},
     Recipe{"machineMusic", Playback::kLoop, kScreenMusicLufs, sound::machineLoop},
     Recipe{"coinRunWin", Playback::kOnce, kEffectLufs, sound::coinRunWin},
     Recipe{"coinRunBig", Playback::kOnce, kEffectLufs, sound::coinRunBig},
@@ -95,7 +99,24 @@ bool ClipCatalogue::loops(std::string_view name) const {
   return false;
 }
 
-ClipCatalogue buildClipCatalogue() { return buildClipCatalogueOf(kRecipes); }
+void ClipCatalogue::adopt(const ClipCatalogue& other) {
+  for (std::size_t i = 0; i < other.all_.size(); ++i) {
+    if (clip(other.all_[i]->name)) throw std::logic_error("sound clip \"" + other.all_[i]->name + "\" added twice");
+    all_.push_back(other.all_[i]);
+    playback_.push_back(other.playback_[i]);
+  }
+  skipped_.insert(skipped_.end(), other.skipped_.begin(), other.skipped_.end());
+}
+
+ClipCatalogue buildOpeningClips() { return buildClipCatalogueOf(kOpeningRecipes); }
+
+ClipCatalogue buildClipsAfterOpening() { return buildClipCatalogueOf(kRecipes); }
+
+ClipCatalogue buildClipCatalogue() {
+  ClipCatalogue clips = buildOpeningClips();
+  clips.adopt(buildClipsAfterOpening());
+  return clips;
+}
 
 ClipCatalogue buildClipCatalogueOf(std::span<const ClipRecipe> recipes) {
   std::vector<platform::AudioClip> clips(recipes.size());

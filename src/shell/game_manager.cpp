@@ -66,6 +66,11 @@ void GameManager::PlayScreenMusic(platform::AudioClipRef GameManager::*song) {
 }
 
 void GameManager::ClipsBound() {
+  if (introWaits_ && introGame && introFor_ == runtime().currentScreen() && screenSongField_ &&
+      screenSongFor_ == introFor_) {
+    PlayIntroThen(screenSongField_);
+    return;
+  }
   if (screenSongField_ && !screenSong_ && screenSongFor_ == runtime().currentScreen())
     PlayScreenMusic(screenSongField_);
 }
@@ -73,6 +78,7 @@ void GameManager::ApplyViewChoices() { applyViewChoices(runtime(), readViewChoic
 
 void GameManager::onScreenLeft(std::string_view screen) {
   ApplyViewChoices();  // the next screen is built and drawn by the choices as they stand now
+  if (screen == introFor_) introFor_.clear();
   if (!ScreenMusic || ScreenMusic->ownerScreen() != screen) return;
   screenSong_ = nullptr;
   crossMusic(nullptr);
@@ -150,6 +156,22 @@ void GameManager::PlayIntro() {
   ScreenMusic->playOneShot(introGame);
   introEnds_ = runtime().clock().time + introGame->seconds();
 }
+
+void GameManager::PlayIntroThen(platform::AudioClipRef GameManager::*song) {
+  introFor_ = runtime().currentScreen();
+  introWaits_ = !introGame;
+  if (introWaits_) {
+    PlayScreenMusic(song);
+    return;
+  }
+  PlayIntro();
+  musicFade_ = startRoutine(SongAfterIntro(song));
+}
+
+platform::Routine GameManager::SongAfterIntro(platform::AudioClipRef GameManager::*song) {
+  co_await platform::wait(introGame->seconds());
+  if (introFor_ == runtime().currentScreen()) PlayScreenMusic(song);
+}
 void GameManager::PlayBonus1BG() { playBonusMusic(bonus1BG); }
 void GameManager::PlayBonus2BG() { playBonusMusic(bonus2BG); }
 void GameManager::PlayBonus3BG() { playBonusMusic(bonus3BG); }
@@ -217,6 +239,21 @@ void GameManager::ShowInterstial() {
 }
 
 // Some devices lose the audio route while a full-screen advert plays; a reset brings it back.
-void GameManager::HandleOnAdClosed() { runtime().resetAudio(); }
+void GameManager::HandleOnAdClosed() {
+  const bool roundMusicPlayed = BonusSounds && BonusSounds->isPlaying();
+  runtime().resetAudio();
+  RestartMusic(roundMusicPlayed);
+}
+
+// The reset forgot every sound but not the player's levels, which the output keeps, nor the
+// channels' buses and volumes, which they tell it again with their next sound.
+void GameManager::RestartMusic(bool roundMusicPlayed) {
+  introEnds_ = 0;
+  if (roundMusicPlayed) {
+    BonusSounds->play();
+  } else if (screenSong_) {
+    crossMusic(screenSong_);
+  }
+}
 
 }  // namespace shell

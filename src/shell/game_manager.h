@@ -81,6 +81,9 @@ class GameManager : public platform::Component {
   void PlayGoodSun();
   void PlayBadSun();
   void PlayIntro();
+  // The intro, then the screen's `song`. Before the intro is made (a first launch) the song is
+  // asked for alone, and the intro plays once it is made if this screen is still up.
+  void PlayIntroThen(platform::AudioClipRef GameManager::*song);
   void PlayBonus1BG();
   void PlayBonus2BG();
   void PlayBonus3BG();
@@ -139,7 +142,10 @@ class GameManager : public platform::Component {
 
  private:
   platform::Routine EndSplash();
+  platform::Routine SongAfterIntro(platform::AudioClipRef GameManager::*song);
   void HandleOnAdClosed();
+  // After an audio reset: what was sounding, the screen's song or a round's, starts again.
+  void RestartMusic(bool roundMusicPlayed);
   void playGuarded(const platform::AudioClipRef& clip);
   void playOnAud(const platform::AudioClipRef& clip);
   void playBonusMusic(const platform::AudioClipRef& clip);
@@ -155,6 +161,8 @@ class GameManager : public platform::Component {
   std::string screenSongFor_;  // the screen that asked for screenSongField_
   platform::RoutineId musicFade_;
   double introEnds_ = 0;  // game time
+  std::string introFor_;  // the screen whose intro waits to be made, or plays before its song
+  bool introWaits_ = false;
 };
 
 }  // namespace shell

@@ -27,16 +27,10 @@ void MainMenu::start() {
   if (CreditPlate && gm) CreditPlate->text = std::to_string(gm->slot->getCredit());
   if (gm) {
     gm->ShowBanner();
-    gm->PlayIntro();
-    startRoutine(SongAfterIntro());
+    gm->PlayIntroThen(&GameManager::menuMusic);
   }
   showMute();
   runtime().focus().set(PlayButton.get());
-}
-
-platform::Routine MainMenu::SongAfterIntro() {
-  co_await platform::wait(gm->introGame ? gm->introGame->seconds() : 0.0);
-  gm->PlayScreenMusic(&GameManager::menuMusic);
 }
 
 void MainMenu::OnPlayButtonClick() {

@@ -48,7 +48,6 @@ class MainMenu : public platform::Component {
  private:
   void openLink(std::string_view setting, const std::string& url);
   void showMute();
-  platform::Routine SongAfterIntro();
 };
 
 }  // namespace shell

@@ -126,14 +126,15 @@ std::uint32_t littleEndian(const std::vector<unsigned char>& bytes, std::size_t 
 }  // namespace
 
 TEST(ClipCatalogue, HoldsEveryClipOnceInItsFixedOrderAsStereo44k) {
-  std::vector<std::string_view> expected(kOneShots.begin(), kOneShots.end() - 1);
+  // The intro and the menu's song first: a first launch hears them before the rest is made.
+  std::vector<std::string_view> expected{"introGame", "menuMusic"};
+  expected.insert(expected.end(), kOneShots.begin(), kOneShots.end() - 1);
   expected.insert(expected.end(), kLoops.begin(), kLoops.end() - 2);
-  expected.push_back("introGame");
   expected.push_back(art::kSpinLoopClip);
   expected.push_back(art::kCoinLoopClip);
   expected.insert(expected.end(), kWinSounds.begin(), kWinSounds.end());
   expected.insert(expected.end(), kRoundEffects.begin(), kRoundEffects.end());
-  expected.insert(expected.end(), kScreenSongs.begin(), kScreenSongs.end());
+  expected.push_back("machineMusic");
   expected.insert(expected.end(), kCoinRuns.begin(), kCoinRuns.end());
   expected.push_back("softTick");
 
