@@ -115,6 +115,11 @@ platform::Routine gManager::stopReels() {
     if (auto* show = object().get<WinShow>(); show && reel == kReels - 1)
       show->ReelsStopped(*slot_, std::uint64_t{slot_->getSlotPrize()} + slot_->getBadLuckPrize() +
                                      slot_->getSenaPrize() + jackpot12(*slot_));
+    // Straight from the reels to the count-up: its coins come in on the sting's tail.
+    const bool straightToCountUp =
+        slot_->getState() == engine::SlotState::BET && slot_->getSenaPrize() == 0 && jackpot12(*slot_) == 0;
+    if (auto* coins = object().get<CountUpCoins>(); coins && reel == kReels - 1 && straightToCountUp)
+      coins->PourAfterSting(*slot_, std::uint64_t{slot_->getSlotPrize()} + slot_->getBadLuckPrize());
     const bool landsWithTheNext = pace_.reelsTogether && reel < kReels - 1;
     if (fastForward != kFastStop && !landsWithTheNext) co_await platform::wait(pace_.wait(0.15));
   }
