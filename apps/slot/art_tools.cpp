@@ -63,7 +63,7 @@ double peakDbfs(const platform::AudioClip& clip) {
 }
 
 std::string soundSummary(const platform::AudioClip& clip) {
-  return fmt::format("{:<26} {:6.1f} LUFS  {:6.1f} LUFS on a phone (300 Hz high-pass)  peak {:5.1f} dBFS  {:5.2f} s",
+  return fmt::format("{:<26} {:6.1f} LUFS  {:6.1f} LUFS on a phone (300 Hz-8 kHz)  peak {:5.1f} dBFS  {:5.2f} s",
                      clip.name, art::loudnessLufs(clip), art::smallSpeakerLoudnessLufs(clip), peakDbfs(clip),
                      clip.seconds());
 }

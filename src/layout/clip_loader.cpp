@@ -22,21 +22,20 @@ ClipLoader::ClipLoader() : ClipLoader(art::buildOpeningClips, art::buildClipsAft
 ClipLoader::ClipLoader(Build opening, Build rest) {
   auto openingMade = std::make_shared<std::promise<art::ClipCatalogue>>();
   opening_ = openingMade->get_future().share();
-  clips_ = std::async(std::launch::async,
-                      [opening = std::move(opening), rest = std::move(rest), openingMade, first = opening_] {
-                        // The frames come first: the synthesis, and the threads it starts, get what the game leaves.
-                        setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
-                        try {
-                          openingMade->set_value(opening());
-                        } catch (...) {
-                          openingMade->set_exception(std::current_exception());
-                          throw;
-                        }
-                        art::ClipCatalogue clips = first.get();
-                        clips.adopt(rest());
-                        return clips;
-                      })
-               .share();
+  clips_ = std::async(std::launch::async, [opening = std::move(opening), rest = std::move(rest), openingMade,
+                                           first = opening_] {
+             // The frames come first: the synthesis, and the threads it starts, get what the game leaves.
+             setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
+             try {
+               openingMade->set_value(opening());
+             } catch (...) {
+               openingMade->set_exception(std::current_exception());
+               throw;
+             }
+             art::ClipCatalogue clips = first.get();
+             clips.adopt(rest());
+             return clips;
+           }).share();
 }
 
 ClipLoader::ClipLoader(Build build) : ClipLoader(std::move(build), [] { return art::ClipCatalogue{}; }) {}

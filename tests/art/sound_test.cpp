@@ -247,6 +247,29 @@ TEST(ClipCatalogue, SoundsCarryOnAPhoneSpeaker) {
   }
 }
 
+// The effects heard most, as a phone plays them: body between 300 Hz and 2 kHz, the harsh
+// 2-5 kHz band kept down, and reel stops with headroom to spare.
+TEST(ClipCatalogue, EffectsKeepTheirBodyAndHeadroomOnAPhone) {
+  using art::synth::BiquadCoefficients;
+  const auto phoneLoss = [](const AudioClip& clip) {
+    return art::loudnessLufs(clip) - art::smallSpeakerLoudnessLufs(clip);
+  };
+  EXPECT_LE(phoneLoss(*catalogue().clip("jaguarRun")), 3.0) << "the jaguar's paws carry";
+  struct Bright {
+    const char* name;
+    double mostHarsh;  // share of the energy in 2-5 kHz
+  };
+  for (const Bright b : {Bright{"catBonus", 0.07}, Bright{"catBonusSpecial", 0.07},
+                         Bright{"dailyRewardCollectClip", 0.07}, Bright{"diceRattle", 0.04}}) {
+    const AudioClip& clip = *catalogue().clip(b.name);
+    EXPECT_LT(energyShare(clip, BiquadCoefficients::bandPass(3200, 0.9)), b.mostHarsh) << b.name;
+  }
+  EXPECT_GT(energyShare(*catalogue().clip("diceRattle"), BiquadCoefficients::bandPass(490, 1.2)), 0.15)
+      << "the dice have a cup's body";
+  constexpr int kMinus5Dbfs = 18420;
+  for (const auto& take : takesOf("stopSpinningClip")) EXPECT_LT(peakSample(*take), kMinus5Dbfs) << "reel stop";
+}
+
 TEST(SoundStacks, TheLoudestMomentsOfPlayStayUnderTheCeiling) {
   constexpr int kCeiling = 29205;  // -1 dBFS
   const auto stacks = art::worstStacks(catalogue());
