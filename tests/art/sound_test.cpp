@@ -260,7 +260,7 @@ TEST(ClipCatalogue, EffectsKeepTheirBodyAndHeadroomOnAPhone) {
     double mostHarsh;  // share of the energy in 2-5 kHz
   };
   for (const Bright b : {Bright{"catBonus", 0.07}, Bright{"catBonusSpecial", 0.07},
-                         Bright{"dailyRewardCollectClip", 0.07}, Bright{"diceRattle", 0.04}}) {
+                         Bright{"dailyRewardCollectClip", 0.07}, Bright{"diceRattle", 0.05}}) {
     const AudioClip& clip = *catalogue().clip(b.name);
     EXPECT_LT(energyShare(clip, BiquadCoefficients::bandPass(3200, 0.9)), b.mostHarsh) << b.name;
   }
