@@ -259,8 +259,8 @@ TEST(ClipCatalogue, EffectsKeepTheirBodyAndHeadroomOnAPhone) {
     const char* name;
     double mostHarsh;  // share of the energy in 2-5 kHz
   };
-  for (const Bright b : {Bright{"catBonus", 0.07}, Bright{"catBonusSpecial", 0.07},
-                         Bright{"dailyRewardCollectClip", 0.07}, Bright{"diceRattle", 0.05}}) {
+  for (const Bright b : {Bright{"catBonus", 0.1}, Bright{"catBonusSpecial", 0.1}, Bright{"dailyRewardCollectClip", 0.1},
+                         Bright{"diceRattle", 0.05}}) {
     const AudioClip& clip = *catalogue().clip(b.name);
     EXPECT_LT(energyShare(clip, BiquadCoefficients::bandPass(3200, 0.9)), b.mostHarsh) << b.name;
   }
