@@ -12,6 +12,7 @@
 #include "art/sound_jingles.h"
 #include "art/sound_rounds.h"
 #include "art/sound_songs.h"
+#include "art/sound_suspense.h"
 #include "art/sound_synth.h"
 
 namespace art {
@@ -77,6 +78,11 @@ constexpr std::array kRecipes{
     Recipe{"coinRunHuge", Playback::kOnce, kEffectLufs, sound::coinRunHuge},
     Recipe{"coinRunMega", Playback::kOnce, kEffectLufs, sound::coinRunMega},
     Recipe{"softTick", Playback::kLoop, kQuietTickLufs, sound::softTickLoop},
+    Recipe{"suspenseRise", Playback::kOnce, kEffectLufs, sound::suspenseRise},
+    Recipe{"suspenseLand", Playback::kOnce, kRewardLufs, sound::suspenseLand},
+    Recipe{"suspenseMiss", Playback::kOnce, kQuietTickLufs, sound::suspenseMiss},
+    Recipe{"triggerNote", Playback::kOnce, kEffectLufs, sound::triggerNote, sound::triggerNoteTake,
+           sound::kTriggerNotes - 1},
 };
 
 }  // namespace

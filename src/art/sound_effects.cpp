@@ -177,7 +177,7 @@ Mix reelStopTake(int take) {
     double bodyHz, knockHz, settle;
   };
   static constexpr std::array<Take, kReelStopTakes> kTakes{
-      {{200, 1650, 0.032}, {212, 1760, 0.028}, {190, 1580, 0.036}, {224, 1850, 0.03}}};
+      {{190, 1580, 0.036}, {200, 1650, 0.032}, {212, 1760, 0.028}, {224, 1850, 0.03}, {238, 1960, 0.03}}};
   const Take& t = kTakes.at(static_cast<std::size_t>(take));
   const auto seed = static_cast<std::uint64_t>(10 * take);
   Mix mix = Mix::ofSeconds(0.3, false);

@@ -24,6 +24,7 @@
 #include "machine/g_manager.h"
 #include "machine/manager.h"
 #include "machine/speed_toggle.h"
+#include "machine/suspense_show.h"
 #include "machine/win_show.h"
 #include "names/names.h"
 #include "platform/animator.h"
@@ -123,6 +124,15 @@ void addReels(platform::SceneObject& fit, machine::gManager& g, const Assets& as
                      true,
                      {platform::AnimationTrack::sprites("", evenlyTimed(turned, kFrameSeconds))}});
     g.BackReels.emplace_back(image.object());
+  }
+  auto& glows = fit.createChild(nameOf(gp::kSuspense));
+  auto* suspense = g.object().get<machine::SuspenseShow>();
+  for (int reel = 0; reel < metrics::kReels; ++reel) {
+    auto& glow = addImage(glows, std::to_string(reel), assets.sprites.sprite("ReelGlow"),
+                          fromTopLeft(reelCentreX(reel), kReelCentreY));
+    glow.blocksPresses = false;
+    glow.object().hide();
+    if (suspense) suspense->Glows.emplace_back(glow.object());
   }
 }
 
@@ -331,6 +341,7 @@ void registerGameplay(platform::Runtime& runtime, const Assets& assets, const en
     auto& g = holder.add<machine::gManager>();
     holder.add<machine::WinShow>().banner = winBannerTemplate(assets);
     holder.add<machine::CountUpCoins>();
+    holder.add<machine::SuspenseShow>();
     auto& autoplay = holder.add<machine::Autoplay>();
     holder.add<shell::ScreenSong>().song = &shell::GameManager::machineMusic;
     bindTemplates(manager, assets);

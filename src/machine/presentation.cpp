@@ -11,6 +11,7 @@
 #include "machine/count_up_coins.h"
 #include "machine/g_manager.h"
 #include "machine/manager.h"
+#include "machine/suspense_show.h"
 #include "machine/win_show.h"
 #include "platform/audio_channel.h"
 #include "platform/runtime.h"
@@ -95,9 +96,15 @@ platform::Routine gManager::startSpin() {
 }
 
 // Stops the reels left to right, noting the winning cells for the flashing; a fast stop skips the pauses,
-// and at turbo the five land together.
+// and at turbo the five land together. A reel that can still complete a bonus or jackpot row spins on.
 platform::Routine gManager::stopReels() {
+  auto* suspense = object().get<SuspenseShow>();
+  if (suspense) suspense->SpinStarted(*slot_, characters);
   for (int reel = 0; reel < kReels; ++reel) {
+    if (suspense && suspense->awaited(reel) && fastForward != kFastStop) {
+      suspense->Awaiting(reel);
+      co_await waitUnlessSkipped(pace_.wait(SuspenseShow::kExtraSeconds));
+    }
     for (int row = 0; row < engine::kRows; ++row) {
       const int cell = engine::cellIndex(reel, row);
       const Sprites& normal = row == 0 ? UpperSprites : row == 1 ? MidSprites : DownSprites;
@@ -111,7 +118,12 @@ platform::Routine gManager::stopReels() {
         spNormal.push_back(spriteAt(normal, characters[cell]));
       }
     }
-    gm->PlayStopSpin();
+    // Landing alone, each reel's stop is a step higher; landing together, they sound as one.
+    if (pace_.reelsTogether)
+      gm->PlayStopSpin();
+    else
+      gm->PlayReelStop(reel);
+    if (suspense) suspense->Landed(reel);
     if (auto* show = object().get<WinShow>(); show && reel == kReels - 1)
       show->ReelsStopped(*slot_, std::uint64_t{slot_->getSlotPrize()} + slot_->getBadLuckPrize() +
                                      slot_->getSenaPrize() + jackpot12(*slot_));
@@ -125,6 +137,7 @@ platform::Routine gManager::stopReels() {
   }
   for (const auto& reel : BackReels)
     if (reel) reel->hide();
+  if (suspense) suspense->Clear();
 }
 
 // Flashes the winning cells, shows the paid prize, the sena draw and the winning lines.

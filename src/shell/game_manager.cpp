@@ -137,6 +137,27 @@ void GameManager::PlayStopSpin() {
   playGuarded(stopSpinningClip);
 }
 
+void GameManager::PlayReelStop(int reel) {
+  if (spinPlayer) spinPlayer->stop();
+  PlayTake(stopSpinningClip, reel);
+}
+
+void GameManager::PlayTake(const platform::AudioClipRef& clip, int take) {
+  if (!clip || take < 0) return;
+  const auto index = static_cast<std::size_t>(take);
+  playGuarded(index == 0 || index > clip->takes.size() ? clip : clip->takes[index - 1]);
+}
+
+void GameManager::PlaySuspense(const platform::AudioClipRef& clip) {
+  if (!SuspenseSounds) return;
+  if (!clip || !SoundOn()) {
+    SuspenseSounds->stop();
+    return;
+  }
+  SuspenseSounds->clip = clip;
+  SuspenseSounds->play();
+}
+
 void GameManager::PlayCatSound(std::int32_t badLuckId) {
   if (badLuckId == 7)
     playGuarded(catBonusSpecial);

@@ -49,6 +49,8 @@ class GameManager : public platform::Component {
   platform::AudioClipRef winSting, bigWinJingle, hugeWinJingle, megaWinJingle, jackpotFanfare, bonusEntrySting;
   // A count-up's coins by the win's size, and the tick of a quiet return (machine/count_up_coins.h).
   platform::AudioClipRef coinRunWin, coinRunBig, coinRunHuge, coinRunMega, softTick;
+  // A spin's suspense (machine/anticipation.h): the tension, the landed or missed row, the rising notes.
+  platform::AudioClipRef suspenseRise, suspenseLand, suspenseMiss, triggerNote;
   platform::Handle<platform::AudioChannel> aud;
   platform::Handle<platform::AudioChannel> spinPlayer;
   platform::Handle<platform::AudioChannel> collectCoins;
@@ -61,6 +63,8 @@ class GameManager : public platform::Component {
   platform::Handle<platform::AudioChannel> RoundEffects;
   // A count-up's coin run or soft tick, beside the coin loop on collectCoins.
   platform::Handle<platform::AudioChannel> CoinRun;
+  // The tension under a reel that spins on, cut when it lands.
+  platform::Handle<platform::AudioChannel> SuspenseSounds;
   std::shared_ptr<platform::BannerAd> bannerView;
   std::shared_ptr<platform::InterstitialAd> interstitial;
   // Created with the controller; the engine's services are the runtime's, so it is made in awake().
@@ -75,6 +79,12 @@ class GameManager : public platform::Component {
   void PlayBetIncreased();
   void PlayStartSpinning();
   void PlayStopSpin();
+  // The stop of reel 0..4 alone, each a step higher than the last (several landing at once use PlayStopSpin).
+  void PlayReelStop(int reel);
+  // One of a clip's takes by number (0 the clip itself), on the effects channel behind the "sound" guard.
+  void PlayTake(const platform::AudioClipRef& clip, int take);
+  // On SuspenseSounds, behind the "sound" guard: a new one replaces the last, faded; null stops it.
+  void PlaySuspense(const platform::AudioClipRef& clip);
   void PlayDailyRewardCollect();
   void PlayFrogClick();
   void PlayCatSound(std::int32_t badLuckId);

@@ -137,6 +137,7 @@ TEST(ClipCatalogue, HoldsEveryClipOnceInItsFixedOrderAsStereo44k) {
   expected.push_back("machineMusic");
   expected.insert(expected.end(), kCoinRuns.begin(), kCoinRuns.end());
   expected.push_back("softTick");
+  expected.insert(expected.end(), {"suspenseRise", "suspenseLand", "suspenseMiss", "triggerNote"});
 
   std::vector<std::string_view> names;
   for (const auto& clip : catalogue().all()) {
@@ -212,6 +213,9 @@ TEST(ClipCatalogue, EveryClipSitsAtTheLoudnessOfItsKind) {
       {"coinRunWin", kEffect},        {"coinRunBig", kEffect},
       {"coinRunHuge", kEffect},       {"coinRunMega", kEffect},
       {"softTick", kEffect - 4},  // under the coins it stands for
+      {"suspenseRise", kEffect},      {"suspenseLand", kReward},
+      {"suspenseMiss", kEffect - 4},  // a soft fall
+      {"triggerNote", kEffect},
   };
   ASSERT_EQ(std::size(cases), catalogue().all().size());
   for (const auto& c : cases) {

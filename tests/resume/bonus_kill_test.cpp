@@ -55,7 +55,8 @@ bool begin(RoundSession& s, const Kind& kind) {
     if (!s.playOut()) return false;
     s.slot().setDebugState(SlotState::BET, true);
     if (!s.backend().press(std::string(names::gameplay::kSpin))) return false;
-    for (int frame = 0; frame < 120 && !s.manager().currentBonus; ++frame) s.step();
+    // The reels, with the suspense of a jackpot row in reach, then the award.
+    for (int frame = 0; frame < 360 && !s.manager().currentBonus; ++frame) s.step();
   }
   return s.machine().awardingJackpot;
 }

@@ -148,7 +148,8 @@ void spinToAnAward(RoundSession& s) {
     ASSERT_TRUE(s.playOut());
     s.slot().setDebugState(SlotState::BET, true);
     ASSERT_TRUE(s.backend().press(std::string(names::gameplay::kSpin)));
-    for (int frame = 0; frame < 120 && !s.manager().currentBonus; ++frame) s.step();
+    // The reels, with the suspense of a jackpot row in reach, then the award.
+    for (int frame = 0; frame < 360 && !s.manager().currentBonus; ++frame) s.step();
   }
   ASSERT_TRUE(s.machine().awardingJackpot);
 }
