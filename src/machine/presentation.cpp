@@ -118,6 +118,9 @@ platform::Routine gManager::stopReels() {
         spNormal.push_back(spriteAt(normal, characters[cell]));
       }
     }
+    // The reel is seen to land: its running strip goes, the others' keep turning.
+    if (static_cast<std::size_t>(reel) < BackReels.size() && BackReels[static_cast<std::size_t>(reel)])
+      BackReels[static_cast<std::size_t>(reel)]->hide();
     // Landing alone, each reel's stop is a step higher; landing together, they sound as one.
     if (pace_.reelsTogether)
       gm->PlayStopSpin();
