@@ -10,6 +10,7 @@
 #include "machine/g_manager.h"
 #include "machine/manager.h"
 #include "machine/suspense_show.h"
+#include "machine/win_lines_show.h"
 #include "machine/win_show.h"
 #include "names/names.h"
 #include "screen_tour.h"
@@ -115,6 +116,21 @@ void anticipationStage(Tour& tour) {
   }
 }
 
+// A winning line told with its caption, once the spin is paid.
+void winLineStage(Tour& tour) {
+  if (!tour.wants("Gameplay-winline")) return;
+  game::HeadlessGame& game = tour.restart();
+  enterMachine(game);
+  auto* lines = game.runtime().findComponent<machine::WinLinesShow>(names::kManager);
+  if (!lines) return;
+  const bool won = spinUntil(game, [](const engine::Slot& slot) {
+    return slot.getState() == engine::SlotState::BET && slot.getLinePrizeMask() != 0;
+  });
+  if (!won || !game.backend().runUntil([&] { return !lines->caption().empty(); }, 30)) return;
+  game.backend().advance(0.3);
+  tour.shoot("Gameplay-winline");
+}
+
 void lineStages(Tour& tour) {
   game::HeadlessGame& game = tour.restart();
   enterMachine(game);
@@ -168,6 +184,7 @@ void machineTour(Tour& tour) {
   presentationOver(game);
 
   anticipationStage(tour);
+  winLineStage(tour);
   lineStages(tour);
   speedStage(tour);
   bannerStages(tour);

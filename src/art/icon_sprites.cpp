@@ -141,6 +141,15 @@ platform::Sprite glowFrame() {
   return svg::sprite("ReelGlow", w, h, body);
 }
 
+// The plate a winning line's caption reads on, over the foot of the reels.
+platform::Sprite captionPlate() {
+  constexpr double w = 420, h = 36;
+  return svg::sprite("WinCaptionPlate", w, h,
+                     fmt::format(R"~(<rect x="1.5" y="1.5" width="{:g}" height="{:g}" rx="16" fill="{}" )~"
+                                 R"~(fill-opacity="0.82" stroke="{}" stroke-width="3"/>)~",
+                                 w - 3, h - 3, p::kInk, p::kGold));
+}
+
 }  // namespace
 
 void addIconSprites(SpriteCatalogue& catalogue, const std::filesystem::path& assets) {
@@ -164,6 +173,7 @@ void addIconSprites(SpriteCatalogue& catalogue, const std::filesystem::path& ass
   for (int frame = 0; frame < kReelSpinFrames; ++frame) spin.push_back(catalogue.add(spinFrame(frame, icons)));
   catalogue.addArray("ReelSpin", std::move(spin));
   catalogue.add(glowFrame());
+  catalogue.add(captionPlate());
 }
 
 }  // namespace art

@@ -25,6 +25,7 @@
 #include "machine/manager.h"
 #include "machine/speed_toggle.h"
 #include "machine/suspense_show.h"
+#include "machine/win_lines_show.h"
 #include "machine/win_show.h"
 #include "names/names.h"
 #include "platform/animator.h"
@@ -152,6 +153,23 @@ void addLines(platform::SceneObject& fit, machine::gManager& g, const Assets& as
     const art::CanvasPoint at = art::lineIndicatorCentre(j);
     addImage(leafs, std::to_string(j), indicators[index], fromTopLeft(at.x, at.y)).blocksPresses = false;
   }
+}
+
+// The plate each winning line's caption reads on, over the foot of the reels.
+void addWinCaption(platform::SceneObject& fit, machine::gManager& g, const Assets& assets) {
+  auto* show = g.object().get<machine::WinLinesShow>();
+  // In a group at the origin, which the upright layout moves with the reels.
+  auto& group = fit.createChild(nameOf(gp::kWinCaption));
+  auto& plate =
+      addImage(group, "Plate", assets.sprites.sprite("WinCaptionPlate"),
+               fromTopLeft(metrics::kCanvasWidth / 2.0f, metrics::kReelWindowTop + metrics::kReelWindowHeight - 22));
+  plate.blocksPresses = false;
+  plate.object().hide();
+  auto& text = outlined(addLabel(plate.object(), "Text", {0, 0}, {410, 30}, "", 20), kGoldText, 2);
+  if (!show) return;
+  show->Lines = g.LineParent;
+  show->Plate = plate.object();
+  show->Caption = text;
 }
 
 void addJackpots(platform::SceneObject& fit, machine::gManager& g, const Assets& assets) {
@@ -342,6 +360,7 @@ void registerGameplay(platform::Runtime& runtime, const Assets& assets, const en
     holder.add<machine::WinShow>().banner = winBannerTemplate(assets);
     holder.add<machine::CountUpCoins>();
     holder.add<machine::SuspenseShow>();
+    holder.add<machine::WinLinesShow>();
     auto& autoplay = holder.add<machine::Autoplay>();
     holder.add<shell::ScreenSong>().song = &shell::GameManager::machineMusic;
     bindTemplates(manager, assets);
@@ -359,6 +378,7 @@ void registerGameplay(platform::Runtime& runtime, const Assets& assets, const en
     addUprightCabinet(fit, assets);
     addReels(fit, g, assets);
     addLines(fit, g, assets);
+    addWinCaption(fit, g, assets);
     addJackpots(fit, g, assets);
     addSenaCard(fit, g, assets);
     addBadLuck(fit, g, assets);

@@ -12,6 +12,7 @@
 #include "machine/g_manager.h"
 #include "machine/manager.h"
 #include "machine/suspense_show.h"
+#include "machine/win_lines_show.h"
 #include "machine/win_show.h"
 #include "platform/audio_channel.h"
 #include "platform/runtime.h"
@@ -39,6 +40,7 @@ void gManager::OnBetClick() {
   if (!slot_) return;
   if (auto* autoplay = object().get<Autoplay>(); autoplay && autoplay->onSpinPress()) return;
   if (auto* show = object().get<WinShow>()) show->EndBanner();
+  if (auto* lines = object().get<WinLinesShow>()) lines->End();
   UpdateLeafs();
   if (slot_->simulator) {
     startRoutine(simulator());
@@ -240,6 +242,7 @@ void gManager::endPresentation(bool spin) {
   fastForward = kNotPresenting;
   runtime().log().line(fmt::format("Presentation paid {}", paidAmount));
   if (!spin) return;
+  if (auto* lines = object().get<WinLinesShow>()) lines->Begin(*slot_, characters);
   const AdCadence::Due due = adCadence.presentationEnded(runtime().time(), pace_.waitScale < 1);
   if (due.request) gm->RequestInterstitial();
   if (due.show) gm->ShowInterstial();

@@ -62,11 +62,12 @@ inline constexpr std::string_view kReturnPage = "Return";
 namespace gameplay {
 inline constexpr std::string_view kFit = "Canvas/Fit";
 inline constexpr std::string_view kBackground = "Canvas/Fit/Background";
-inline constexpr std::string_view kCells = "Canvas/Fit/Reels";           // ImageParent: "0".."14"
-inline constexpr std::string_view kRunningReels = "Canvas/Fit/Running";  // BackReels: "0".."4"
-inline constexpr std::string_view kSuspense = "Canvas/Fit/Suspense";     // a glowing frame a reel: "0".."4"
-inline constexpr std::string_view kLines = "Canvas/Fit/Lines";           // LineParent: "0".."24"
-inline constexpr std::string_view kLeafs = "Canvas/Fit/Leafs";           // LeafParent: "0".."24"
+inline constexpr std::string_view kCells = "Canvas/Fit/Reels";            // ImageParent: "0".."14"
+inline constexpr std::string_view kRunningReels = "Canvas/Fit/Running";   // BackReels: "0".."4"
+inline constexpr std::string_view kSuspense = "Canvas/Fit/Suspense";      // a glowing frame a reel: "0".."4"
+inline constexpr std::string_view kWinCaption = "Canvas/Fit/WinCaption";  // the winning line told: "Plate/Text"
+inline constexpr std::string_view kLines = "Canvas/Fit/Lines";            // LineParent: "0".."24"
+inline constexpr std::string_view kLeafs = "Canvas/Fit/Leafs";            // LeafParent: "0".."24"
 inline constexpr std::string_view kBetObjects = "Canvas/Fit/BetObjects";
 inline constexpr std::string_view kSpin = "Canvas/Fit/BetObjects/Spin";
 inline constexpr std::string_view kLineButton = "Canvas/Fit/BetObjects/Lines";

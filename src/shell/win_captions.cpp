@@ -20,7 +20,7 @@ struct Words {
 
 constexpr std::array<Words, 10> kIcons{{
     {"BANANAS", "BANANAS", "PLÁTANOS"},
-    {"BERRIES", "FRUTINHAS", "BAYAS"},
+    {"GRAPES", "UVAS", "UVAS"},
     {"DRAGON FRUIT", "PITAIA", "PITAHAYA"},
     {"TOUCAN", "TUCANO", "TUCÁN"},
     {"MASK", "MÁSCARA", "MÁSCARA"},

@@ -1,6 +1,6 @@
 #pragma once
 // What each winning line of a spin paid, in the player's language, as the machine tells it
-// line by line and the history repeats it: "LINE 7: 3 × BERRIES = 50" for a pay line,
+// line by line and the history repeats it: "LINE 7: 3 × GRAPES = 50" for a pay line,
 // "REEL 3: COLUMN = 40" for a column, "BONUS: SUN PICK" for a row that opens a round.
 
 #include <array>

@@ -37,8 +37,8 @@ TEST(HistoryText, EachWinningLineReadsAsTheMachineToldIt) {
   r.bet = 2;
   r.linePrize = 100;
   r.lineMask = 1u;
-  EXPECT_TRUE(says(historyTexts(r, Language::English, {}).figures, "LINE 1: 5 × BERRIES = 100"));
-  EXPECT_TRUE(says(historyTexts(r, Language::Spanish, {}).figures, "LÍNEA 1: 5 × BAYAS = 100"));
+  EXPECT_TRUE(says(historyTexts(r, Language::English, {}).figures, "LINE 1: 5 × GRAPES = 100"));
+  EXPECT_TRUE(says(historyTexts(r, Language::Spanish, {}).figures, "LÍNEA 1: 5 × UVAS = 100"));
 }
 
 TEST(HistoryText, APrizeIsNamedOnlyWhenTheSpinWonIt) {

@@ -28,9 +28,9 @@ TEST(WinCaptions, EachWinningLineSaysWhatPaidInThePlayersLanguage) {
     std::vector<std::string> captions;
   };
   const Case cases[] = {
-      {{"01234", "11111", "56780"}, kLine1, 2, Language::English, {"LINE 1: 5 × BERRIES = 100"}},
-      {{"01234", "11111", "56780"}, kLine1, 2, Language::Portuguese, {"LINHA 1: 5 × FRUTINHAS = 100"}},
-      {{"01234", "11111", "56780"}, kLine1, 2, Language::Spanish, {"LÍNEA 1: 5 × BAYAS = 100"}},
+      {{"01234", "11111", "56780"}, kLine1, 2, Language::English, {"LINE 1: 5 × GRAPES = 100"}},
+      {{"01234", "11111", "56780"}, kLine1, 2, Language::Portuguese, {"LINHA 1: 5 × UVAS = 100"}},
+      {{"01234", "11111", "56780"}, kLine1, 2, Language::Spanish, {"LÍNEA 1: 5 × UVAS = 100"}},
       {{"01234", "22201", "56780"}, kLine1, 1, Language::English, {"LINE 1: 3 × DRAGON FRUIT = 7"}},
       {{"31234", "31201", "36780"}, kColumn1, 1, Language::English, {"REEL 1: COLUMN = 40"}},
       {{"31234", "31201", "36780"}, kColumn1, 3, Language::Spanish, {"RODILLO 1: COLUMNA = 120"}},
@@ -41,7 +41,7 @@ TEST(WinCaptions, EachWinningLineSaysWhatPaidInThePlayersLanguage) {
        kLine1 | 2u,
        1,
        Language::English,
-       {"LINE 1: 5 × BERRIES = 50", "LINE 2: 5 × BERRIES = 50"}},
+       {"LINE 1: 5 × GRAPES = 50", "LINE 2: 5 × GRAPES = 50"}},
   };
   const engine::MathTables& tables = engine::SlotMath::builtIn().tables();
   for (const Case& c : cases) {
