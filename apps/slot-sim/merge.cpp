@@ -1,20 +1,16 @@
 #include "merge.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include "engine/math_file.h"
 #include "options.h"
+#include "platform/services/input_file.h"
 #include "shard_checks.h"
 
 namespace slotsim {
@@ -23,15 +19,11 @@ namespace {
 std::string named(const std::string& file) { return fmt::format("'{}'", clipped(file)); }
 
 std::string readWhole(const std::string& file) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) throw MergeError(fmt::format("merge: {} is a folder", named(file)));
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw MergeError(fmt::format("merge: cannot read {}: {}", named(file), std::strerror(errno)));
-  std::ostringstream text;
-  if (!(text << in.rdbuf()) && in.peek() != std::ifstream::traits_type::eof()) {
-    throw MergeError(fmt::format("merge: cannot read {}", named(file)));
+  try {
+    return platform::readInputFile(file);
+  } catch (const platform::InputFileError& e) {
+    throw MergeError(fmt::format("merge: {} {}", named(file), e.what()));
   }
-  return std::move(text).str();
 }
 
 // The first field in which two shards' runs differ, as "seed 5, not 4".

@@ -1,6 +1,7 @@
 // Runs the built slot-sim as a designer would: exit codes and what reaches each stream.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -220,6 +221,56 @@ TEST_F(MathFiles, AFaultyMathFileIsOneLineAndExitCode2WithNothingRun) {
     EXPECT_TRUE(run.out.empty()) << mode;
     EXPECT_FALSE(fs::exists(at("p.png"))) << mode;
   }
+}
+
+// Damaged or hostile files as fuzzing finds them: each reader refuses one with one line naming
+// the file and the fault, and exit code 2, within moments (the timeout turns a hang into 124).
+TEST_F(MathFiles, EveryReaderRefusesAHostileFileWithOneLineAndExitCode2) {
+  const std::string overflow = write("overflow.json", [](auto& d) { d["bonus"]["jaguar_base"] = 0; });
+  std::string text = slurp(overflow);
+  text.replace(text.find("\"jaguar_base\": 0"), 16, "\"jaguar_base\": 1e400");
+  std::ofstream(overflow) << text;
+  const std::string truncated = at("cut.json");
+  std::ofstream(truncated) << text.substr(0, text.size() / 2);
+  const std::string wrongType = write("type.json", [](auto& d) { d["bonus"]["roulette"] = "100..400"; });
+  const std::string manyRows = write("rows.json", [](auto& d) {
+    d["paytable"] = nlohmann::ordered_json::array();
+    for (int r = 0; r < 1'000'000; ++r) d["paytable"].push_back(0);
+  });
+  const std::string huge = at("huge.json");
+  std::ofstream(huge) << std::string((std::size_t{16} << 20) + 1, ' ');
+  const std::string fifo = at("fifo.json");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::ofstream(at("a.json")) << runProgram("--shard 0/2 --seed 3 --spins 2000").out;
+  std::string shard = runProgram("--shard 1/2 --seed 3 --spins 2000").out;
+  shard.replace(shard.find("\"seconds\":") + 10, 1, "1e400,\"x\":");
+  std::ofstream(at("b.json")) << shard;
+
+  struct Case {
+    std::string args;
+    std::string says;
+  };
+  const std::string tune = "tune --target-rtp 0.9 --vary bonus.jaguar_base --math ";
+  const std::vector<Case> cases = {
+      {"--spins 10 --math " + overflow, overflow + ": (top): does not parse at line "},
+      {tune + overflow, overflow + ": (top): does not parse at line "},
+      {"--spins 10 --math " + truncated, truncated + ": (top): does not parse at line "},
+      {"--spins 10 --math " + wrongType, wrongType + ": bonus.roulette: must be an array"},
+      {"--spins 10 --math " + manyRows, manyRows + ": paytable: must hold 1 .. "},
+      {"--spins 10 --math " + huge, huge + ": is larger than 16 MB"},
+      {"--spins 10 --math " + fifo, fifo + ": is not a regular file"},
+      {"--spins 10 --math /dev/zero", "/dev/zero: is not a regular file"},
+      {tune + "/dev/full", "/dev/full: is not a regular file"},
+      {"merge " + at("a.json") + " " + at("b.json"), "merge: '" + at("b.json") + "' does not parse at line 1, column "},
+      {"merge " + at("a.json") + " " + fifo, "merge: '" + fifo + "' is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    const Finished run = runProgram(c.args, "timeout 20 ");
+    EXPECT_EQ(run.exitCode, 2) << c.args << ": " << run.err;
+    EXPECT_EQ(run.err.rfind("slot-sim: " + c.says, 0), 0u) << c.args << ": " << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << c.args << ": " << run.err;
+  }
+  EXPECT_NE(runProgram("--spins 10 --math " + overflow).err.find("number overflow parsing '1e400'"), std::string::npos);
 }
 
 TEST_F(MathFiles, MergeRefusesShardsOfOtherMaths) {

@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
 
 #include "window_fixture.h"
 
@@ -136,6 +139,10 @@ TEST(SlotWithoutDisplay, SaysWhyAndExits) {
     std::string says;
   };
   std::filesystem::remove_all(data);
+  const std::string overflow = data + "-overflow.json", fifo = data + "-fifo.json";
+  std::ofstream(overflow) << R"({"name": 1e400})";
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const std::vector<Case> cases = {
       {{"--help"}, 0, "--data-dir DIR"},
       {{"--data-dir", data}, 1, "slot: no display available: "},
@@ -145,6 +152,11 @@ TEST(SlotWithoutDisplay, SaysWhyAndExits) {
       {{"--lang", "fr"}, 2, "slot: unknown language 'fr' for --lang: use en, pt or es"},
       // A math file that cannot be played is refused before the display is even asked for.
       {{"--data-dir", data, "--math", data + ".json"}, 2, "slot: " + data + ".json: cannot be read"},
+      {{"--data-dir", data, "--math", overflow},
+       2,
+       "slot: " + overflow + ": (top): does not parse at line 1, column 14: number overflow"},
+      {{"--data-dir", data, "--math", fifo}, 2, "slot: " + fifo + ": is not a regular file"},
+      {{"--data-dir", data, "--math", "/dev/zero"}, 2, "slot: /dev/zero: is not a regular file"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> argv{SLOT_BINARY};
@@ -154,6 +166,8 @@ TEST(SlotWithoutDisplay, SaysWhyAndExits) {
     EXPECT_THAT(result.output, HasSubstr(c.says)) << c.args[0];
     EXPECT_FALSE(std::filesystem::exists(data)) << "nothing is created before the display works";
   }
+  std::filesystem::remove(overflow);
+  std::filesystem::remove(fifo);
 }
 
 }  // namespace
