@@ -9,7 +9,6 @@
 #include <optional>
 #include <random>
 #include <string_view>
-#include <thread>
 
 #include <fmt/format.h>
 
@@ -27,6 +26,7 @@
 #include "summary.h"
 #include "sweep.h"
 #include "tune.h"
+#include "usable_cpus.h"
 
 namespace {
 
@@ -214,10 +214,9 @@ int run(const slotsim::Options& options) {
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "merge") return merge(argc - 1, argv + 1);
   if (argc > 1 && std::string_view(argv[1]) == "math") return math(argc - 1, argv + 1);
-  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  if (argc > 1 && std::string_view(argv[1]) == "tune")
-    return tune(argc - 1, argv + 1, std::min(cores, slotsim::kMaxThreads));
-  const slotsim::ParseOutcome parsed = slotsim::parseOptions(argc, argv, std::min(cores, slotsim::kMaxThreads));
+  const int cpus = std::min(slotsim::usableCpus(), slotsim::kMaxThreads);
+  if (argc > 1 && std::string_view(argv[1]) == "tune") return tune(argc - 1, argv + 1, cpus);
+  const slotsim::ParseOutcome parsed = slotsim::parseOptions(argc, argv, cpus);
   if (!parsed.options) {
     if (!parsed.error.empty()) fmt::print(stderr, "{}\n", parsed.error);
     if (!parsed.help.empty()) fmt::print("{}", parsed.help);

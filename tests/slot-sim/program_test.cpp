@@ -10,6 +10,8 @@
 #include <iterator>
 #include <regex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -63,10 +65,29 @@ TEST(ProgramTest, BadFlagIsOneLineOnStderrAndExitCode2) {
   EXPECT_EQ(runProgram("--lines 30").err, "slot-sim: --lines: must be between 1 and 25 (got 30)\n");
 }
 
-TEST(ProgramTest, HelpExitsZero) {
-  const Finished run = runProgram("--help");
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_NE(run.out.find("--bad-luck"), std::string::npos);
+TEST(ProgramTest, HelpAndVersionExitZero) {
+  const Finished help = runProgram("--help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("--bad-luck"), std::string::npos);
+  // The manual page is made from --help: it must not state the build machine's core count.
+  EXPECT_NE(help.out.find("--threads T                 worker threads (default: the CPUs this process may use)"),
+            std::string::npos)
+      << help.out;
+
+  const Finished version = runProgram("--version");
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_TRUE(version.err.empty()) << version.err;
+  EXPECT_TRUE(std::regex_match(version.out, std::regex("slot-sim " SLOT_VERSION "( \\(git [0-9a-f]{12}(-dirty)?\\))?\n")))
+      << version.out;
+}
+
+// A process may use fewer CPUs than the machine has (taskset, a Slurm task, a cpuset).
+TEST(ProgramTest, DefaultThreadsAreTheCpusTheProcessMayUse) {
+  for (const auto& [cpus, threads] : std::vector<std::pair<std::string, double>>{{"0", 1}, {"0,1", 2}, {"0-2", 3}}) {
+    const Finished run = runProgram("--spins 2000 --seed 1 --json", "taskset -c " + cpus + " ");
+    ASSERT_EQ(run.exitCode, 0) << cpus << ": " << run.err;
+    EXPECT_EQ(testing::JsonReader::parse(run.out)["threads"].number(), threads) << cpus;
+  }
 }
 
 TEST(ProgramTest, JsonRunPrintsOneObjectAndNoProgressWithoutATerminal) {
