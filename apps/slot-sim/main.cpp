@@ -69,6 +69,23 @@ int plotted(const std::string& file, const std::string& script) {
   return 1;
 }
 
+// The shards to run again, one number a line; why a file was passed over goes to stderr.
+int listMissing(const std::string& folder) {
+  slotsim::MissingShards missing;
+  try {
+    missing = slotsim::missingShardsIn(folder);
+  } catch (const slotsim::MergeError& e) {
+    fmt::print(stderr, "slot-sim: {}\n", platform::printable(e.what()));
+    return 2;
+  }
+  for (const std::string& why : missing.unreadable) {
+    fmt::print(stderr, "slot-sim: merge: {}; passed over\n", platform::printable(why));
+  }
+  std::string lines;
+  for (const std::uint64_t shard : missing.shards) lines += fmt::format("{}\n", shard);
+  return printed(lines);
+}
+
 int merge(int argc, char** argv) {
   const auto parsed = slotsim::parseMergeOptions(argc, argv);
   if (!parsed.options) {
@@ -76,6 +93,7 @@ int merge(int argc, char** argv) {
     if (!parsed.help.empty()) fmt::print("{}", parsed.help);
     return parsed.exitCode;
   }
+  if (!parsed.options->missingIn.empty()) return listMissing(parsed.options->missingIn);
   slotsim::MergedRun merged;
   try {
     merged = slotsim::mergeShardFiles(parsed.options->files);

@@ -319,7 +319,15 @@ Parsed<MergeOptions> parseMergeOptions(int argc, const char* const* argv) {
   app.add_option("files", options.files, "the shard reports, one per shard, in any order")->type_name("FILE");
   app.add_flag("--json", options.json, "print one JSON object instead of text");
   app.add_option("--plot", plot, "draw the run's charts into FILE.png or FILE.svg")->type_name("FILE");
+  app.add_option("--missing", options.missingIn,
+                 "print the numbers of the shards whose reports are not in DIR, one a line, and merge nothing")
+      ->type_name("DIR");
   return parseWith<MergeOptions>(app, argc, argv, [&] {
+    if (!options.missingIn.empty()) {
+      if (!options.files.empty() || options.json || app.get_option("--plot")->count() > 0)
+        throw FlagError("merge: --missing takes only the folder of the shard reports");
+      return options;
+    }
     if (options.files.empty()) throw FlagError("merge: needs the shard reports, one file per shard");
     if (app.get_option("--plot")->count() > 0) options.plot = plotFile(plot);
     return options;

@@ -68,6 +68,7 @@ struct MergeOptions {
   std::vector<std::string> files;
   bool json = false;
   std::string plot;
+  std::string missingIn;  // --missing DIR: list the shards absent from DIR instead of merging
 };
 
 // Either options to run with, or what to print and the exit code to leave with (0 after
