@@ -21,6 +21,7 @@
 #include "platform/sdl/sdl_system.h"
 #include "platform/services/memory_settings_store.h"
 #include "platform/services/printable.h"
+#include "platform/services/renamed_folder.h"
 #include "platform/services/seeded_random.h"
 #include "platform/services/stream_log.h"
 #include "platform/services/system_clock.h"
@@ -33,11 +34,19 @@
 namespace {
 
 // The folder for the saved game and the log, ending in '/'; "" with a message when unusable.
-std::string dataFolder(const std::string& asked) {
+// A per-user folder of the game's old name is moved to the new one first; `moved` says how.
+std::string dataFolder(const std::string& asked, std::string& moved) {
   if (asked.empty()) {
-    std::string folder = platform::sdl::userDataFolder();
-    if (folder.empty()) fmt::print(stderr, "{}: this system has no folder for saved games; use --data-dir DIR\n", slot_app::programName());
-    return folder;
+    const std::string folder = platform::sdl::userDataFolder();
+    if (folder.empty()) {
+      fmt::print(stderr, "{}: this system has no folder for saved games; use --data-dir DIR\n",
+                 slot_app::programName());
+      return folder;
+    }
+    platform::FolderChoice choice =
+        platform::takeOverOldFolder(folder, platform::sdl::oldUserDataFolder(folder), "data folder");
+    moved = std::move(choice.logLine);
+    return choice.folder;
   }
   std::error_code error;
   std::filesystem::create_directories(asked, error);
@@ -95,6 +104,7 @@ int main(int argc, char** argv) {
     platform::sdl::WindowOptions window;
     window.fullscreen = options.fullscreen;
     window.language = options.language;
+    window.iconFile = (slot_app::assetsFolder() / "ui" / "game_icon.svg").string();
     backend = std::make_unique<platform::sdl::SdlBackend>(window, log);
   } catch (const platform::sdl::NoDisplayError& e) {
     fmt::print(stderr, "{}: no display available: {}\n", slot_app::programName(), e.what());
@@ -104,7 +114,8 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  const std::string folder = dataFolder(options.dataDir);
+  std::string folderMoved;
+  const std::string folder = dataFolder(options.dataDir, folderMoved);
   if (folder.empty()) return 1;
   const slot_app::InstanceLock lock(folder + "slot.lock");
   if (lock.heldElsewhere()) {
@@ -112,8 +123,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   log.openFile(folder + "slot.log");
+  if (!folderMoved.empty()) log.line(folderMoved);
   // A data folder of its own (tests, a second player) keeps its pictures with it.
-  const std::string pictures = options.dataDir.empty() ? platform::sdl::userCacheFolder() : folder + "cache/";
+  std::string pictures = folder + "cache/";
+  if (options.dataDir.empty()) {
+    platform::FolderChoice cache = platform::takeOverOldFolder(platform::sdl::userCacheFolder(),
+                                                               platform::sdl::oldUserCacheFolder(), "picture cache");
+    if (!cache.logLine.empty()) log.line(cache.logLine);
+    pictures = cache.folder;
+  }
   if (!pictures.empty()) backend->keepPicturesIn(pictures + "pictures");
   if (!lock.held())
     log.line(fmt::format("Cannot lock {}slot.lock ({}); not checking for another copy", folder, lock.error()));
