@@ -96,6 +96,8 @@ TEST_F(WindowTest, MovesTheOldDataFolderShowsItsIconAndQuitsByKeys) {
   Environment env = env_;
   env["XDG_DATA_HOME"] = (dir_ / "share").string();
   env["XDG_CACHE_HOME"] = (dir_ / "cache").string();
+  std::filesystem::remove_all(dir_ / "share");  // the test's folder outlives a run
+  std::filesystem::remove_all(dir_ / "cache");
   std::filesystem::create_directories(dir_ / "share" / "slot");
   std::ofstream(dir_ / "share" / "slot" / "notes.txt") << "kept";
   const auto out = dir_ / "out.log";
