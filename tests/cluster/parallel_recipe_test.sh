@@ -8,7 +8,8 @@ fail() { echo "parallel_recipe_test: $*" >&2; exit 1; }
 command -v parallel >/dev/null || fail "GNU parallel is not installed (scripts/install-deps installs it)"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-export PATH=$(dirname "$sim"):$PATH
+PATH=$(dirname "$sim"):$PATH
+export PATH
 
 report=$("$repo/apps/slot-sim/cluster/parallel-run" : "$scratch/run" 4 7 40000 --bet 2 --threads 2 2>"$scratch/err") ||
   fail "parallel-run failed: $(cat "$scratch/err")"
