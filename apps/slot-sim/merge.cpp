@@ -1,6 +1,7 @@
 #include "merge.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <optional>

@@ -111,7 +111,7 @@ TEST_F(WindowTest, MovesTheOldDataFolderShowsItsIconAndQuitsByKeys) {
   const auto out = dir_ / "out.log";
   ChildProcess slot({SLOT_BINARY, "--lang", "en"}, env, out.string());
   const auto log = dir_ / "share" / "samba-selva" / "slot.log";
-  ASSERT_TRUE(waitFor([&] { return readFile(log).find("Main menu on screen") != std::string::npos; }, kStartDeadline))
+  ASSERT_TRUE(waitFor([&] { return readFile(log).find("Main menu on screen") != std::string::npos; }, deadlines::kFirstScreen))
       << readFile(out) << readFile(log);
   EXPECT_THAT(readFile(log), HasSubstr("Moved the data folder " + (dir_ / "share" / "slot").string() + "/ to " +
                                        (dir_ / "share" / "samba-selva").string() + "/"));
@@ -130,7 +130,7 @@ TEST_F(WindowTest, MovesTheOldDataFolderShowsItsIconAndQuitsByKeys) {
   const auto [centreX, centreY] = geometry->toScreen({0, 0});
   ASSERT_EQ(run({"xdotool", "mousemove", "--sync", std::to_string(centreX), std::to_string(centreY)}, env).exitCode, 0);
   ASSERT_EQ(run({"xdotool", "key", "--delay", "300", "Escape", "Return"}, env).exitCode, 0);
-  EXPECT_EQ(slot.waitExit(30s), 0) << readFile(log);
+  EXPECT_EQ(slot.waitExit(deadlines::kQuit), 0) << readFile(log);
   EXPECT_THAT(readFile(log), HasSubstr("Quit from the main menu"));
 }
 
