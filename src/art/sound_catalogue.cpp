@@ -30,6 +30,12 @@ constexpr double kRewardLufs = -14;
 constexpr double kMusicLufs = -24;
 constexpr double kScreenMusicLufs = -26;            // under everything: heard for minutes at a time
 constexpr double kQuietTickLufs = kEffectLufs - 4;  // a returned stake, counted quietly when the player asks
+// The win ladder: a win's show (sting and coins) about -16 LUFS in play, each tier above
+// it 1.5 LU louder, with its coins and jingle.
+constexpr double kTierStepLu = 1.5;
+constexpr double kWinStingLufs = kRewardLufs - 1.2, kWinCoinsLufs = kEffectLufs - 1.2;
+constexpr double kBigLufs = kWinStingLufs + kTierStepLu / 3, kHugeLufs = kBigLufs + kTierStepLu,
+                 kMegaLufs = kHugeLufs + kTierStepLu;
 
 using Recipe = ClipRecipe;
 
@@ -61,10 +67,10 @@ constexpr std::array kRecipes{
     Recipe{"bonus6BG", Playback::kLoop, kMusicLufs, sound::grandParadeLoop},
     Recipe{kSpinLoopClip, Playback::kLoop, kEffectLufs, sound::reelSpinLoop},
     Recipe{kCoinLoopClip, Playback::kLoop, kEffectLufs, sound::coinCountLoop},
-    Recipe{"winSting", Playback::kOnce, kRewardLufs, sound::winSting},
-    Recipe{"bigWinJingle", Playback::kOnce, kRewardLufs, sound::bigWinJingle},
-    Recipe{"hugeWinJingle", Playback::kOnce, kRewardLufs, sound::hugeWinJingle},
-    Recipe{"megaWinJingle", Playback::kOnce, kRewardLufs, sound::megaWinJingle},
+    Recipe{"winSting", Playback::kOnce, kWinStingLufs, sound::winSting},
+    Recipe{"bigWinJingle", Playback::kOnce, kBigLufs, sound::bigWinJingle},
+    Recipe{"hugeWinJingle", Playback::kOnce, kHugeLufs, sound::hugeWinJingle},
+    Recipe{"megaWinJingle", Playback::kOnce, kMegaLufs, sound::megaWinJingle},
     Recipe{"jackpotFanfare", Playback::kOnce, kRewardLufs, sound::jackpotFanfare},
     Recipe{"bonusEntrySting", Playback::kOnce, kRewardLufs, sound::bonusEntrySting},
     Recipe{"jaguarRun", Playback::kLoop, kEffectLufs, sound::jaguarPawsLoop},
@@ -73,10 +79,10 @@ constexpr std::array kRecipes{
     Recipe{"diceRattle", Playback::kLoop, kEffectLufs, sound::diceRattleLoop},
     Recipe{"diceLand", Playback::kOnce, kEffectLufs, sound::diceLand},
     Recipe{"machineMusic", Playback::kLoop, kScreenMusicLufs, sound::machineLoop},
-    Recipe{"coinRunWin", Playback::kOnce, kEffectLufs, sound::coinRunWin},
-    Recipe{"coinRunBig", Playback::kOnce, kEffectLufs, sound::coinRunBig},
-    Recipe{"coinRunHuge", Playback::kOnce, kEffectLufs, sound::coinRunHuge},
-    Recipe{"coinRunMega", Playback::kOnce, kEffectLufs, sound::coinRunMega},
+    Recipe{"coinRunWin", Playback::kOnce, kWinCoinsLufs, sound::coinRunWin},
+    Recipe{"coinRunBig", Playback::kOnce, kWinCoinsLufs + kTierStepLu, sound::coinRunBig},
+    Recipe{"coinRunHuge", Playback::kOnce, kWinCoinsLufs + 2 * kTierStepLu, sound::coinRunHuge},
+    Recipe{"coinRunMega", Playback::kOnce, kWinCoinsLufs + 3 * kTierStepLu, sound::coinRunMega},
     Recipe{"softTick", Playback::kLoop, kQuietTickLufs, sound::softTickLoop},
     Recipe{"suspenseRise", Playback::kOnce, kEffectLufs, sound::suspenseRise},
     Recipe{"suspenseLand", Playback::kOnce, kRewardLufs, sound::suspenseLand},

@@ -193,27 +193,47 @@ TEST(ClipCatalogue, EveryClipSitsAtTheLoudnessOfItsKind) {
     double lufs;
   };
   const Case cases[] = {
-      {"buttonClick", kEffect},       {"increaseLines", kEffect},
-      {"increaseBet", kEffect},       {"stopSpinningClip", kEffect},
-      {"clickFrogBonus2", kEffect},   {"badSun", kEffect},
-      {"enterClick", kEffect},        {"catAdd", kEffect},
-      {"spinLoop", kEffect},          {"coinLoop", kEffect},
-      {"goodSun", kReward},           {"dailyRewardCollectClip", kReward},
-      {"catBonus", kReward},          {"catBonusSpecial", kReward},
-      {"introGame", kReward},         {"bonus1BG", kMusic},
-      {"bonus2BG", kMusic},           {"bonus3BG", kMusic},
-      {"bonus4BG", kMusic},           {"bonus5BG", kMusic},
-      {"bonus6BG", kMusic},           {"winSting", kReward},
-      {"bigWinJingle", kReward},      {"hugeWinJingle", kReward},
-      {"megaWinJingle", kReward},     {"jackpotFanfare", kReward},
-      {"bonusEntrySting", kReward},   {"menuMusic", kScreenMusic},
-      {"machineMusic", kScreenMusic}, {"jaguarRun", kEffect},
-      {"rouletteSpin", kEffect},      {"rouletteStop", kEffect},
-      {"diceRattle", kEffect},        {"diceLand", kEffect},
-      {"coinRunWin", kEffect},        {"coinRunBig", kEffect},
-      {"coinRunHuge", kEffect},       {"coinRunMega", kEffect},
+      {"buttonClick", kEffect},
+      {"increaseLines", kEffect},
+      {"increaseBet", kEffect},
+      {"stopSpinningClip", kEffect},
+      {"clickFrogBonus2", kEffect},
+      {"badSun", kEffect},
+      {"enterClick", kEffect},
+      {"catAdd", kEffect},
+      {"spinLoop", kEffect},
+      {"coinLoop", kEffect},
+      {"goodSun", kReward},
+      {"dailyRewardCollectClip", kReward},
+      {"catBonus", kReward},
+      {"catBonusSpecial", kReward},
+      {"introGame", kReward},
+      {"bonus1BG", kMusic},
+      {"bonus2BG", kMusic},
+      {"bonus3BG", kMusic},
+      {"bonus4BG", kMusic},
+      {"bonus5BG", kMusic},
+      {"bonus6BG", kMusic},
+      {"winSting", kReward - 1.2},
+      {"bigWinJingle", kReward - 0.7},  // the win ladder: 1.5 LU a tier
+      {"hugeWinJingle", kReward + 0.8},
+      {"megaWinJingle", kReward + 2.3},
+      {"jackpotFanfare", kReward},
+      {"bonusEntrySting", kReward},
+      {"menuMusic", kScreenMusic},
+      {"machineMusic", kScreenMusic},
+      {"jaguarRun", kEffect},
+      {"rouletteSpin", kEffect},
+      {"rouletteStop", kEffect},
+      {"diceRattle", kEffect},
+      {"diceLand", kEffect},
+      {"coinRunWin", kEffect - 1.2},
+      {"coinRunBig", kEffect + 0.3},
+      {"coinRunHuge", kEffect + 1.8},
+      {"coinRunMega", kEffect + 3.3},
       {"softTick", kEffect - 4},  // under the coins it stands for
-      {"suspenseRise", kEffect},      {"suspenseLand", kReward},
+      {"suspenseRise", kEffect},
+      {"suspenseLand", kReward},
       {"suspenseMiss", kEffect - 4},  // a soft fall
       {"triggerNote", kEffect},
   };
@@ -284,8 +304,11 @@ TEST(SoundStacks, TheLoudestMomentsOfPlayStayUnderTheCeiling) {
     EXPECT_GT(peakSample(stack), kCeiling / 2) << stack.name << " lost its sounds";  // limited, not silenced
   }
   EXPECT_EQ(names, (std::vector<std::string>{"stack-maxBet", "stack-fourReelStops", "stack-goodSunOverBonus1",
-                                             "stack-fanfareOverAward", "stack-bigWinJingle", "stack-hugeWinJingle",
-                                             "stack-megaWinJingle"}));
+                                             "stack-fanfareOverAward", "stack-winSting", "stack-bigWinJingle",
+                                             "stack-hugeWinJingle", "stack-megaWinJingle"}));
+  // The win ladder: each tier's whole show at least 1.2 LU louder than the one below.
+  for (std::size_t tier = 5; tier < stacks.size(); ++tier)
+    EXPECT_GE(art::loudnessLufs(stacks[tier]) - art::loudnessLufs(stacks[tier - 1]), 1.2) << stacks[tier].name;
   // Four stops in one frame sound as one stop raised a little, not four copies.
   const double one = art::loudnessLufs(*catalogue().clip("stopSpinningClip"));
   EXPECT_LT(art::loudnessLufs(stacks[1]), one + 3.5);
