@@ -1,5 +1,7 @@
 #include "shell/game_manager.h"
 
+#include <cmath>
+
 #include "names/names.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
@@ -21,7 +23,7 @@ void GameManager::awake() {
 void GameManager::start() {
   aud = object().get<platform::AudioChannel>();
   levels_ = levelStore_->read();
-  runtime().audio().setMixLevels(levels_.mix());
+  applyMix();
   ApplyViewChoices();
   slot->init();
   startRoutine(EndSplash());
@@ -41,7 +43,7 @@ bool GameManager::SetSoundOn(bool on) { return runtime().settings().setInt(kSoun
 
 bool GameManager::SetLevels(const AudioLevels& levels) {
   levels_ = levels;
-  runtime().audio().setMixLevels(levels_.mix());
+  applyMix();
   return levelStore_->write(levels_);
 }
 
@@ -204,6 +206,22 @@ void GameManager::PlayWinSound(const platform::AudioClipRef& clip) {
   if (!WinSounds || !clip || !SoundOn()) return;
   WinSounds->clip = clip;
   WinSounds->play();
+  ducked_ = true;
+  applyMix();
+  stopRoutine(unduck_);
+  unduck_ = startRoutine(Unduck(clip->seconds()));
+}
+
+void GameManager::applyMix() {
+  platform::MixLevels mix = levels_.mix();
+  if (ducked_) mix.music *= static_cast<float>(std::pow(10.0, kDuckDb / 20));
+  runtime().audio().setMixLevels(mix);
+}
+
+platform::Routine GameManager::Unduck(double seconds) {
+  co_await platform::wait(seconds);
+  ducked_ = false;
+  applyMix();
 }
 
 void GameManager::PlayRoundEffect(const platform::AudioClipRef& clip, bool loop) {
@@ -219,6 +237,9 @@ void GameManager::StopRoundEffect() {
 
 void GameManager::StopWinSound() {
   if (WinSounds) WinSounds->stop();
+  stopRoutine(unduck_);
+  ducked_ = false;
+  applyMix();
 }
 
 void GameManager::StopBonusSound() {

@@ -102,6 +102,7 @@ class GameManager : public platform::Component {
   void PlayBonus6BG();
   void StopBonusSound();
   // On WinSounds, behind the "sound" guard like the other effects; a new one replaces the last.
+  // The music ducks under it by kDuckDb, and comes back when it ends or is stopped.
   void PlayWinSound(const platform::AudioClipRef& clip);
   // The current screen's song: the song before it fades out first (never two at once),
   // then this one fades in; it ends, faded, when the screen is left. A bonus round's
@@ -144,6 +145,7 @@ class GameManager : public platform::Component {
 
   static constexpr double kMusicFadeOutSeconds = 0.3;
   static constexpr double kMusicFadeInSeconds = 0.5;
+  static constexpr double kDuckDb = -3.5;
 
  protected:
   void awake() override;
@@ -156,6 +158,9 @@ class GameManager : public platform::Component {
   void HandleOnAdClosed();
   // After an audio reset: what was sounding, the screen's song or a round's, starts again.
   void RestartMusic(bool roundMusicPlayed);
+  // The player's levels to the output, the music ducked while a win sound plays.
+  void applyMix();
+  platform::Routine Unduck(double seconds);
   void playGuarded(const platform::AudioClipRef& clip);
   void playOnAud(const platform::AudioClipRef& clip);
   void playBonusMusic(const platform::AudioClipRef& clip);
@@ -173,6 +178,8 @@ class GameManager : public platform::Component {
   double introEnds_ = 0;  // game time
   std::string introFor_;  // the screen whose intro waits to be made, or plays before its song
   bool introWaits_ = false;
+  bool ducked_ = false;
+  platform::RoutineId unduck_;
 };
 
 }  // namespace shell

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "layout/win_banner.h"
 #include "machine/win_show.h"
@@ -165,6 +166,24 @@ TEST(WinShow, TheCoinsComeInOnTheStingsTail) {
     EXPECT_LE(coins - stingEnds, 0.2) << "no gap after the sting";
     EXPECT_GE(coins, stingEnds - 0.2) << "and not over its body";
   }
+}
+
+// The music ducks under a win's sting and jingle, and comes back when they end.
+TEST(WinShow, TheMusicDucksUnderTheWinSoundsAndComesBack) {
+  MachineRig rig;
+  rig.start();
+  rig.setLines(1);
+  rig.setBet(1);
+  rig.spin({"01234", "33301", "56789"});  // a big win: the sting, then the banner's jingle
+  const auto& audio = rig.backend.recordedAudio();
+  const float ducked = static_cast<float>(std::pow(10.0, shell::GameManager::kDuckDb / 20));
+  ASSERT_TRUE(rig.backend.runUntil([&] { return banner(rig) != nullptr; }, 10));
+  rig.backend.step();
+  EXPECT_NEAR(audio.mixLevels().music, ducked, 1e-4) << "under the jingle";
+  EXPECT_FLOAT_EQ(audio.mixLevels().effects, 1) << "the effects are not ducked";
+  ASSERT_TRUE(rig.backend.runUntil([&] { return banner(rig) == nullptr; }, 10));
+  rig.backend.advance(rig.controller().bigWinJingle->seconds());
+  EXPECT_FLOAT_EQ(audio.mixLevels().music, 1) << "back after it";
 }
 
 TEST(WinShow, APressEndsTheBannerWhereTheCountUpLeftTheLabelsAndTheSaveUntouched) {
