@@ -46,10 +46,23 @@ void writeReportFields(JsonWriter& json, const Summary& s) {
   json.endArray();
   json.field("jackpot_growth", s.jackpotGrowth)
       .field("jackpot_long_run", s.jackpotLongRun)
-      .field("rtp_long_run", s.rtpLongRun)
+      .field("rtp_long_run", s.rtpLongRun);
+  json.key("rtp_long_run_ci95").beginArray().value(s.rtpLongRunCi95[0]).value(s.rtpLongRunCi95[1]).endArray();
+  json.field("jackpot_growth_unwinnable", s.jackpotUnwinnable)
       .field("hit_frequency", s.hitFrequency)
       .field("sd_per_spin", s.sdPerSpin)
       .field("volatility_index", s.volatilityIndex);
+  const auto optional = [&json](std::string_view key, const std::optional<double>& value) {
+    json.key(key);
+    if (value) {
+      json.value(*value);
+    } else {
+      json.null();
+    }
+  };
+  optional("sd_per_spin_long_run", s.sdPerSpinLongRun);
+  optional("largest_win_long_run_stakes", s.largestWinLongRun);
+  json.field("clamped_spins", s.clampedSpins);
   json.key("win_distribution").beginArray();
   for (const BucketShare& bucket : s.distribution) {
     json.beginObject().field("from_stakes", bucket.from).key("to_stakes");

@@ -189,6 +189,12 @@ ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads)
       app.add_option("--shard", shard, "K/N: play only part K (0 .. N-1) of N and print its report for `merge`")
           ->type_name("K/N");
   app.add_flag("--sweep", options.sweep, "run every line count and bet, --spins each, and print a table");
+  double maxHalfWidth = 0.0;
+  const auto* maxHalfWidthGiven =
+      app.add_option("--max-half-width", maxHalfWidth,
+                     "with --sweep: run a configuration again with more spins until its long-run return's 95 % "
+                     "interval is at most this either side (0.003: 0.3 points)")
+          ->type_name("H");
   const auto* sessionsGiven =
       app.add_option("--sessions", sessions, "play this many player sessions instead of one long run")->type_name("M");
   const auto* creditGiven =
@@ -229,6 +235,12 @@ ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads)
                                      static_cast<std::uint32_t>(bounded("--credit", credit, 1, 4294967295u)),
                                      bounded("--max-spins", maxSpins, 1, kMaxSpins)};
     }
+    if (maxHalfWidthGiven->count() > 0) {
+      if (!(maxHalfWidth > 0.0 && maxHalfWidth < 1.0)) {
+        throw FlagError(fmt::format("--max-half-width: must lie between 0 and 1 (got {})", maxHalfWidth));
+      }
+      options.maxHalfWidth = maxHalfWidth;
+    }
     const bool inSessions = options.sessions.has_value();
     require(creditGiven->count() > 0, inSessions, "--credit", "only with --sessions");
     require(maxSpinsGiven->count() > 0, inSessions, "--max-spins", "only with --sessions");
@@ -238,6 +250,7 @@ ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads)
     require(options.sweep, !inSessions, "--sweep", "not with --sessions");
     require(sharesGiven->count() > 0, !inSessions, "--shares", "not with --sessions (each session is its own)");
     require(options.csv, options.sweep, "--csv", "only with --sweep");
+    require(options.maxHalfWidth.has_value(), options.sweep, "--max-half-width", "only with --sweep");
     require(options.csv, !options.json, "--csv", "not with --json");
     require(options.returnTable, options.sweep, "--return-table", "only with --sweep");
     require(options.returnTable, !options.json && !options.csv, "--return-table", "not with --json or --csv");

@@ -33,6 +33,9 @@ struct Options {
   std::uint64_t shares = 0;           // 0 until parsed: then 4 per thread, or 64 per shard
   std::optional<ShardSpec> shard;
   bool sweep = false;
+  // A sweep's configuration whose long-run return is wider than this either side of it is run
+  // again with the spins that bring it within; none: every configuration plays --spins.
+  std::optional<double> maxHalfWidth;
   std::optional<SessionSpec> sessions;
   bool sena = false;
   bool badLuck = false;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <regex>
 #include <string>
 
+#include "engine/math_model.h"
 #include "json_reader.h"
 #include "reports.h"
 #include "simulation.h"
@@ -167,6 +169,69 @@ TEST(SimulationTest, JackpotsPaidAndGrownAccountForEveryStake) {
   EXPECT_LT(dropped, wins[0].number() + wins[1].number() + wins[2].number());
   EXPECT_NEAR(root["jackpot_long_run"].number(), paidAndGrown / staked, 1e-12);
   EXPECT_NEAR(root["rtp_long_run"].number(), (root["paid"].number() + root["jackpot_growth"].number()) / staked, 1e-12);
+  EXPECT_EQ(root["jackpot_growth_unwinnable"].number(), 0.0);
+}
+
+// Where the jackpots cannot be won, what the stakes feed them is reported on its own and
+// never counted as a return.
+TEST(SimulationTest, JackpotGrowthCountsAsReturnOnlyWhereTheJackpotsCanBeWon) {
+  struct Case {
+    int lines;
+    int bet;
+  };
+  for (const Case c : {Case{1, 1}, Case{25, 1}, Case{20, 2}, Case{10, 5}}) {
+    Options options = smallRun(20000, 2);
+    options.lines = c.lines;
+    options.bet = c.bet;
+    const JsonValue root = JsonReader::parse(jsonOf(options, 4));
+    const std::string at = std::to_string(c.lines) + " lines, bet " + std::to_string(c.bet);
+    EXPECT_EQ(root["rtp_long_run"].number(), root["rtp"].number()) << at;
+    EXPECT_EQ(root["jackpot_long_run"].number(), 0.0) << at;
+    EXPECT_NEAR(root["jackpot_growth_unwinnable"].number(), 0.03, 1e-12) << at;
+    EXPECT_NEAR(root["jackpot_growth"].number(), 0.03 * root["staked"].number(), 1e-6) << at;
+    // No jackpot is won here, so the long-run figures are the run's own.
+    EXPECT_EQ(root["rtp_long_run_ci95"].array()[0].number(), root["rtp_ci95"].array()[0].number()) << at;
+    EXPECT_EQ(root["sd_per_spin_long_run"].number(), root["sd_per_spin"].number()) << at;
+  }
+}
+
+// Each jackpot paid at its long-run size: the tally's split of a spin into the jackpot and the
+// rest gives the same spread as summing the spins with that size by hand.
+TEST(SimulationTest, LongRunSpreadPutsEachJackpotAtTheSizeItIsWonAtInTheLongRun) {
+  const Options options = smallRun(400000, 3);
+  const RunResult result = run(options, 21);
+  ASSERT_GT(result.stats.countJackpot[2], 0) << "the run should win jackpot 3";
+  const Summary s = summarize(options, 21, result);
+  // The long-run interval counts a won jackpot as its minimum, the growth being every spin's.
+  EXPECT_LT(s.rtpLongRunCi95[1] - s.rtpLongRunCi95[0], s.rtpCi95[1] - s.rtpCi95[0]);
+  EXPECT_NEAR((s.rtpLongRunCi95[0] + s.rtpLongRunCi95[1]) / 2, s.rtpLongRun, 1e-12);
+  if (!s.sdPerSpinLongRun) {
+    EXPECT_TRUE(std::any_of(result.stats.countJackpot.begin(), result.stats.countJackpot.end(),
+                            [](std::int64_t wins) { return wins == 0; }));
+  }
+}
+
+// A machine that returns far more than it takes: one share's credit passes 2^32 many times
+// over, and still every prize is counted.
+TEST(SimulationTest, ACreditThatOutgrows32BitsLosesNoPrize) {
+  engine::MathTables t = engine::builtInTables();
+  t.iconWeights = {engine::IconWeights{1, 1}, engine::IconWeights{1, 1}};
+  engine::PaytableRow row;
+  row.icons = {0, 0, 0, 0, 0};
+  row.prize = 2'000'000;  // a spin returns 62500 credits on average: 2^32 within 70000 spins
+  t.paytable = {row};
+  t.columns = {};
+  t.acceptance.bigWin = t.acceptance.mediumWin = 1'000'000'000;
+  const engine::SlotMath math(t);
+  const RunResult result = runSimulation({{1, 1, false, false, &math}, 300000, 3, 1, 0, 1}, 1);
+  ASSERT_TRUE(result.failure.empty()) << result.failure;
+  EXPECT_EQ(result.clampedSpins, 0u);
+  EXPECT_EQ(result.stats.creditOut, result.tally.returned);
+  EXPECT_EQ(result.stats.creditOut, result.stats.creditOutSlot);
+  EXPECT_EQ(result.stats.creditOut % 2'000'000, 0);
+  const double wins = static_cast<double>(result.stats.creditOut / 2'000'000);
+  EXPECT_NEAR(wins / 300000, 1.0 / 32, 4 * std::sqrt(1.0 / 32 / 300000));
+  EXPECT_GT(result.stats.creditOut, std::int64_t{1} << 33);
 }
 
 }  // namespace
