@@ -131,6 +131,9 @@ int tune(int argc, char** argv, int defaultThreads) {
   const slotsim::TuneOptions& options = *parsed.options;
   slotsim::TuneOutcome outcome;
   try {
+    if (const std::string warning = engine::loadMathFile(options.mathFile).warning; !warning.empty()) {
+      fmt::print(stderr, "slot-sim: {}\n", warning);
+    }
     fmt::print("tuning {} of {} for a long-run return of {} (tolerance {}) at {} lines, bet {}, seed {}\n",
                options.vary, options.mathFile, options.targetRtp, options.tolerance, options.lines, options.bet,
                options.seed);
@@ -232,6 +235,7 @@ int main(int argc, char** argv) {
       fmt::print(stderr, "slot-sim: {}\n", e.what());
       return 2;
     }
+    if (!loaded.warning.empty()) fmt::print(stderr, "slot-sim: {}\n", loaded.warning);
     options.math.sha256 = loaded.sha256;
     options.math.math = loaded.math.get();
   }

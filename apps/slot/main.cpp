@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
       fmt::print(stderr, "slot: {}\n", e.what());
       return 2;
     }
+    if (!variant.warning.empty()) fmt::print(stderr, "slot: {}\n", variant.warning);
   }
 
   platform::StreamLog log;  // stderr only until the data folder is known: nothing is created before the display works
