@@ -16,6 +16,7 @@
 #include "engine/math_file.h"
 #include "merge.h"
 #include "options.h"
+#include "par_sheet.h"
 #include "platform/services/printable.h"
 #include "plot.h"
 #include "progress_bar.h"
@@ -154,6 +155,38 @@ int tune(int argc, char** argv, int defaultThreads) {
   return printed(fmt::format("wrote    {}\n", options.out));
 }
 
+int par(int argc, char** argv, int defaultThreads) {
+  const auto parsed = slotsim::parseParOptions(argc, argv, defaultThreads);
+  if (int code = 0; stopsHere(parsed, code)) return code;
+  const slotsim::ParCommand& command = *parsed.options;
+  engine::LoadedMath loaded;
+  slotsim::ParOptions options;
+  if (!command.mathFile.empty()) {
+    try {
+      loaded = engine::loadMathFile(command.mathFile);
+    } catch (const engine::MathFileError& e) {
+      fmt::print(stderr, "slot-sim: {}\n", e.what());
+      return 2;
+    }
+    if (!loaded.warning.empty()) fmt::print(stderr, "slot-sim: {}\n", loaded.warning);
+    options.math = {command.mathFile, loaded.sha256, loaded.math.get()};
+  }
+  options.machine = {command.lines, command.bet, command.sena, command.badLuck, options.math.math};
+  options.spins = command.spins;
+  options.seed = command.seed;
+  options.shares = command.shares;
+  options.threads = command.threads;
+  options.sessions = command.sessions;
+  options.sessionCredit = command.credit;
+  const slotsim::ParSheet sheet = slotsim::runParSheet(options);
+  if (!sheet.failure.empty()) {
+    fmt::print(stderr, "slot-sim: {} (seed {})\n", sheet.failure, command.seed);
+    return 1;
+  }
+  if (const int failed = printed(command.json ? slotsim::parJson(sheet) : slotsim::parText(sheet))) return failed;
+  return plotted(command.plot, slotsim::parPlotScript(sheet, slotsim::isSvg(command.plot)));
+}
+
 int sweep(const slotsim::Options& options, std::uint64_t seed) {
   ProgressDisplay progress(options.spins * slotsim::kSweepConfigurations);
   const slotsim::SweepResult result = slotsim::runSweep(options, seed, progress.report());
@@ -218,6 +251,8 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "merge") return merge(argc - 1, argv + 1);
   if (argc > 1 && std::string_view(argv[1]) == "math") return math(argc - 1, argv + 1);
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  if (argc > 1 && std::string_view(argv[1]) == "par")
+    return par(argc - 1, argv + 1, std::min(cores, slotsim::kMaxThreads));
   if (argc > 1 && std::string_view(argv[1]) == "tune")
     return tune(argc - 1, argv + 1, std::min(cores, slotsim::kMaxThreads));
   const slotsim::ParseOutcome parsed = slotsim::parseOptions(argc, argv, std::min(cores, slotsim::kMaxThreads));

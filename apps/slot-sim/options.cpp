@@ -322,6 +322,41 @@ Parsed<TuneOptions> parseTuneOptions(int argc, const char* const* argv, int defa
   });
 }
 
+Parsed<ParCommand> parseParOptions(int argc, const char* const* argv, int defaultThreads) {
+  CLI::App app{"Writes the machine's par sheet: what every prize, round and award adds to the return.",
+               "slot-sim par"};
+  ParCommand options;
+  std::string lines = std::to_string(engine::kMaxLines), bet = "6", spins = "10000000", seed = "1", shares = "64",
+              threads = std::to_string(defaultThreads), sessions = "10000", credit, plot;
+  app.add_option("--math", options.mathFile, "the math file (default: the built-in maths)")->type_name("FILE");
+  app.add_option("--lines", lines, "lines played")->type_name("L")->capture_default_str();
+  app.add_option("--bet", bet, "bet per line")->type_name("B")->capture_default_str();
+  app.add_option("--spins", spins, "spins played")->type_name("N")->capture_default_str();
+  app.add_option("--seed", seed, "seed of the run")->type_name("S")->capture_default_str();
+  app.add_option("--shares", shares, "independent parts of the run")->type_name("S")->capture_default_str();
+  app.add_option("--threads", threads, "worker threads (default: the core count)")->type_name("T");
+  app.add_option("--sessions", sessions, "sessions played for the chances of doubling and more")
+      ->type_name("M")
+      ->capture_default_str();
+  app.add_option("--credit", credit, "credit each session starts with (default: a hundred stakes)")->type_name("C");
+  app.add_flag("--sena", options.sena, "switch the sena draw on");
+  app.add_flag("--bad-luck", options.badLuck, "switch the bad-luck count on");
+  app.add_flag("--json", options.json, "print one JSON object instead of text");
+  app.add_option("--plot", plot, "draw the sources' contributions into FILE.png or FILE.svg")->type_name("FILE");
+  return parseWith<ParCommand>(app, argc, argv, [&] {
+    options.lines = static_cast<int>(bounded("--lines", lines, 1, engine::kMaxLines));
+    options.bet = static_cast<int>(bounded("--bet", bet, 1, engine::kMaxBet));
+    options.spins = bounded("--spins", spins, 1, kMaxSpins);
+    options.seed = seedOf(seed);
+    options.shares = bounded("--shares", shares, 1, kMaxShares);
+    options.threads = static_cast<int>(bounded("--threads", threads, 1, kMaxThreads));
+    options.sessions = bounded("--sessions", sessions, 1, kMaxSessions);
+    if (!credit.empty()) options.credit = static_cast<std::uint32_t>(bounded("--credit", credit, 1, 1u << 30));
+    if (app.get_option("--plot")->count() > 0) options.plot = plotFile(plot);
+    return options;
+  });
+}
+
 Parsed<MergeOptions> parseMergeOptions(int argc, const char* const* argv) {
   CLI::App app{"Combines the shard reports of one cluster run into the report of the whole run.", "slot-sim merge"};
   MergeOptions options;
