@@ -91,7 +91,7 @@ TEST(ReturnTable, TheSourceHoldsEveryRowAndTheRunThatMadeIt) {
   EXPECT_NE(
       source.find(fmt::format("constexpr MachineReturnRun kRun{{2000, 77, 3, 0.5, \"{}\"}};", builtInMathSha256())),
       std::string::npos);
-  EXPECT_NE(source.find("    {1, 1, 2000, 0.95, 0.050000000000000044, 0.03, 0.25, {100, 0, 0, 0, 0, 0}},\n"),
+  EXPECT_NE(source.find("    {1, 1, 2000, 0.95, 0.04999999999999999, 0.03, 0.25, {100, 0, 0, 0, 0, 0}},\n"),
             std::string::npos);
   EXPECT_NE(source.find("    {25, 10, 9000, 0.97, 0.010000000000000009, 0, 0.5, {0, 0, 0, 0, 0, 0}},\n"),
             std::string::npos);
