@@ -7,9 +7,10 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/bonus_autoplay.h"
-#include "json_writer.h"
+#include "json_text.h"
 #include "platform/services/seeded_random.h"
 #include "share_runner.h"
 #include "summary.h"
@@ -358,55 +359,39 @@ std::string parText(const ParSheet& s) {
 
 std::string parJson(const ParSheet& s) {
   const ParOptions& o = s.options;
-  JsonWriter json;
-  json.beginObject()
-      .field("spins", s.spins)
-      .field("lines", o.machine.lines)
-      .field("bet", o.machine.bet)
-      .field("seed", o.seed)
-      .field("shares", o.shares)
-      .field("sena", o.machine.sena)
-      .field("bad_luck", o.machine.badLuck)
-      .field("jackpot_on", s.jackpotOn);
-  writeMath(json, o.math);
-  json.field("staked", s.staked).field("paid", s.paid).field("rtp", s.rtp);
-  json.key("rtp_ci95").beginArray().value(s.rtpCi95[0]).value(s.rtpCi95[1]).endArray();
-  json.key("sources").beginArray();
+  Json report = {{"spins", s.spins},          {"lines", o.machine.lines},  {"bet", o.machine.bet},
+                 {"seed", o.seed},            {"shares", o.shares},        {"sena", o.machine.sena},
+                 {"bad_luck", o.machine.badLuck}, {"jackpot_on", s.jackpotOn}};
+  writeMath(report, o.math);
+  report["staked"] = s.staked;
+  report["paid"] = s.paid;
+  report["rtp"] = s.rtp;
+  report["rtp_ci95"] = {s.rtpCi95[0], s.rtpCi95[1]};
+  Json& sources = report["sources"] = Json::array();
   for (const ParItem& item : s.items) {
-    json.beginObject().field("kind", item.kind).field("index", item.index).field("name", item.name);
-    json.field("hits", item.hits).key("one_in");
-    if (item.oneIn) {
-      json.value(*item.oneIn);
-    } else {
-      json.null();
-    }
-    json.field("contribution", item.contribution);
-    json.key("contribution_ci95").beginArray().value(item.ci95[0]).value(item.ci95[1]).endArray();
-    json.field("share", item.share).endObject();
+    sources.push_back({{"kind", item.kind},
+                       {"index", item.index},
+                       {"name", item.name},
+                       {"hits", item.hits},
+                       {"one_in", item.oneIn ? Json(*item.oneIn) : Json(nullptr)},
+                       {"contribution", item.contribution},
+                       {"contribution_ci95", {item.ci95[0], item.ci95[1]}},
+                       {"share", item.share}});
   }
-  json.endArray();
-  json.field("base_share", s.baseShare)
-      .field("feature_share", s.featureShare)
-      .field("sd_per_spin", s.sdPerSpin)
-      .field("volatility_index", s.volatilityIndex);
-  json.key("icon_chance").beginArray();
-  for (const auto& reel : s.iconChance) {
-    json.beginArray();
-    for (const double chance : reel) json.value(chance);
-    json.endArray();
-  }
-  json.endArray();
-  json.key("sessions")
-      .beginObject()
-      .field("count", o.sessions)
-      .field("credit", s.sessionCredit)
-      .field("max_spins", kParSessionSpins);
-  json.key("reached").beginObject();
+  report["base_share"] = s.baseShare;
+  report["feature_share"] = s.featureShare;
+  report["sd_per_spin"] = s.sdPerSpin;
+  report["volatility_index"] = s.volatilityIndex;
+  report["icon_chance"] = s.iconChance;
+  Json reached = Json::object();
   for (std::size_t f = 0; f < kParReachFactors.size(); ++f) {
-    json.field(fmt::format("x{}", kParReachFactors[f]), s.sessionReach[f]);
+    reached[fmt::format("x{}", kParReachFactors[f])] = s.sessionReach[f];
   }
-  json.endObject().endObject().endObject();
-  return json.text() + '\n';
+  report["sessions"] = {{"count", o.sessions},
+                        {"credit", s.sessionCredit},
+                        {"max_spins", kParSessionSpins},
+                        {"reached", std::move(reached)}};
+  return jsonText(report);
 }
 
 std::string parPlotScript(const ParSheet& s, bool svg) {
