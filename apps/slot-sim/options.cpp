@@ -323,8 +323,7 @@ Parsed<TuneOptions> parseTuneOptions(int argc, const char* const* argv, int defa
 }
 
 Parsed<ParCommand> parseParOptions(int argc, const char* const* argv, int defaultThreads) {
-  CLI::App app{"Writes the machine's par sheet: what every prize, round and award adds to the return.",
-               "slot-sim par"};
+  CLI::App app{"Writes the machine's par sheet: what every prize, round and award adds to the return.", "slot-sim par"};
   ParCommand options;
   std::string lines = std::to_string(engine::kMaxLines), bet = "6", spins = "10000000", seed = "1", shares = "64",
               threads = std::to_string(defaultThreads), sessions = "10000", credit, plot;

@@ -243,8 +243,7 @@ std::vector<ParItem> itemsOf(const engine::MathTables& tables) {
 std::array<double, 3> sessionReach(const ParOptions& options, std::uint32_t credit) {
   std::vector<std::uint8_t> reached(options.sessions, 0);  // bit f: reached kParReachFactors[f] times
   forEachIndex(options.sessions, options.threads, [&](std::uint64_t i) {
-    SimulatedMachine player(options.machine,
-                            platform::SeededRandom::streamSeed(options.seed, options.shares + i));
+    SimulatedMachine player(options.machine, platform::SeededRandom::streamSeed(options.seed, options.shares + i));
     engine::Slot& slot = player.slot();
     slot.debugCredit(credit);
     const std::uint32_t stake = slot.getBetPrice();
@@ -322,20 +321,19 @@ ParSheet runParSheet(const ParOptions& options) {
 
 std::string parText(const ParSheet& s) {
   const ParOptions& o = s.options;
-  const engine::MathTables& tables =
-      (o.machine.math ? *o.machine.math : engine::SlotMath::builtIn()).tables();
-  std::string out = fmt::format("par sheet of \"{}\" at {} lines, bet {} (stake {}), jackpot {}, sena {}, bad luck {}\n",
-                                tables.name, o.machine.lines, o.machine.bet, o.machine.lines * o.machine.bet,
-                                s.jackpotOn ? "on" : "off", o.machine.sena ? "on" : "off",
-                                o.machine.badLuck ? "on" : "off");
+  const engine::MathTables& tables = (o.machine.math ? *o.machine.math : engine::SlotMath::builtIn()).tables();
+  std::string out =
+      fmt::format("par sheet of \"{}\" at {} lines, bet {} (stake {}), jackpot {}, sena {}, bad luck {}\n", tables.name,
+                  o.machine.lines, o.machine.bet, o.machine.lines * o.machine.bet, s.jackpotOn ? "on" : "off",
+                  o.machine.sena ? "on" : "off", o.machine.badLuck ? "on" : "off");
   out += mathLine(o.math);
   out += fmt::format("{} spins, seed {} ({} shares): return {:.3f} %, 95 % CI {:.3f} .. {:.3f} %\n", s.spins, o.seed,
                      o.shares, 100 * s.rtp, 100 * s.rtpCi95[0], 100 * s.rtpCi95[1]);
   out += fmt::format("{:<66}{:>16}{:>11}{:>24}{:>10}\n", "source", "hit rate", "return %", "95 % interval", "share %");
   for (const ParItem& item : s.items) {
     const std::string rate = item.oneIn ? fmt::format("1 in {:.1f}", *item.oneIn) : std::string("never");
-    out += fmt::format("{:<66}{:>16}{:>11.4f}{:>12.4f} .. {:<8.4f}{:>10.3f}\n", item.name, rate, 100 * item.contribution,
-                       100 * item.ci95[0], 100 * item.ci95[1], 100 * item.share);
+    out += fmt::format("{:<66}{:>16}{:>11.4f}{:>12.4f} .. {:<8.4f}{:>10.3f}\n", item.name, rate,
+                       100 * item.contribution, 100 * item.ci95[0], 100 * item.ci95[1], 100 * item.share);
   }
   out += fmt::format("base game (lines and columns) {:.2f} % of the return, features {:.2f} %\n", 100 * s.baseShare,
                      100 * s.featureShare);
@@ -359,9 +357,9 @@ std::string parText(const ParSheet& s) {
 
 std::string parJson(const ParSheet& s) {
   const ParOptions& o = s.options;
-  Json report = {{"spins", s.spins},          {"lines", o.machine.lines},  {"bet", o.machine.bet},
-                 {"seed", o.seed},            {"shares", o.shares},        {"sena", o.machine.sena},
-                 {"bad_luck", o.machine.badLuck}, {"jackpot_on", s.jackpotOn}};
+  Json report = {
+      {"spins", s.spins},   {"lines", o.machine.lines}, {"bet", o.machine.bet},          {"seed", o.seed},
+      {"shares", o.shares}, {"sena", o.machine.sena},   {"bad_luck", o.machine.badLuck}, {"jackpot_on", s.jackpotOn}};
   writeMath(report, o.math);
   report["staked"] = s.staked;
   report["paid"] = s.paid;

@@ -34,11 +34,11 @@ struct ParItem {
   std::string kind;  // "line", "column", "bonus", "jackpot", "sena", "bad_luck"
   int index = 0;     // paytable row, icon, round 1..6, level 1..3, 0, tier 0..2
   std::string name;
-  std::uint64_t hits = 0;         // spins in which it paid
-  std::optional<double> oneIn;    // spins per hit; none when it never paid
-  double contribution = 0.0;      // to the return: credits paid over credits staked
-  std::array<double, 2> ci95{};   // of the contribution
-  double share = 0.0;             // of the whole return
+  std::uint64_t hits = 0;        // spins in which it paid
+  std::optional<double> oneIn;   // spins per hit; none when it never paid
+  double contribution = 0.0;     // to the return: credits paid over credits staked
+  std::array<double, 2> ci95{};  // of the contribution
+  double share = 0.0;            // of the whole return
 };
 
 struct ParSheet {

@@ -17,7 +17,8 @@ std::string returnTableSource(const Options& options, std::uint64_t seed, const 
       "#include \"shell/machine_return.h\"\n\n"
       "namespace shell {{\nnamespace {{\n\n"
       "constexpr MachineReturnRun kRun{{{}, {}, {}, {}, \"{}\"}};\n\n"
-      "// lines, bet, spins, long-run return, half its 95 % interval, share of the stakes fed to jackpots not in play,\n"
+      "// lines, bet, spins, long-run return, half its 95 % interval, share of the stakes fed to jackpots not in "
+      "play,\n"
       "// hit frequency, spins per bonus round 1..6\n"
       "constexpr MachineReturn kRows[] = {{\n",
       options.spins, seed, options.shares,

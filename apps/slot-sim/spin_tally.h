@@ -47,7 +47,7 @@ struct SpinTally {
   LargestWin largest;
   // What spins returned besides the jackpots they won, so that figures can put each jackpot at
   // a size of their choosing instead of the one this run happened to reach.
-  double besideSquares = 0.0;                  // credits squared, all spins
+  double besideSquares = 0.0;                   // credits squared, all spins
   std::array<std::int64_t, 3> besideJackpot{};  // credits, spins that won jackpot level - 1
   std::uint32_t largestWithoutJackpot = 0;
   std::array<std::uint32_t, 3> largestBesideJackpot{};

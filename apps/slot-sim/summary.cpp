@@ -97,8 +97,7 @@ Summary summarize(const Options& options, std::uint64_t seed, const RunResult& r
   // The long-run return counts a won jackpot as its minimum, the rest of its size being the
   // growth that every spin adds alike; so its spread is that of the spins with each jackpot at
   // its minimum, far below the spread of the sizes this run happened to pay.
-  const auto& minimum =
-      (options.math.math ? *options.math.math : engine::SlotMath::builtIn()).tables().jackpotMinimum;
+  const auto& minimum = (options.math.math ? *options.math.math : engine::SlotMath::builtIn()).tables().jackpotMinimum;
   std::array<double, 3> minimumCredits{};
   std::array<std::optional<double>, 3> longRunSize{};
   for (std::size_t k = 0; k < minimumCredits.size(); ++k) {

@@ -22,11 +22,16 @@ SweepRow rowOfRun(const Options& options, std::uint64_t seed, int lines, int bet
   const RunResult run = runSimulation(plan, options.threads, onProgress);
   failure = run.failure;
   const Summary s = summarize(one, seed, run);
-  return {lines,           bet,
-          spins,           s.rtp,
-          s.rtpCi95,       s.rtpLongRun,
-          s.rtpLongRunCi95, s.jackpotUnwinnable,
-          s.hitFrequency,  s.jackpotOn,
+  return {lines,
+          bet,
+          spins,
+          s.rtp,
+          s.rtpCi95,
+          s.rtpLongRun,
+          s.rtpLongRunCi95,
+          s.jackpotUnwinnable,
+          s.hitFrequency,
+          s.jackpotOn,
           s.spinsPerBonus};
 }
 

@@ -27,15 +27,16 @@ std::string textReport(const Summary& s) {
     line(fmt::format("  {:<22}{:8.3f} %", label, 100 * source.rtp));
   }
   line(fmt::format("staked {}, paid {}", s.staked, s.paid));
-  const std::string longRun = fmt::format("long-run return   {:8.3f} %   95 % CI {:.3f} .. {:.3f} %", 100 * s.rtpLongRun,
-                                          100 * s.rtpLongRunCi95[0], 100 * s.rtpLongRunCi95[1]);
+  const std::string longRun = fmt::format("long-run return   {:8.3f} %   95 % CI {:.3f} .. {:.3f} %",
+                                          100 * s.rtpLongRun, 100 * s.rtpLongRunCi95[0], 100 * s.rtpLongRunCi95[1]);
   if (s.jackpotOn) {
     line(fmt::format("{}   (jackpot {:.3f} %: the {:.0f} credits the jackpots grew count too)", longRun,
                      100 * s.jackpotLongRun, s.jackpotGrowth));
   } else {
     line(fmt::format("{}   (the jackpots are not in play here)", longRun));
-    line(fmt::format("to jackpots       {:8.3f} %   of the stakes ({:.0f} credits) fed jackpots this setting cannot win",
-                     100 * s.jackpotUnwinnable, s.jackpotGrowth));
+    line(
+        fmt::format("to jackpots       {:8.3f} %   of the stakes ({:.0f} credits) fed jackpots this setting cannot win",
+                    100 * s.jackpotUnwinnable, s.jackpotGrowth));
   }
   line("bonus rounds per 1000 spins");
   for (std::size_t k = 0; k < s.bonusPer1000.size(); ++k) {
@@ -67,9 +68,10 @@ std::string textReport(const Summary& s) {
   line(fmt::format("largest win       {} credits ({:.1f} stakes): spin {} of share {}, seed {}", s.largestWin.credits,
                    s.largestWin.stakes, s.largestWin.spin, s.largestWin.share, s.largestWin.seed));
   if (s.jackpotOn) {
-    line(s.largestWinLongRun
-             ? fmt::format("  long run        {:.1f} stakes, the jackpot won at its long-run size", *s.largestWinLongRun)
-             : std::string("  long run        unknown: a jackpot was never won, so its long-run size is not known"));
+    line(
+        s.largestWinLongRun
+            ? fmt::format("  long run        {:.1f} stakes, the jackpot won at its long-run size", *s.largestWinLongRun)
+            : std::string("  long run        unknown: a jackpot was never won, so its long-run size is not known"));
   }
   line(fmt::format("clamped           {} spins ended with the credit or a jackpot at its 32-bit cap{}", s.clampedSpins,
                    s.clampedSpins > 0 ? ": prizes were lost and the figures above are short" : ""));

@@ -211,8 +211,8 @@ constexpr FieldNames kUnversionedNames{"roulette", "jaguar_base", "jaguar_factor
 MathTables readTables(const Node& root, std::string* warning) {
   const bool versioned = root.contains("format_version");
   if (versioned) {
-    root.expectObject({"format_version", "name", "icon_names", "icon_weights", "paytable", "column_prizes",
-                       "pay_lines", "jackpots", "acceptance", "bad_luck", "sena", "bonus"});
+    root.expectObject({"format_version", "name", "icon_names", "icon_weights", "paytable", "column_prizes", "pay_lines",
+                       "jackpots", "acceptance", "bad_luck", "sena", "bonus"});
     const Node version = root["format_version"];
     if (version.integer(1, std::numeric_limits<std::int64_t>::max()) != kMathFormatVersion) {
       version.fail(fmt::format("this game reads format {} only", kMathFormatVersion));

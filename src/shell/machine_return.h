@@ -14,7 +14,7 @@ struct MachineReturn {
   int lines = 0;
   int bet = 0;
   std::uint64_t spins = 0;                // the row's run: more where a configuration is noisy
-  double rtpLongRun = 0.0;                // share of the stakes paid back, the jackpots' growth counted where they can be won
+  double rtpLongRun = 0.0;                // share of the stakes paid back, the jackpots' growth where they are won
   double rtpHalfWidth = 0.0;              // of its 95 % interval
   double jackpotUnwinnable = 0.0;         // share of the stakes fed to jackpots this setting cannot win
   double hitFrequency = 0.0;              // share of spins that paid anything

@@ -165,9 +165,9 @@ TEST(SlotPlay, TheRouletteTriggerAtEachBetFollowsTheDiceAndAcceptanceRules) {
   const Rows sum25 = {"00000", "88812", "93949"};  // 25 on line 1, the trigger on line 0
   const Rows sum50 = {"11111", "88812", "93949"};  // 50 on line 1
   const Case cases[] = {
-      {1, sum25, {}, false},  // 25 >= 20: roulette and dice at once
-      {2, sum25, {}, true},   // 25 < 40: the roulette alone
-      {2, sum50, {}, false},  // 50 >= 40
+      {1, sum25, {}, false},   // 25 >= 20: roulette and dice at once
+      {2, sum25, {}, true},    // 25 < 40: the roulette alone
+      {2, sum50, {}, false},   // 50 >= 40
       {5, sum50, {6}, false},  // 50 < 100, but 6 < 11 * 0.6 fails the acceptance test
       {5, sum50, {7}, true},
   };

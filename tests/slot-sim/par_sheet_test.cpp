@@ -57,9 +57,9 @@ TEST(ParSheet, TheSourcesAddUpToThePlainRunsReturn) {
     if (machine.badLuck) {
       // Each kind of award paid here, so each was counted as its own source.
       for (const char* kind : {"jackpot", "sena", "bad_luck"}) {
-        EXPECT_TRUE(std::any_of(sheet.items.begin(), sheet.items.end(),
-                                [kind](const ParItem& item) { return item.kind == kind && item.contribution > 0; }))
-            << kind;
+        EXPECT_TRUE(std::any_of(sheet.items.begin(), sheet.items.end(), [kind](const ParItem& item) {
+          return item.kind == kind && item.contribution > 0;
+        })) << kind;
       }
     }
     EXPECT_GE(sheet.sessionReach[0], sheet.sessionReach[1]) << at;
@@ -94,7 +94,8 @@ TEST(ParSheet, DoublingOneRowsPrizeDoublesItsContributionAlone) {
   for (int k = 0; k < engine::kReels; ++k) {
     for (int icon = 0; icon < engine::kIcons; ++icon) {
       const double p = weights[static_cast<std::size_t>(icon)] / sum;
-      EXPECT_NEAR(before.iconChance[k][icon], p, 5 * std::sqrt(p * (1 - p) / cells)) << "reel " << k << ", icon " << icon;
+      EXPECT_NEAR(before.iconChance[k][icon], p, 5 * std::sqrt(p * (1 - p) / cells))
+          << "reel " << k << ", icon " << icon;
     }
   }
 }

@@ -39,8 +39,9 @@ TEST(SweepTest, EveryConfigurationOnceAndEachRowIsThatRun) {
 
   const std::string csv = sweepCsv(sweep.rows);
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 251);
-  EXPECT_TRUE(csv.starts_with("lines,bet,rtp,rtp_ci95_low,rtp_ci95_high,rtp_long_run,hit_frequency,jackpot_on,"
-                              "rtp_long_run_ci95_low,rtp_long_run_ci95_high,jackpot_growth_unwinnable\n1,1,"));
+  EXPECT_TRUE(
+      csv.starts_with("lines,bet,rtp,rtp_ci95_low,rtp_ci95_high,rtp_long_run,hit_frequency,jackpot_on,"
+                      "rtp_long_run_ci95_low,rtp_long_run_ci95_high,jackpot_growth_unwinnable\n1,1,"));
   const std::string text = sweepText(options, 12, sweep.rows);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 252);
   const auto json = testing::JsonReader::parse(sweepJson(options, 12, sweep.rows));
