@@ -85,6 +85,16 @@ ShardSpec shardOf(const std::string& text) {
   return {*index, *count};
 }
 
+double realNumber(const std::string& flag, const std::string& text) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [rest, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || rest != end || !std::isfinite(value)) {
+    throw FlagError(fmt::format("{}: not a number (got '{}')", flag, clipped(text)));
+  }
+  return value;
+}
+
 std::string plotFile(const std::string& text) {
   if (!text.ends_with(".png") && !text.ends_with(".svg")) {
     throw FlagError(fmt::format("--plot: the file name must end in .png or .svg (got '{}')", clipped(text)));
@@ -189,7 +199,7 @@ ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads)
       app.add_option("--shard", shard, "K/N: play only part K (0 .. N-1) of N and print its report for `merge`")
           ->type_name("K/N");
   app.add_flag("--sweep", options.sweep, "run every line count and bet, --spins each, and print a table");
-  double maxHalfWidth = 0.0;
+  std::string maxHalfWidth;
   const auto* maxHalfWidthGiven =
       app.add_option("--max-half-width", maxHalfWidth,
                      "with --sweep: run a configuration again with more spins until its long-run return's 95 % "
@@ -236,10 +246,11 @@ ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads)
                                      bounded("--max-spins", maxSpins, 1, kMaxSpins)};
     }
     if (maxHalfWidthGiven->count() > 0) {
-      if (!(maxHalfWidth > 0.0 && maxHalfWidth < 1.0)) {
+      const double halfWidth = realNumber("--max-half-width", maxHalfWidth);
+      if (!(halfWidth > 0.0 && halfWidth < 1.0)) {
         throw FlagError(fmt::format("--max-half-width: must lie between 0 and 1 (got {})", maxHalfWidth));
       }
-      options.maxHalfWidth = maxHalfWidth;
+      options.maxHalfWidth = halfWidth;
     }
     const bool inSessions = options.sessions.has_value();
     require(creditGiven->count() > 0, inSessions, "--credit", "only with --sessions");
@@ -269,20 +280,6 @@ Parsed<MathOptions> parseMathOptions(int argc, const char* const* argv) {
   app.add_option("--dump", options.dump, "the math file to write")->type_name("FILE")->required();
   return parseWith<MathOptions>(app, argc, argv, [&] { return options; });
 }
-
-namespace {
-
-double realNumber(const std::string& flag, const std::string& text) {
-  double value = 0;
-  const char* end = text.data() + text.size();
-  const auto [rest, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || rest != end || !std::isfinite(value)) {
-    throw FlagError(fmt::format("{}: not a number (got '{}')", flag, clipped(text)));
-  }
-  return value;
-}
-
-}  // namespace
 
 Parsed<TuneOptions> parseTuneOptions(int argc, const char* const* argv, int defaultThreads) {
   CLI::App app{"Finds the value of one field of a math file that brings the long-run return to a target.",
