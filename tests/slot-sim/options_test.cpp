@@ -208,9 +208,9 @@ TEST(OptionsTest, ParTakesTheMathsASettingAndARun) {
     for (const auto& a : args) argv.push_back(a.c_str());
     return parseParOptions(static_cast<int>(argv.size()), argv.data(), 12);
   };
-  const auto all = parsePar({"--math", "m.json", "--lines", "20", "--bet", "2", "--spins", "500", "--seed", "4",
-                             "--shares", "8", "--threads", "3", "--sessions", "70", "--credit", "900", "--sena",
-                             "--bad-luck", "--json", "--plot", "p.svg"});
+  const auto all = parsePar({"--math",   "m.json", "--lines",  "20",         "--bet",     "2",      "--spins",    "500",
+                             "--seed",   "4",      "--shares", "8",          "--threads", "3",      "--sessions", "70",
+                             "--credit", "900",    "--sena",   "--bad-luck", "--json",    "--plot", "p.svg"});
   ASSERT_TRUE(all.options) << all.error;
   EXPECT_EQ(all.options->mathFile, "m.json");
   EXPECT_EQ(all.options->lines, 20);
