@@ -91,12 +91,11 @@ std::string jackpotTermsText(const engine::Slot& slot, Language language) {
         "largo plazo está contado en el retorno de arriba.",
         language);
   return Translate::part(
-      fmt::format("The jackpots are not in play: they need all {0} lines and a bet of {1} or more per line. Your "
-                  "stakes still add to them, and the return above leaves that out.|Os jackpots não estão em jogo: "
-                  "precisam das {0} linhas e aposta de {1} ou mais por linha. As suas apostas ainda os fazem crescer, "
-                  "e o retorno acima não conta isso.|Los botes no están en juego: necesitan las {0} líneas y una "
-                  "apuesta de {1} o más por línea. Tus apuestas aún los hacen crecer, y el retorno de arriba no lo "
-                  "cuenta.",
+      fmt::format("The jackpots are not in play: they need all {0} lines and a bet of {1} or more per line. "
+                  "Every stake still adds to them; the return above leaves that out.|Os jackpots não estão em jogo: "
+                  "precisam das {0} linhas e aposta de {1} ou mais por linha. Cada aposta ainda os faz crescer; o "
+                  "retorno acima não conta isso.|Los botes no están en juego: necesitan las {0} líneas y una apuesta "
+                  "de {1} o más por línea. Cada apuesta aún los hace crecer; el retorno de arriba no lo cuenta.",
                   engine::kMaxLines, slot.math().tables().jackpotMinBet),
       language);
 }
