@@ -57,7 +57,9 @@ bench: configure
 	$(CMAKE) --build $(BUILD) -j $(JOBS) --target $(BENCHES)
 	@for b in $(BENCHES); do $(BUILD)/bench/$$b $(BENCH_ARGS) || exit 1; done
 
-run: all
+# The game alone: a new player waits for one target, not for every test and benchmark.
+run: configure
+	$(CMAKE) --build $(BUILD) -j $(JOBS) --target slot
 	$(BUILD)/apps/slot/slot
 
 clean:
