@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/json_text.h"
 #include "reports.h"
 
 namespace slotsim {
@@ -195,9 +196,11 @@ std::string shardReport(const Summary& part, const RunIdentity& run, std::span<c
 ShardFile readShardReport(std::string_view text) {
   nlohmann::json root;
   try {
-    root = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error&) {
-    throw ShardError(text.empty() ? "is empty" : "is not complete JSON (cut short?)");
+    root = engine::parseJsonText<nlohmann::json>(text);
+  } catch (const engine::JsonTextError& e) {
+    if (text.empty()) throw ShardError("is empty");
+    throw ShardError(e.cutShort() ? std::string("is not complete JSON (cut short?)")
+                                  : fmt::format("does not parse at {}", e.what()));
   }
   try {
     if (!root.is_object() || !root.contains("run") || !root.contains("share_results")) {
