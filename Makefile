@@ -42,7 +42,7 @@ sim: configure
 # The prize list's figures of what the machine returns at every lines x bet, measured by a
 # sweep of the simulator; a test fails when the maths have changed since (about 3 min on 6 cores).
 RETURN_TABLE := src/shell/machine_return_table.cpp
-RETURN_TABLE_RUN := --sweep --return-table --spins 10000000 --seed 2026 --shares 64
+RETURN_TABLE_RUN := --sweep --return-table --spins 20000000 --seed 2026 --shares 64 --max-half-width 0.003
 
 return-table: configure
 	$(CMAKE) --build $(BUILD) -j $(JOBS) --target slot-sim

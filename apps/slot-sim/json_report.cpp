@@ -46,9 +46,14 @@ void writeReportFields(Json& report, const Summary& s) {
   report["jackpot_growth"] = s.jackpotGrowth;
   report["jackpot_long_run"] = s.jackpotLongRun;
   report["rtp_long_run"] = s.rtpLongRun;
+  report["rtp_long_run_ci95"] = {s.rtpLongRunCi95[0], s.rtpLongRunCi95[1]};
+  report["jackpot_growth_unwinnable"] = s.jackpotUnwinnable;
   report["hit_frequency"] = s.hitFrequency;
   report["sd_per_spin"] = s.sdPerSpin;
   report["volatility_index"] = s.volatilityIndex;
+  report["sd_per_spin_long_run"] = orNull(s.sdPerSpinLongRun);
+  report["largest_win_long_run_stakes"] = orNull(s.largestWinLongRun);
+  report["clamped_spins"] = s.clampedSpins;
   Json& distribution = report["win_distribution"] = Json::array();
   for (const BucketShare& bucket : s.distribution) {
     distribution.push_back({{"from_stakes", bucket.from},

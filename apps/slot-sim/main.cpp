@@ -15,6 +15,7 @@
 #include "engine/math_file.h"
 #include "merge.h"
 #include "options.h"
+#include "par_sheet.h"
 #include "platform/services/printable.h"
 #include "plot.h"
 #include "progress_bar.h"
@@ -149,6 +150,9 @@ int tune(int argc, char** argv, int defaultThreads) {
   const slotsim::TuneOptions& options = *parsed.options;
   slotsim::TuneOutcome outcome;
   try {
+    if (const std::string warning = engine::loadMathFile(options.mathFile).warning; !warning.empty()) {
+      fmt::print(stderr, "slot-sim: {}\n", warning);
+    }
     fmt::print("tuning {} of {} for a long-run return of {} (tolerance {}) at {} lines, bet {}, seed {}\n",
                options.vary, options.mathFile, options.targetRtp, options.tolerance, options.lines, options.bet,
                options.seed);
@@ -167,6 +171,38 @@ int tune(int argc, char** argv, int defaultThreads) {
   if (options.out.empty()) return 0;
   if (const int failed = writeFile(options.out, outcome.tunedJson)) return failed;
   return printed(fmt::format("wrote    {}\n", options.out));
+}
+
+int par(int argc, char** argv, int defaultThreads) {
+  const auto parsed = slotsim::parseParOptions(argc, argv, defaultThreads);
+  if (int code = 0; stopsHere(parsed, code)) return code;
+  const slotsim::ParCommand& command = *parsed.options;
+  engine::LoadedMath loaded;
+  slotsim::ParOptions options;
+  if (!command.mathFile.empty()) {
+    try {
+      loaded = engine::loadMathFile(command.mathFile);
+    } catch (const engine::MathFileError& e) {
+      fmt::print(stderr, "slot-sim: {}\n", e.what());
+      return 2;
+    }
+    if (!loaded.warning.empty()) fmt::print(stderr, "slot-sim: {}\n", loaded.warning);
+    options.math = {command.mathFile, loaded.sha256, loaded.math.get()};
+  }
+  options.machine = {command.lines, command.bet, command.sena, command.badLuck, options.math.math};
+  options.spins = command.spins;
+  options.seed = command.seed;
+  options.shares = command.shares;
+  options.threads = command.threads;
+  options.sessions = command.sessions;
+  options.sessionCredit = command.credit;
+  const slotsim::ParSheet sheet = slotsim::runParSheet(options);
+  if (!sheet.failure.empty()) {
+    fmt::print(stderr, "slot-sim: {} (seed {})\n", sheet.failure, command.seed);
+    return 1;
+  }
+  if (const int failed = printed(command.json ? slotsim::parJson(sheet) : slotsim::parText(sheet))) return failed;
+  return plotted(command.plot, slotsim::parPlotScript(sheet, slotsim::isSvg(command.plot)));
 }
 
 int sweep(const slotsim::Options& options, std::uint64_t seed) {
@@ -233,6 +269,7 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "merge") return merge(argc - 1, argv + 1);
   if (argc > 1 && std::string_view(argv[1]) == "math") return math(argc - 1, argv + 1);
   const int cpus = std::min(slotsim::usableCpus(), slotsim::kMaxThreads);
+  if (argc > 1 && std::string_view(argv[1]) == "par") return par(argc - 1, argv + 1, cpus);
   if (argc > 1 && std::string_view(argv[1]) == "tune") return tune(argc - 1, argv + 1, cpus);
   const slotsim::ParseOutcome parsed = slotsim::parseOptions(argc, argv, cpus);
   if (!parsed.options) {
@@ -249,6 +286,7 @@ int main(int argc, char** argv) {
       fmt::print(stderr, "slot-sim: {}\n", e.what());
       return 2;
     }
+    if (!loaded.warning.empty()) fmt::print(stderr, "slot-sim: {}\n", loaded.warning);
     options.math.sha256 = loaded.sha256;
     options.math.math = loaded.math.get();
   }

@@ -33,6 +33,9 @@ struct Options {
   std::uint64_t shares = 0;           // 0 until parsed: then 4 per thread, or 64 per shard
   std::optional<ShardSpec> shard;
   bool sweep = false;
+  // A sweep's configuration whose long-run return is wider than this either side of it is run
+  // again with the spins that bring it within; none: every configuration plays --spins.
+  std::optional<double> maxHalfWidth;
   std::optional<SessionSpec> sessions;
   bool sena = false;
   bool badLuck = false;
@@ -62,6 +65,23 @@ struct TuneOptions {
   std::uint64_t seed = 1;
   bool sena = false;
   bool badLuck = false;
+};
+
+// `slot-sim par`: the par sheet of a math file at one line count and bet.
+struct ParCommand {
+  std::string mathFile;  // empty: the built-in maths
+  int lines = 25;
+  int bet = 6;
+  std::uint64_t spins = 10'000'000;
+  std::uint64_t seed = 1;
+  std::uint64_t shares = 64;
+  int threads = 1;
+  std::uint64_t sessions = 10'000;
+  std::uint32_t credit = 0;  // 0: a hundred stakes
+  bool sena = false;
+  bool badLuck = false;
+  bool json = false;
+  std::string plot;
 };
 
 struct MergeOptions {
@@ -99,6 +119,9 @@ ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads)
 // The arguments after `math` and after `tune`.
 Parsed<MathOptions> parseMathOptions(int argc, const char* const* argv);
 Parsed<TuneOptions> parseTuneOptions(int argc, const char* const* argv, int defaultThreads);
+
+// The arguments after `par`.
+Parsed<ParCommand> parseParOptions(int argc, const char* const* argv, int defaultThreads);
 
 // The arguments after `merge`.
 Parsed<MergeOptions> parseMergeOptions(int argc, const char* const* argv);

@@ -15,7 +15,7 @@ namespace slotsim {
 namespace {
 
 // Bumped whenever the raw fields change, so merge refuses files of another version.
-constexpr int kFormat = 1;
+constexpr int kFormat = 2;
 
 // The statistics in the one order the writer and the reader share.
 template <typename Stats>
@@ -116,7 +116,12 @@ Json shareJson(const ShareResult& share) {
           {"returned_squares", t.returnedSquares},
           {"buckets", std::move(buckets)},
           {"largest", {t.largest.credits, t.largest.spin}},
+          {"beside_squares", t.besideSquares},
+          {"beside_jackpot", t.besideJackpot},
+          {"largest_without_jackpot", t.largestWithoutJackpot},
+          {"largest_beside_jackpot", t.largestBesideJackpot},
           {"jackpot_growth", share.jackpotGrowth},
+          {"clamped_spins", share.clampedSpins},
           {"curve", std::move(curve)}};
 }
 
@@ -140,7 +145,24 @@ ShareResult readShare(const nlohmann::json& in) {
   const std::int64_t largest = figure(in.at("largest").at(0));
   if (largest > std::numeric_limits<std::uint32_t>::max()) throw ShardError("has a win larger than any credit");
   t.largest = {static_cast<std::uint32_t>(largest), share.index, count(in.at("largest").at(1))};
+  t.besideSquares = spread(in.at("beside_squares"));
+  const auto credit = [](const nlohmann::json& value) {
+    const std::int64_t credits = figure(value);
+    if (credits > std::numeric_limits<std::uint32_t>::max()) throw ShardError("has a win larger than any credit");
+    return static_cast<std::uint32_t>(credits);
+  };
+  t.largestWithoutJackpot = credit(in.at("largest_without_jackpot"));
+  const auto& beside = in.at("beside_jackpot");
+  const auto& largestBeside = in.at("largest_beside_jackpot");
+  if (beside.size() != t.besideJackpot.size() || largestBeside.size() != t.largestBesideJackpot.size()) {
+    throw ShardError("has jackpot figures for other levels");
+  }
+  for (std::size_t k = 0; k < t.besideJackpot.size(); ++k) {
+    t.besideJackpot[k] = figure(beside.at(k));
+    t.largestBesideJackpot[k] = credit(largestBeside.at(k));
+  }
   share.jackpotGrowth = signedFigure(in.at("jackpot_growth"));
+  share.clampedSpins = count(in.at("clamped_spins"));
   for (const auto& point : in.at("curve")) {
     share.curve.push_back({count(point.at(0)), figure(point.at(1)), spread(point.at(2))});
   }

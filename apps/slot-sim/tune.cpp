@@ -85,9 +85,17 @@ class Tuner {
     asRun.threads = options_.threads;
     asRun.math.math = &math;
     const Summary s = summarize(asRun, options_.seed, run);
-    // The interval is the return's; the jackpots' growth only shifts it.
-    const double shift = s.rtpLongRun - s.rtp;
-    return {value, spins, s.rtpLongRun, {s.rtpCi95[0] + shift, s.rtpCi95[1] + shift}};
+    // The long-run figure's own interval: the sizes the jackpots happened to pay, which swamp
+    // the plain return's interval, count in it only as their minimum.
+    return {value, spins, s.rtpLongRun, s.rtpLongRunCi95};
+  }
+
+  // The tuned maths named for what was tuned, so that no report takes them for the file's.
+  std::string tunedJson(double value) const {
+    engine::MathTables tables = tablesWith(value);
+    tables.name = fmt::format("{}, tuned: {} = {} for a return of {} at {} lines, bet {}", tables.name, options_.vary,
+                              valueText(value), options_.targetRtp, options_.lines, options_.bet);
+    return engine::mathJson(tables);
   }
 
   std::string valueText(double value) const { return whole_ ? fmt::format("{}", value) : fmt::format("{:.6g}", value); }
@@ -173,7 +181,7 @@ TuneOutcome tune(const TuneOptions& options, const std::function<void(const Tune
   }
   outcome.result = best;
   outcome.withinTolerance = std::abs(best.rtp - target) <= options.tolerance / 2;
-  outcome.tunedJson = engine::mathJson(tuner.tablesWith(best.value));
+  outcome.tunedJson = tuner.tunedJson(best.value);
   return outcome;
 }
 

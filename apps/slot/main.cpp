@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
       fmt::print(stderr, "{}: {}\n", slot_app::programName(), e.what());
       return 2;
     }
+    if (!variant.warning.empty()) fmt::print(stderr, "slot: {}\n", variant.warning);
   }
 
   platform::StreamLog log;  // stderr only until the data folder is known: nothing is created before the display works

@@ -290,13 +290,13 @@ TEST_F(MathFiles, AFaultyMathFileIsOneLineAndExitCode2WithNothingRun) {
 // Damaged or hostile files as fuzzing finds them: each reader refuses one with one line naming
 // the file and the fault, and exit code 2, within moments (the timeout turns a hang into 124).
 TEST_F(MathFiles, EveryReaderRefusesAHostileFileWithOneLineAndExitCode2) {
-  const std::string overflow = write("overflow.json", [](auto& d) { d["bonus"]["jaguar_base"] = 0; });
+  const std::string overflow = write("overflow.json", [](auto& d) { d["bonus"]["roulette_base"] = 0; });
   std::string text = slurp(overflow);
-  text.replace(text.find("\"jaguar_base\": 0"), 16, "\"jaguar_base\": 1e400");
+  text.replace(text.find("\"roulette_base\": 0"), 18, "\"roulette_base\": 1e400");
   std::ofstream(overflow) << text;
   const std::string truncated = at("cut.json");
   std::ofstream(truncated) << text.substr(0, text.size() / 2);
-  const std::string wrongType = write("type.json", [](auto& d) { d["bonus"]["roulette"] = "100..400"; });
+  const std::string wrongType = write("type.json", [](auto& d) { d["bonus"]["jaguar_prize"] = "100..400"; });
   const std::string manyRows = write("rows.json", [](auto& d) {
     d["paytable"] = nlohmann::ordered_json::array();
     for (int r = 0; r < 1'000'000; ++r) d["paytable"].push_back(0);
@@ -314,12 +314,12 @@ TEST_F(MathFiles, EveryReaderRefusesAHostileFileWithOneLineAndExitCode2) {
     std::string args;
     std::string says;
   };
-  const std::string tune = "tune --target-rtp 0.9 --vary bonus.jaguar_base --math ";
+  const std::string tune = "tune --target-rtp 0.9 --vary bonus.roulette_base --math ";
   const std::vector<Case> cases = {
       {"--spins 10 --math " + overflow, overflow + ": (top): does not parse at line "},
       {tune + overflow, overflow + ": (top): does not parse at line "},
       {"--spins 10 --math " + truncated, truncated + ": (top): does not parse at line "},
-      {"--spins 10 --math " + wrongType, wrongType + ": bonus.roulette: must be an array"},
+      {"--spins 10 --math " + wrongType, wrongType + ": bonus.jaguar_prize: must be an array"},
       {"--spins 10 --math " + manyRows, manyRows + ": paytable: must hold 1 .. "},
       {"--spins 10 --math " + huge, huge + ": is larger than 16 MB"},
       {"--spins 10 --math " + fifo, fifo + ": is not a regular file"},
