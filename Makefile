@@ -27,12 +27,12 @@ test-asan:
 	$(CMAKE) --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
-# The .deb of the game and the simulator, in $(BUILD).
+# The two .deb files, the game's and the simulator's, in $(BUILD).
 package: all
 	$(CMAKE) --build $(BUILD) --target package
 
 test-install: package
-	scripts/check-install "$$(ls -t $(BUILD)/samba-selva_*.deb | head -n 1)"
+	scripts/check-install "$$(ls -t $(BUILD)/samba-selva_*.deb | head -n 1)" "$$(ls -t $(BUILD)/slot-sim_*.deb | head -n 1)"
 
 # `make sim SIM_ARGS="--spins 10000000 --json"` passes flags through to slot-sim.
 sim: configure
@@ -42,7 +42,7 @@ sim: configure
 # The prize list's figures of what the machine returns at every lines x bet, measured by a
 # sweep of the simulator; a test fails when the maths have changed since (about 3 min on 6 cores).
 RETURN_TABLE := src/shell/machine_return_table.cpp
-RETURN_TABLE_RUN := --sweep --return-table --spins 10000000 --seed 2026 --shares 64
+RETURN_TABLE_RUN := --sweep --return-table --spins 20000000 --seed 2026 --shares 64 --max-half-width 0.003
 
 return-table: configure
 	$(CMAKE) --build $(BUILD) -j $(JOBS) --target slot-sim

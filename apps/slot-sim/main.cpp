@@ -9,13 +9,13 @@
 #include <optional>
 #include <random>
 #include <string_view>
-#include <thread>
 
 #include <fmt/format.h>
 
 #include "engine/math_file.h"
 #include "merge.h"
 #include "options.h"
+#include "par_sheet.h"
 #include "platform/services/printable.h"
 #include "plot.h"
 #include "progress_bar.h"
@@ -27,6 +27,7 @@
 #include "summary.h"
 #include "sweep.h"
 #include "tune.h"
+#include "usable_cpus.h"
 
 namespace {
 
@@ -69,6 +70,23 @@ int plotted(const std::string& file, const std::string& script) {
   return 1;
 }
 
+// The shards to run again, one number a line; why a file was passed over goes to stderr.
+int listMissing(const std::string& folder) {
+  slotsim::MissingShards missing;
+  try {
+    missing = slotsim::missingShardsIn(folder);
+  } catch (const slotsim::MergeError& e) {
+    fmt::print(stderr, "slot-sim: {}\n", platform::printable(e.what()));
+    return 2;
+  }
+  for (const std::string& why : missing.unreadable) {
+    fmt::print(stderr, "slot-sim: merge: {}; passed over\n", platform::printable(why));
+  }
+  std::string lines;
+  for (const std::uint64_t shard : missing.shards) lines += fmt::format("{}\n", shard);
+  return printed(lines);
+}
+
 int merge(int argc, char** argv) {
   const auto parsed = slotsim::parseMergeOptions(argc, argv);
   if (!parsed.options) {
@@ -76,6 +94,7 @@ int merge(int argc, char** argv) {
     if (!parsed.help.empty()) fmt::print("{}", parsed.help);
     return parsed.exitCode;
   }
+  if (!parsed.options->missingIn.empty()) return listMissing(parsed.options->missingIn);
   slotsim::MergedRun merged;
   try {
     merged = slotsim::mergeShardFiles(parsed.options->files);
@@ -131,6 +150,9 @@ int tune(int argc, char** argv, int defaultThreads) {
   const slotsim::TuneOptions& options = *parsed.options;
   slotsim::TuneOutcome outcome;
   try {
+    if (const std::string warning = engine::loadMathFile(options.mathFile).warning; !warning.empty()) {
+      fmt::print(stderr, "slot-sim: {}\n", warning);
+    }
     fmt::print("tuning {} of {} for a long-run return of {} (tolerance {}) at {} lines, bet {}, seed {}\n",
                options.vary, options.mathFile, options.targetRtp, options.tolerance, options.lines, options.bet,
                options.seed);
@@ -149,6 +171,38 @@ int tune(int argc, char** argv, int defaultThreads) {
   if (options.out.empty()) return 0;
   if (const int failed = writeFile(options.out, outcome.tunedJson)) return failed;
   return printed(fmt::format("wrote    {}\n", options.out));
+}
+
+int par(int argc, char** argv, int defaultThreads) {
+  const auto parsed = slotsim::parseParOptions(argc, argv, defaultThreads);
+  if (int code = 0; stopsHere(parsed, code)) return code;
+  const slotsim::ParCommand& command = *parsed.options;
+  engine::LoadedMath loaded;
+  slotsim::ParOptions options;
+  if (!command.mathFile.empty()) {
+    try {
+      loaded = engine::loadMathFile(command.mathFile);
+    } catch (const engine::MathFileError& e) {
+      fmt::print(stderr, "slot-sim: {}\n", e.what());
+      return 2;
+    }
+    if (!loaded.warning.empty()) fmt::print(stderr, "slot-sim: {}\n", loaded.warning);
+    options.math = {command.mathFile, loaded.sha256, loaded.math.get()};
+  }
+  options.machine = {command.lines, command.bet, command.sena, command.badLuck, options.math.math};
+  options.spins = command.spins;
+  options.seed = command.seed;
+  options.shares = command.shares;
+  options.threads = command.threads;
+  options.sessions = command.sessions;
+  options.sessionCredit = command.credit;
+  const slotsim::ParSheet sheet = slotsim::runParSheet(options);
+  if (!sheet.failure.empty()) {
+    fmt::print(stderr, "slot-sim: {} (seed {})\n", sheet.failure, command.seed);
+    return 1;
+  }
+  if (const int failed = printed(command.json ? slotsim::parJson(sheet) : slotsim::parText(sheet))) return failed;
+  return plotted(command.plot, slotsim::parPlotScript(sheet, slotsim::isSvg(command.plot)));
 }
 
 int sweep(const slotsim::Options& options, std::uint64_t seed) {
@@ -214,10 +268,10 @@ int run(const slotsim::Options& options) {
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "merge") return merge(argc - 1, argv + 1);
   if (argc > 1 && std::string_view(argv[1]) == "math") return math(argc - 1, argv + 1);
-  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  if (argc > 1 && std::string_view(argv[1]) == "tune")
-    return tune(argc - 1, argv + 1, std::min(cores, slotsim::kMaxThreads));
-  const slotsim::ParseOutcome parsed = slotsim::parseOptions(argc, argv, std::min(cores, slotsim::kMaxThreads));
+  const int cpus = std::min(slotsim::usableCpus(), slotsim::kMaxThreads);
+  if (argc > 1 && std::string_view(argv[1]) == "par") return par(argc - 1, argv + 1, cpus);
+  if (argc > 1 && std::string_view(argv[1]) == "tune") return tune(argc - 1, argv + 1, cpus);
+  const slotsim::ParseOutcome parsed = slotsim::parseOptions(argc, argv, cpus);
   if (!parsed.options) {
     if (!parsed.error.empty()) fmt::print(stderr, "{}\n", parsed.error);
     if (!parsed.help.empty()) fmt::print("{}", parsed.help);
@@ -232,6 +286,7 @@ int main(int argc, char** argv) {
       fmt::print(stderr, "slot-sim: {}\n", e.what());
       return 2;
     }
+    if (!loaded.warning.empty()) fmt::print(stderr, "slot-sim: {}\n", loaded.warning);
     options.math.sha256 = loaded.sha256;
     options.math.math = loaded.math.get();
   }

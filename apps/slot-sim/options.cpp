@@ -11,6 +11,7 @@
 
 #include "engine/slot_defs.h"
 #include "platform/services/printable.h"
+#include "version.h"
 
 namespace slotsim {
 namespace {
@@ -85,6 +86,16 @@ ShardSpec shardOf(const std::string& text) {
   return {*index, *count};
 }
 
+double realNumber(const std::string& flag, const std::string& text) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [rest, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || rest != end || !std::isfinite(value)) {
+    throw FlagError(fmt::format("{}: not a number (got '{}')", flag, clipped(text)));
+  }
+  return value;
+}
+
 std::string plotFile(const std::string& text) {
   if (!text.ends_with(".png") && !text.ends_with(".svg")) {
     throw FlagError(fmt::format("--plot: the file name must end in .png or .svg (got '{}')", clipped(text)));
@@ -119,6 +130,7 @@ Parsed<T> parseWith(CLI::App& app, int argc, const char* const* argv, Build buil
     checkArguments(app, argc, argv);
     app.parse(argc, argv);
     outcome.options = build();
+    if (!outcome.options) outcome.help = slot_version::versionLine("slot-sim");
   } catch (const CLI::CallForHelp&) {
     outcome.help = app.help();
   } catch (const CLI::ExtrasError&) {
@@ -164,6 +176,8 @@ ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads)
               threads = std::to_string(defaultThreads), seed, shares, shard, sessions, credit, maxSpins = "1000000",
               plot;
   Options options;
+  bool version = false;
+  app.add_flag("--version", version, "print slot-sim's version and commit and exit");
   const auto* spinsGiven =
       app.add_option("--spins", spins,
                      fmt::format("spins to play in all, 1 to {} (10^13: about a day on 15 cores at 8 M spins/s each)",
@@ -176,9 +190,7 @@ ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads)
   app.add_option("--bet", bet, fmt::format("bet per line, 1 to {}", engine::kMaxBet))
       ->type_name("B")
       ->capture_default_str();
-  app.add_option("--threads", threads, "worker threads (default: the core count)")
-      ->type_name("T")
-      ->capture_default_str();
+  app.add_option("--threads", threads, "worker threads (default: the CPUs this process may use)")->type_name("T");
   const auto* seedGiven =
       app.add_option("--seed", seed, "seed of the run, 0 to 2^53 - 1 (default: drawn and printed)")->type_name("S");
   const auto* sharesGiven =
@@ -189,6 +201,12 @@ ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads)
       app.add_option("--shard", shard, "K/N: play only part K (0 .. N-1) of N and print its report for `merge`")
           ->type_name("K/N");
   app.add_flag("--sweep", options.sweep, "run every line count and bet, --spins each, and print a table");
+  std::string maxHalfWidth;
+  const auto* maxHalfWidthGiven =
+      app.add_option("--max-half-width", maxHalfWidth,
+                     "with --sweep: run a configuration again with more spins until its long-run return's 95 % "
+                     "interval is at most this either side (0.003: 0.3 points)")
+          ->type_name("H");
   const auto* sessionsGiven =
       app.add_option("--sessions", sessions, "play this many player sessions instead of one long run")->type_name("M");
   const auto* creditGiven =
@@ -205,7 +223,8 @@ ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads)
   app.add_option("--math", options.math.file, "play the maths of this math file (see `slot-sim math --dump`)")
       ->type_name("FILE");
 
-  return parseWith<Options>(app, argc, argv, [&] {
+  return parseWith<Options>(app, argc, argv, [&]() -> std::optional<Options> {
+    if (version) return std::nullopt;
     options.spins = bounded("--spins", spins, 1, kMaxSpins);
     options.lines = static_cast<int>(bounded("--lines", lines, 1, engine::kMaxLines));
     options.bet = static_cast<int>(bounded("--bet", bet, 1, engine::kMaxBet));
@@ -229,6 +248,13 @@ ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads)
                                      static_cast<std::uint32_t>(bounded("--credit", credit, 1, 4294967295u)),
                                      bounded("--max-spins", maxSpins, 1, kMaxSpins)};
     }
+    if (maxHalfWidthGiven->count() > 0) {
+      const double halfWidth = realNumber("--max-half-width", maxHalfWidth);
+      if (!(halfWidth > 0.0 && halfWidth < 1.0)) {
+        throw FlagError(fmt::format("--max-half-width: must lie between 0 and 1 (got {})", maxHalfWidth));
+      }
+      options.maxHalfWidth = halfWidth;
+    }
     const bool inSessions = options.sessions.has_value();
     require(creditGiven->count() > 0, inSessions, "--credit", "only with --sessions");
     require(maxSpinsGiven->count() > 0, inSessions, "--max-spins", "only with --sessions");
@@ -238,6 +264,7 @@ ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads)
     require(options.sweep, !inSessions, "--sweep", "not with --sessions");
     require(sharesGiven->count() > 0, !inSessions, "--shares", "not with --sessions (each session is its own)");
     require(options.csv, options.sweep, "--csv", "only with --sweep");
+    require(options.maxHalfWidth.has_value(), options.sweep, "--max-half-width", "only with --sweep");
     require(options.csv, !options.json, "--csv", "not with --json");
     require(options.returnTable, options.sweep, "--return-table", "only with --sweep");
     require(options.returnTable, !options.json && !options.csv, "--return-table", "not with --json or --csv");
@@ -257,20 +284,6 @@ Parsed<MathOptions> parseMathOptions(int argc, const char* const* argv) {
   return parseWith<MathOptions>(app, argc, argv, [&] { return options; });
 }
 
-namespace {
-
-double realNumber(const std::string& flag, const std::string& text) {
-  double value = 0;
-  const char* end = text.data() + text.size();
-  const auto [rest, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || rest != end || !std::isfinite(value)) {
-    throw FlagError(fmt::format("{}: not a number (got '{}')", flag, clipped(text)));
-  }
-  return value;
-}
-
-}  // namespace
-
 Parsed<TuneOptions> parseTuneOptions(int argc, const char* const* argv, int defaultThreads) {
   CLI::App app{"Finds the value of one field of a math file that brings the long-run return to a target.",
                "slot-sim tune"};
@@ -288,7 +301,7 @@ Parsed<TuneOptions> parseTuneOptions(int argc, const char* const* argv, int defa
   app.add_option("--out", options.out, "write the tuned math file here")->type_name("FILE");
   app.add_option("--lines", lines, "lines played")->type_name("L")->capture_default_str();
   app.add_option("--bet", bet, "bet per line")->type_name("B")->capture_default_str();
-  app.add_option("--threads", threads, "worker threads (default: the core count)")->type_name("T");
+  app.add_option("--threads", threads, "worker threads (default: the CPUs this process may use)")->type_name("T");
   app.add_option("--seed", seed, "the seed every step plays")->type_name("S")->capture_default_str();
   app.add_flag("--sena", options.sena, "switch the sena draw on");
   app.add_flag("--bad-luck", options.badLuck, "switch the bad-luck count on");
@@ -309,6 +322,40 @@ Parsed<TuneOptions> parseTuneOptions(int argc, const char* const* argv, int defa
   });
 }
 
+Parsed<ParCommand> parseParOptions(int argc, const char* const* argv, int defaultThreads) {
+  CLI::App app{"Writes the machine's par sheet: what every prize, round and award adds to the return.", "slot-sim par"};
+  ParCommand options;
+  std::string lines = std::to_string(engine::kMaxLines), bet = "6", spins = "10000000", seed = "1", shares = "64",
+              threads = std::to_string(defaultThreads), sessions = "10000", credit, plot;
+  app.add_option("--math", options.mathFile, "the math file (default: the built-in maths)")->type_name("FILE");
+  app.add_option("--lines", lines, "lines played")->type_name("L")->capture_default_str();
+  app.add_option("--bet", bet, "bet per line")->type_name("B")->capture_default_str();
+  app.add_option("--spins", spins, "spins played")->type_name("N")->capture_default_str();
+  app.add_option("--seed", seed, "seed of the run")->type_name("S")->capture_default_str();
+  app.add_option("--shares", shares, "independent parts of the run")->type_name("S")->capture_default_str();
+  app.add_option("--threads", threads, "worker threads (default: the CPUs this process may use)")->type_name("T");
+  app.add_option("--sessions", sessions, "sessions played for the chances of doubling and more")
+      ->type_name("M")
+      ->capture_default_str();
+  app.add_option("--credit", credit, "credit each session starts with (default: a hundred stakes)")->type_name("C");
+  app.add_flag("--sena", options.sena, "switch the sena draw on");
+  app.add_flag("--bad-luck", options.badLuck, "switch the bad-luck count on");
+  app.add_flag("--json", options.json, "print one JSON object instead of text");
+  app.add_option("--plot", plot, "draw the sources' contributions into FILE.png or FILE.svg")->type_name("FILE");
+  return parseWith<ParCommand>(app, argc, argv, [&] {
+    options.lines = static_cast<int>(bounded("--lines", lines, 1, engine::kMaxLines));
+    options.bet = static_cast<int>(bounded("--bet", bet, 1, engine::kMaxBet));
+    options.spins = bounded("--spins", spins, 1, kMaxSpins);
+    options.seed = seedOf(seed);
+    options.shares = bounded("--shares", shares, 1, kMaxShares);
+    options.threads = static_cast<int>(bounded("--threads", threads, 1, kMaxThreads));
+    options.sessions = bounded("--sessions", sessions, 1, kMaxSessions);
+    if (!credit.empty()) options.credit = static_cast<std::uint32_t>(bounded("--credit", credit, 1, 1u << 30));
+    if (app.get_option("--plot")->count() > 0) options.plot = plotFile(plot);
+    return options;
+  });
+}
+
 Parsed<MergeOptions> parseMergeOptions(int argc, const char* const* argv) {
   CLI::App app{"Combines the shard reports of one cluster run into the report of the whole run.", "slot-sim merge"};
   MergeOptions options;
@@ -316,7 +363,15 @@ Parsed<MergeOptions> parseMergeOptions(int argc, const char* const* argv) {
   app.add_option("files", options.files, "the shard reports, one per shard, in any order")->type_name("FILE");
   app.add_flag("--json", options.json, "print one JSON object instead of text");
   app.add_option("--plot", plot, "draw the run's charts into FILE.png or FILE.svg")->type_name("FILE");
+  app.add_option("--missing", options.missingIn,
+                 "print the numbers of the shards whose reports are not in DIR, one a line, and merge nothing")
+      ->type_name("DIR");
   return parseWith<MergeOptions>(app, argc, argv, [&] {
+    if (!options.missingIn.empty()) {
+      if (!options.files.empty() || options.json || app.get_option("--plot")->count() > 0)
+        throw FlagError("merge: --missing takes only the folder of the shard reports");
+      return options;
+    }
     if (options.files.empty()) throw FlagError("merge: needs the shard reports, one file per shard");
     if (app.get_option("--plot")->count() > 0) options.plot = plotFile(plot);
     return options;

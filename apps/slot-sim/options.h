@@ -34,6 +34,9 @@ struct Options {
   std::uint64_t shares = 0;           // 0 until parsed: then 4 per thread, or 64 per shard
   std::optional<ShardSpec> shard;
   bool sweep = false;
+  // A sweep's configuration whose long-run return is wider than this either side of it is run
+  // again with the spins that bring it within; none: every configuration plays --spins.
+  std::optional<double> maxHalfWidth;
   std::optional<SessionSpec> sessions;
   bool sena = false;
   bool badLuck = false;
@@ -65,14 +68,33 @@ struct TuneOptions {
   bool badLuck = false;
 };
 
-struct MergeOptions {
-  std::vector<std::string> files;
+// `slot-sim par`: the par sheet of a math file at one line count and bet.
+struct ParCommand {
+  std::string mathFile;  // empty: the built-in maths
+  int lines = 25;
+  int bet = 6;
+  std::uint64_t spins = 10'000'000;
+  std::uint64_t seed = 1;
+  std::uint64_t shares = 64;
+  int threads = 1;
+  std::uint64_t sessions = 10'000;
+  std::uint32_t credit = 0;  // 0: a hundred stakes
+  bool sena = false;
+  bool badLuck = false;
   bool json = false;
   std::string plot;
 };
 
-// Either options to run with, or what to print and the exit code to leave with
-// (0 after --help, 2 after a bad flag, whose one-line message is in `error`).
+struct MergeOptions {
+  std::vector<std::string> files;
+  bool json = false;
+  std::string plot;
+  std::string missingIn;  // --missing DIR: list the shards absent from DIR instead of merging
+};
+
+// Either options to run with, or what to print and the exit code to leave with (0 after
+// --help or --version, whose text is in `help`; 2 after a bad flag, whose one-line message is
+// in `error`).
 template <typename T>
 struct Parsed {
   std::optional<T> options;
@@ -92,12 +114,15 @@ inline constexpr std::uint64_t kMaxShares = 1'000'000;
 inline constexpr std::uint64_t kMaxSessions = 10'000'000;
 inline constexpr std::uint64_t kSharesPerShard = 64;
 
-// `defaultThreads` is what --threads means when it is not given (the core count).
+// `defaultThreads` is what --threads means when it is not given (the CPUs this process may use).
 ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads);
 
 // The arguments after `math` and after `tune`.
 Parsed<MathOptions> parseMathOptions(int argc, const char* const* argv);
 Parsed<TuneOptions> parseTuneOptions(int argc, const char* const* argv, int defaultThreads);
+
+// The arguments after `par`.
+Parsed<ParCommand> parseParOptions(int argc, const char* const* argv, int defaultThreads);
 
 // The arguments after `merge`.
 Parsed<MergeOptions> parseMergeOptions(int argc, const char* const* argv);

@@ -90,6 +90,15 @@ void checkShare(const RunIdentity& run, const ShareResult& share, const engine::
   require(share.jackpotGrowth <= product(s.creditIn, 3) && share.jackpotGrowth >= -product(s.creditOutJackpot, 100),
           "the jackpots grew by more than the stakes allow", at);
 
+  require(share.clampedSpins <= t.spins, "more clamped spins than spins", at);
+  std::int64_t besideJackpots = 0;
+  for (const std::int64_t credits : t.besideJackpot) {
+    require(credits >= 0, "a jackpot's spins returned less than nothing besides it", at);
+    besideJackpots = sum(besideJackpots, credits);
+  }
+  require(besideJackpots <= t.returned - s.creditOutJackpot && t.largestWithoutJackpot <= t.largest.credits,
+          "the spins that won a jackpot returned more besides it than all spins did", at);
+
   std::int64_t bucketSpins = 0, bucketCredits = 0;
   for (std::size_t b = 0; b < t.buckets.size(); ++b) {
     const std::int64_t n = signedCount(t.buckets[b].spins);

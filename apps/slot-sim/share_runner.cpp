@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "engine/bonus_autoplay.h"
 #include "engine/slot.h"
 
@@ -11,12 +13,22 @@ namespace {
 using engine::SlotState;
 
 constexpr std::uint32_t kTopUp = 2000;
+// A share of a machine that returns more than it takes grows its credit without end. The
+// statistics count in 64 bits, so the credit can start again from a top-up once it passes this,
+// far below where its 32 bits would clamp.
+constexpr std::uint32_t kBankAbove = 1u << 30;
+constexpr std::uint32_t kCap = std::numeric_limits<std::uint32_t>::max();
 // Publishing progress this seldom keeps the shared counter out of the spin loop.
 constexpr std::uint64_t kProgressEvery = 1u << 14;
 
 std::int64_t jackpotPools(const engine::Slot& slot) {
   const engine::SlotData& data = slot.getData();
   return std::int64_t{data.jackpot1} + data.jackpot2 + data.jackpot3;
+}
+
+bool atCap(const engine::Slot& slot) {
+  const engine::SlotData& data = slot.getData();
+  return data.credit == kCap || data.jackpot1 == kCap || data.jackpot2 == kCap || data.jackpot3 == kCap;
 }
 
 }  // namespace
@@ -60,12 +72,15 @@ ShareResult playShare(const MachineSettings& machine, std::uint64_t index, std::
   // the spin's bonus round is over, is what that spin returned.
   std::uint32_t afterStake = 0;
   bool spinOpen = false;
+  JackpotWin jackpot;
   for (;;) {
     switch (slot.getState()) {
       case SlotState::BET: {
         if (spinOpen) {
-          result.tally.add(slot.getCredit() - afterStake, stake, index);
+          result.tally.add(slot.getCredit() - afterStake, stake, index, jackpot);
           markCurve();
+          if (atCap(slot)) ++result.clampedSpins;
+          if (slot.getCredit() > kBankAbove) slot.debugCredit(kTopUp);
         }
         if (played == spins) {
           progress.spins.store(played, std::memory_order_relaxed);
@@ -81,6 +96,7 @@ ShareResult playShare(const MachineSettings& machine, std::uint64_t index, std::
           return result;
         }
         spinOpen = true;
+        jackpot = {static_cast<std::uint8_t>(slot.getPayJackpot()), slot.getJackpotWon()};
         if (++played % kProgressEvery == 0) progress.spins.store(played, std::memory_order_relaxed);
         break;
       }

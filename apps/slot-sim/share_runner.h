@@ -40,6 +40,9 @@ struct ShareResult {
   // What the three jackpots grew over the run beyond what they paid, in hundredths of a
   // credit: stakes the machine still owes the players who win them later.
   std::int64_t jackpotGrowth = 0;
+  // Spins after which the credit or a jackpot stood at the top of its 32 bits, where the engine
+  // clamps it: prizes were lost and the figures are short.
+  std::uint64_t clampedSpins = 0;
   std::vector<CurvePoint> curve;  // one per curve mark
   std::string failure;            // empty unless a spin was refused
 };

@@ -67,6 +67,7 @@ RunResult combineShares(std::vector<ShareResult> shares) {
     result.stats += share.stats;
     result.tally += share.tally;
     result.jackpotGrowth += share.jackpotGrowth;
+    result.clampedSpins += share.clampedSpins;
     if (result.curve.size() < share.curve.size()) result.curve.resize(share.curve.size());
     for (std::size_t c = 0; c < share.curve.size(); ++c) {
       result.curve[c].spins += share.curve[c].spins;

@@ -29,7 +29,8 @@ struct RunResult {
   engine::SlotStats stats;
   SpinTally tally;
   std::int64_t jackpotGrowth = 0;  // hundredths of a credit, all shares
-  std::vector<CurvePoint> curve;   // the shares' curve points added up, point by point
+  std::uint64_t clampedSpins = 0;
+  std::vector<CurvePoint> curve;  // the shares' curve points added up, point by point
   std::vector<ShareResult> shares;
   double seconds = 0.0;
   std::string failure;  // the first share's failure, if any

@@ -2,6 +2,7 @@
 // What single spins returned: the spread of one spin's return, its distribution in stakes and
 // the largest win.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -31,6 +32,12 @@ struct LargestWin {
   std::uint64_t spin = 0;
 };
 
+// The jackpot a spin won, if any: its level 1..3 and the credits it paid.
+struct JackpotWin {
+  std::uint8_t level = 0;
+  std::uint32_t credits = 0;
+};
+
 struct SpinTally {
   std::uint64_t spins = 0;
   std::uint64_t hits = 0;        // spins that returned anything
@@ -38,8 +45,14 @@ struct SpinTally {
   double returnedSquares = 0.0;  // credits squared; a double, as the sum outgrows 64 bits
   std::array<WinBucket, kBuckets> buckets{};
   LargestWin largest;
+  // What spins returned besides the jackpots they won, so that figures can put each jackpot at
+  // a size of their choosing instead of the one this run happened to reach.
+  double besideSquares = 0.0;                   // credits squared, all spins
+  std::array<std::int64_t, 3> besideJackpot{};  // credits, spins that won jackpot level - 1
+  std::uint32_t largestWithoutJackpot = 0;
+  std::array<std::uint32_t, 3> largestBesideJackpot{};
 
-  void add(std::uint32_t credits, std::uint32_t stake, std::uint64_t share) {
+  void add(std::uint32_t credits, std::uint32_t stake, std::uint64_t share, JackpotWin jackpot = {}) {
     ++spins;
     returned += credits;
     if (credits == 0) {
@@ -52,6 +65,14 @@ struct SpinTally {
     ++bucket.spins;
     bucket.credits += credits;
     if (credits > largest.credits) largest = {credits, share, spins};
+    const std::uint32_t beside = credits - jackpot.credits;
+    besideSquares += static_cast<double>(beside) * static_cast<double>(beside);
+    if (jackpot.level == 0) {
+      largestWithoutJackpot = std::max(largestWithoutJackpot, credits);
+      return;
+    }
+    besideJackpot[jackpot.level - 1] += beside;
+    largestBesideJackpot[jackpot.level - 1] = std::max(largestBesideJackpot[jackpot.level - 1], beside);
   }
 
   // Tallies must be added in share order, so that sums of doubles and ties of the largest win
@@ -66,6 +87,12 @@ struct SpinTally {
       buckets[b].credits += other.buckets[b].credits;
     }
     if (other.largest.credits > largest.credits) largest = other.largest;
+    besideSquares += other.besideSquares;
+    largestWithoutJackpot = std::max(largestWithoutJackpot, other.largestWithoutJackpot);
+    for (std::size_t k = 0; k < besideJackpot.size(); ++k) {
+      besideJackpot[k] += other.besideJackpot[k];
+      largestBesideJackpot[k] = std::max(largestBesideJackpot[k], other.largestBesideJackpot[k]);
+    }
     return *this;
   }
 };

@@ -11,6 +11,23 @@ namespace {
 
 double share(double part, double whole) { return whole > 0 ? part / whole : 0.0; }
 
+// The spread of one spin's return in stakes had each jackpot level k paid `sizes[k]` credits
+// instead of what it paid in the run.
+double sdWithJackpotsAt(const RunResult& run, const std::array<double, 3>& sizes, double stake) {
+  const SpinTally& t = run.tally;
+  if (t.spins < 2) return 0.0;
+  double sum = static_cast<double>(t.returned - run.stats.creditOutJackpot);
+  double squares = t.besideSquares;
+  for (std::size_t k = 0; k < sizes.size(); ++k) {
+    const auto wins = static_cast<double>(run.stats.countJackpot[k]);
+    sum += wins * sizes[k];
+    squares += 2 * sizes[k] * static_cast<double>(t.besideJackpot[k]) + wins * sizes[k] * sizes[k];
+  }
+  const double n = static_cast<double>(t.spins);
+  const double mean = sum / n;
+  return std::sqrt(std::max(0.0, (squares - n * mean * mean) / (n - 1))) / stake;
+}
+
 }  // namespace
 
 double sdInStakes(std::uint64_t spins, std::int64_t returned, double returnedSquares, double stake) {
@@ -71,8 +88,39 @@ Summary summarize(const Options& options, std::uint64_t seed, const RunResult& r
   }
   s.jackpotCounts = stats.countJackpot;
   s.jackpotGrowth = static_cast<double>(run.jackpotGrowth) / 100.0;
-  s.jackpotLongRun = share(static_cast<double>(stats.creditOutJackpot) + s.jackpotGrowth, staked);
-  s.rtpLongRun = share(static_cast<double>(s.paid) + s.jackpotGrowth, staked);
+  const double growthPaidLater = s.jackpotOn ? s.jackpotGrowth : 0.0;
+  s.jackpotUnwinnable = s.jackpotOn ? 0.0 : share(s.jackpotGrowth, staked);
+  s.jackpotLongRun = share(static_cast<double>(stats.creditOutJackpot) + growthPaidLater, staked);
+  s.rtpLongRun = share(static_cast<double>(s.paid) + growthPaidLater, staked);
+  s.clampedSpins = run.clampedSpins;
+
+  // The long-run return counts a won jackpot as its minimum, the rest of its size being the
+  // growth that every spin adds alike; so its spread is that of the spins with each jackpot at
+  // its minimum, far below the spread of the sizes this run happened to pay.
+  const auto& minimum = (options.math.math ? *options.math.math : engine::SlotMath::builtIn()).tables().jackpotMinimum;
+  std::array<double, 3> minimumCredits{};
+  std::array<std::optional<double>, 3> longRunSize{};
+  for (std::size_t k = 0; k < minimumCredits.size(); ++k) {
+    minimumCredits[k] = minimum[k] / 100.0;
+    // A jackpot grows 1 % of the stake a spin and is won once in spins / wins spins.
+    if (stats.countJackpot[k] > 0) {
+      longRunSize[k] = minimumCredits[k] + stake / 100.0 * n / static_cast<double>(stats.countJackpot[k]);
+    }
+  }
+  const double longRunHalf = halfWidth95(sdWithJackpotsAt(run, minimumCredits, stake), n);
+  s.rtpLongRunCi95 = {s.rtpLongRun - longRunHalf, s.rtpLongRun + longRunHalf};
+  if (!s.jackpotOn) {
+    s.sdPerSpinLongRun = s.sdPerSpin;
+    s.largestWinLongRun = static_cast<double>(run.tally.largest.credits) / stake;
+  } else if (std::all_of(longRunSize.begin(), longRunSize.end(), [](const auto& size) { return size.has_value(); })) {
+    const std::array<double, 3> sizes = {*longRunSize[0], *longRunSize[1], *longRunSize[2]};
+    s.sdPerSpinLongRun = sdWithJackpotsAt(run, sizes, stake);
+    double largest = run.tally.largestWithoutJackpot;
+    for (std::size_t k = 0; k < sizes.size(); ++k) {
+      if (stats.countJackpot[k] > 0) largest = std::max(largest, run.tally.largestBesideJackpot[k] + sizes[k]);
+    }
+    s.largestWinLongRun = largest / stake;
+  }
 
   const auto returned = static_cast<double>(run.tally.returned);
   for (std::size_t b = 0; b < kBuckets; ++b) {

@@ -72,9 +72,18 @@ struct Summary {
   std::array<SourceReturn, 10> bySource{};  // lines, jackpot, sena, bad_luck, bonus1..bonus6
   // A run is too short for the big jackpots to be won at their long-run size: counting what
   // the jackpots grew and have not paid yet gives the return of the machine in the long run.
-  double jackpotGrowth = 0.0;  // credits
+  // Every stake feeds the jackpots, but only where they can be won is that growth a return.
+  double jackpotGrowth = 0.0;      // credits
+  double jackpotUnwinnable = 0.0;  // share of the stakes fed to jackpots this setting cannot win
   double jackpotLongRun = 0.0;
   double rtpLongRun = 0.0;
+  std::array<double, 2> rtpLongRunCi95{};
+  // Spread and largest win with each jackpot paid at its long-run size, not at the size this
+  // run reached: the plain figures grow with the run's length where the jackpots are on.
+  // Empty where a jackpot in play was never won, since its size cannot be told then.
+  std::optional<double> sdPerSpinLongRun;
+  std::optional<double> largestWinLongRun;  // stakes
+  std::uint64_t clampedSpins = 0;
   std::array<std::int64_t, 6> bonusCounts{};
   std::array<double, 6> bonusPer1000{};
   std::array<std::optional<double>, 6> spinsPerBonus{};  // none when the round never came

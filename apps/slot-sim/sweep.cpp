@@ -1,27 +1,55 @@
 #include "sweep.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
 
 #include "engine/slot_defs.h"
-#include "json_writer.h"
 
 namespace slotsim {
 
-SweepRow sweepRow(const Options& options, std::uint64_t seed, int lines, int bet, std::string& failure,
-                  const ProgressReport& onProgress) {
+namespace {
+
+SweepRow rowOfRun(const Options& options, std::uint64_t seed, int lines, int bet, std::uint64_t spins,
+                  std::string& failure, const ProgressReport& onProgress) {
   Options one = options;
   one.lines = lines;
   one.bet = bet;
-  const RunPlan plan{{lines, bet, options.sena, options.badLuck, options.math.math},
-                     options.spins,
-                     seed,
-                     options.shares,
-                     0,
-                     options.shares};
+  one.spins = spins;
+  const RunPlan plan{
+      {lines, bet, options.sena, options.badLuck, options.math.math}, spins, seed, options.shares, 0, options.shares};
   const RunResult run = runSimulation(plan, options.threads, onProgress);
   failure = run.failure;
   const Summary s = summarize(one, seed, run);
-  return {lines, bet, s.rtp, s.rtpCi95, s.rtpLongRun, s.hitFrequency, s.jackpotOn, s.spinsPerBonus};
+  return {lines,
+          bet,
+          spins,
+          s.rtp,
+          s.rtpCi95,
+          s.rtpLongRun,
+          s.rtpLongRunCi95,
+          s.jackpotUnwinnable,
+          s.hitFrequency,
+          s.jackpotOn,
+          s.spinsPerBonus};
+}
+
+}  // namespace
+
+std::uint64_t spinsForHalfWidth(std::uint64_t spins, double halfWidth, double target) {
+  constexpr double kMillion = 1e6;
+  const double needed = static_cast<double>(spins) * (halfWidth / target) * (halfWidth / target) * 1.1;
+  return static_cast<std::uint64_t>(std::ceil(needed / kMillion) * kMillion);
+}
+
+SweepRow sweepRow(const Options& options, std::uint64_t seed, int lines, int bet, std::string& failure,
+                  const ProgressReport& onProgress) {
+  SweepRow row = rowOfRun(options, seed, lines, bet, options.spins, failure, onProgress);
+  const double halfWidth = (row.rtpLongRunCi95[1] - row.rtpLongRunCi95[0]) / 2;
+  if (!failure.empty() || !options.maxHalfWidth || halfWidth <= *options.maxHalfWidth) return row;
+  return rowOfRun(options, seed, lines, bet, spinsForHalfWidth(options.spins, halfWidth, *options.maxHalfWidth),
+                  failure, onProgress);
 }
 
 SweepResult runSweep(const Options& options, std::uint64_t seed, const ProgressReport& onProgress) {
@@ -49,42 +77,49 @@ std::string sweepText(const Options& options, std::uint64_t seed, const std::vec
       fmt::format("{} spins per configuration, seed {} ({} shares), sena {}, bad luck {}\n", options.spins, seed,
                   options.shares, options.sena ? "on" : "off", options.badLuck ? "on" : "off");
   out += mathLine(options.math);
-  out += "lines  bet    return %      95 % interval     long-run %   hit freq %   jackpot\n";
+  out +=
+      "lines  bet    return %      95 % interval     long-run %      95 % interval   hit freq %   jackpot   to "
+      "jackpots not in play %\n";
   for (const SweepRow& r : rows) {
-    out += fmt::format("{:5}{:5}{:12.3f}   {:8.3f} .. {:8.3f}{:12.3f}{:12.3f}   {}\n", r.lines, r.bet, 100 * r.rtp,
-                       100 * r.rtpCi95[0], 100 * r.rtpCi95[1], 100 * r.rtpLongRun, 100 * r.hitFrequency,
-                       r.jackpotOn ? "on" : "off");
+    out += fmt::format("{:5}{:5}{:12.3f}   {:8.3f} .. {:8.3f}{:12.3f}   {:8.3f} .. {:8.3f}{:12.3f}   {:<7}{:12.3f}\n",
+                       r.lines, r.bet, 100 * r.rtp, 100 * r.rtpCi95[0], 100 * r.rtpCi95[1], 100 * r.rtpLongRun,
+                       100 * r.rtpLongRunCi95[0], 100 * r.rtpLongRunCi95[1], 100 * r.hitFrequency,
+                       r.jackpotOn ? "on" : "off", 100 * r.jackpotUnwinnable);
   }
   return out;
 }
 
 std::string sweepJson(const Options& options, std::uint64_t seed, const std::vector<SweepRow>& rows) {
-  JsonWriter json;
-  json.beginObject()
-      .field("spins", options.spins)
-      .field("seed", seed)
-      .field("shares", options.shares)
-      .field("sena", options.sena)
-      .field("bad_luck", options.badLuck);
-  writeMath(json, options.math);
-  json.key("rows").beginArray();
+  Json report = {{"spins", options.spins},
+                 {"seed", seed},
+                 {"shares", options.shares},
+                 {"sena", options.sena},
+                 {"bad_luck", options.badLuck}};
+  writeMath(report, options.math);
+  Json& out = report["rows"] = Json::array();
   for (const SweepRow& r : rows) {
-    json.beginObject().field("lines", r.lines).field("bet", r.bet).field("rtp", r.rtp);
-    json.key("rtp_ci95").beginArray().value(r.rtpCi95[0]).value(r.rtpCi95[1]).endArray();
-    json.field("rtp_long_run", r.rtpLongRun)
-        .field("hit_frequency", r.hitFrequency)
-        .field("jackpot_on", r.jackpotOn)
-        .endObject();
+    out.push_back({{"lines", r.lines},
+                   {"bet", r.bet},
+                   {"spins", r.spins},
+                   {"rtp", r.rtp},
+                   {"rtp_ci95", {r.rtpCi95[0], r.rtpCi95[1]}},
+                   {"rtp_long_run", r.rtpLongRun},
+                   {"rtp_long_run_ci95", {r.rtpLongRunCi95[0], r.rtpLongRunCi95[1]}},
+                   {"jackpot_growth_unwinnable", r.jackpotUnwinnable},
+                   {"hit_frequency", r.hitFrequency},
+                   {"jackpot_on", r.jackpotOn}});
   }
-  json.endArray().endObject();
-  return json.text() + '\n';
+  return jsonText(report);
 }
 
 std::string sweepCsv(const std::vector<SweepRow>& rows) {
-  std::string out = "lines,bet,rtp,rtp_ci95_low,rtp_ci95_high,rtp_long_run,hit_frequency,jackpot_on\n";
+  std::string out =
+      "lines,bet,rtp,rtp_ci95_low,rtp_ci95_high,rtp_long_run,hit_frequency,jackpot_on,rtp_long_run_ci95_low,"
+      "rtp_long_run_ci95_high,jackpot_growth_unwinnable\n";
   for (const SweepRow& r : rows) {
-    out += fmt::format("{},{},{},{},{},{},{},{}\n", r.lines, r.bet, r.rtp, r.rtpCi95[0], r.rtpCi95[1], r.rtpLongRun,
-                       r.hitFrequency, r.jackpotOn ? 1 : 0);
+    out += fmt::format("{},{},{},{},{},{},{},{},{},{},{}\n", r.lines, r.bet, r.rtp, r.rtpCi95[0], r.rtpCi95[1],
+                       r.rtpLongRun, r.hitFrequency, r.jackpotOn ? 1 : 0, r.rtpLongRunCi95[0], r.rtpLongRunCi95[1],
+                       r.jackpotUnwinnable);
   }
   return out;
 }

@@ -13,9 +13,12 @@ namespace slotsim {
 struct SweepRow {
   int lines = 0;
   int bet = 0;
+  std::uint64_t spins = 0;
   double rtp = 0.0;
   std::array<double, 2> rtpCi95{};
   double rtpLongRun = 0.0;
+  std::array<double, 2> rtpLongRunCi95{};
+  double jackpotUnwinnable = 0.0;  // share of the stakes fed to jackpots this setting cannot win
   double hitFrequency = 0.0;
   bool jackpotOn = false;
   std::array<std::optional<double>, 6> spinsPerBonus{};  // by round 1..6; none when it never came
@@ -28,7 +31,13 @@ struct SweepResult {
 
 inline constexpr int kSweepConfigurations = 25 * 10;
 
-// One configuration of the sweep; `failure` says why the run stopped, empty when it did not.
+// The spins that bring a run's half width `halfWidth` at `spins` spins within `target`, with
+// a tenth to spare, rounded up to a whole million so that a row's run is easy to name.
+std::uint64_t spinsForHalfWidth(std::uint64_t spins, double halfWidth, double target);
+
+// One configuration of the sweep: a run of `options.spins` spins, or, where that is wider than
+// `options.maxHalfWidth`, of the spins that bring it within; `failure` says why the run
+// stopped, empty when it did not.
 SweepRow sweepRow(const Options& options, std::uint64_t seed, int lines, int bet, std::string& failure,
                   const ProgressReport& onProgress = {});
 

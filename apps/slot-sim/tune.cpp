@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/json_text.h"
 #include "engine/math_file.h"
+#include "platform/services/input_file.h"
 #include "simulation.h"
 #include "summary.h"
 
@@ -44,12 +44,12 @@ Json::json_pointer pointerOf(const std::string& path) {
 class Tuner {
  public:
   explicit Tuner(const TuneOptions& options) : options_(options) {
-    std::ifstream in(options.mathFile, std::ios::binary);
-    if (!in) throw engine::MathFileError(fmt::format("{}: cannot be read", options.mathFile));
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
     engine::loadMathFile(options.mathFile);  // every fault of the file itself, named as --math names it
-    document_ = Json::parse(bytes.str());
+    try {
+      document_ = engine::parseJsonText<Json>(platform::readInputFile(options.mathFile));
+    } catch (const std::runtime_error& e) {  // the file changed since it was checked
+      throw engine::MathFileError(fmt::format("{}: {}", options.mathFile, e.what()));
+    }
     pointer_ = pointerOf(options.vary);
     if (!document_.contains(pointer_) || !document_.at(pointer_).is_number()) {
       throw engine::MathFileError(fmt::format("--vary: {} names no number in {}", options.vary, options.mathFile));
@@ -85,9 +85,17 @@ class Tuner {
     asRun.threads = options_.threads;
     asRun.math.math = &math;
     const Summary s = summarize(asRun, options_.seed, run);
-    // The interval is the return's; the jackpots' growth only shifts it.
-    const double shift = s.rtpLongRun - s.rtp;
-    return {value, spins, s.rtpLongRun, {s.rtpCi95[0] + shift, s.rtpCi95[1] + shift}};
+    // The long-run figure's own interval: the sizes the jackpots happened to pay, which swamp
+    // the plain return's interval, count in it only as their minimum.
+    return {value, spins, s.rtpLongRun, s.rtpLongRunCi95};
+  }
+
+  // The tuned maths named for what was tuned, so that no report takes them for the file's.
+  std::string tunedJson(double value) const {
+    engine::MathTables tables = tablesWith(value);
+    tables.name = fmt::format("{}, tuned: {} = {} for a return of {} at {} lines, bet {}", tables.name, options_.vary,
+                              valueText(value), options_.targetRtp, options_.lines, options_.bet);
+    return engine::mathJson(tables);
   }
 
   std::string valueText(double value) const { return whole_ ? fmt::format("{}", value) : fmt::format("{:.6g}", value); }
@@ -173,7 +181,7 @@ TuneOutcome tune(const TuneOptions& options, const std::function<void(const Tune
   }
   outcome.result = best;
   outcome.withinTolerance = std::abs(best.rtp - target) <= options.tolerance / 2;
-  outcome.tunedJson = engine::mathJson(tuner.tablesWith(best.value));
+  outcome.tunedJson = tuner.tunedJson(best.value);
   return outcome;
 }
 

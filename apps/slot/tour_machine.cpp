@@ -1,5 +1,6 @@
 // The screen tour's stages of the machine screen: at rest, reels running, a win with
-// its lines and flashing cells, the count-up, the line control, the speed toggle and the cat lamps.
+// its lines and flashing cells, the count-up, a reel awaited in its frame, the line control, the speed
+// toggle and the cat lamps.
 
 #include <fmt/format.h>
 
@@ -8,6 +9,8 @@
 #include "engine/bonus_autoplay.h"
 #include "machine/g_manager.h"
 #include "machine/manager.h"
+#include "machine/suspense_show.h"
+#include "machine/win_lines_show.h"
 #include "machine/win_show.h"
 #include "names/names.h"
 #include "screen_tour.h"
@@ -90,6 +93,44 @@ void bannerStages(Tour& tour) {
   }
 }
 
+// A reel spinning on in its glowing frame, the ones before it landed.
+void anticipationStage(Tour& tour) {
+  if (!tour.wants("Gameplay-anticipation")) return;
+  game::HeadlessGame& game = tour.restart();
+  enterMachine(game);
+  auto* suspense = game.runtime().findComponent<machine::SuspenseShow>(names::kManager);
+  if (!suspense) return;
+  const auto awaiting = [&] {
+    for (const auto& glow : suspense->Glows)
+      if (glow && glow->activeSelf()) return true;
+    return false;
+  };
+  for (int spin = 0; spin < 200; ++spin) {
+    if (!game.backend().press(gp::kSpin)) return;
+    if (game.backend().runUntil([&] { return awaiting() || controller(game)->fastForward == 0; }, 10) && awaiting()) {
+      game.backend().advance(0.4);
+      tour.shoot("Gameplay-anticipation");
+      return;
+    }
+    if (!presentationOver(game)) return;
+  }
+}
+
+// A winning line told with its caption, once the spin is paid.
+void winLineStage(Tour& tour) {
+  if (!tour.wants("Gameplay-winline")) return;
+  game::HeadlessGame& game = tour.restart();
+  enterMachine(game);
+  auto* lines = game.runtime().findComponent<machine::WinLinesShow>(names::kManager);
+  if (!lines) return;
+  const bool won = spinUntil(game, [](const engine::Slot& slot) {
+    return slot.getState() == engine::SlotState::BET && slot.getLinePrizeMask() != 0;
+  });
+  if (!won || !game.backend().runUntil([&] { return !lines->caption().empty(); }, 30)) return;
+  game.backend().advance(0.3);
+  tour.shoot("Gameplay-winline");
+}
+
 void lineStages(Tour& tour) {
   game::HeadlessGame& game = tour.restart();
   enterMachine(game);
@@ -142,6 +183,8 @@ void machineTour(Tour& tour) {
   }
   presentationOver(game);
 
+  anticipationStage(tour);
+  winLineStage(tour);
   lineStages(tour);
   speedStage(tour);
   bannerStages(tour);

@@ -125,6 +125,31 @@ platform::Sprite spinFrame(int frame, const std::array<std::string, kIconCount>&
   return svg::sprite(fmt::format("ReelSpin{}", frame), w, h, body);
 }
 
+// The frame round a reel the machine makes the player wait for: a soft gold halo and a bright rim.
+platform::Sprite glowFrame() {
+  constexpr double kMargin = 8;
+  const double w = kCellWidth + 2 * kMargin, h = metrics::kReelWindowHeight + 2 * kMargin;
+  std::string body;
+  constexpr std::array<std::pair<double, double>, 4> kHalo{{{14, 0.12}, {9, 0.2}, {5, 0.35}, {2.5, 0.95}}};
+  for (const auto& [width, opacity] : kHalo) {
+    body +=
+        fmt::format(R"~(<rect x="{m:g}" y="{m:g}" width="{w:g}" height="{h:g}" rx="10" fill="none" stroke="{c}" )~"
+                    R"~(stroke-width="{s:g}" stroke-opacity="{o:g}"/>)~",
+                    fmt::arg("m", kMargin), fmt::arg("w", w - 2 * kMargin), fmt::arg("h", h - 2 * kMargin),
+                    fmt::arg("c", width < 3 ? p::kGoldLight : p::kGold), fmt::arg("s", width), fmt::arg("o", opacity));
+  }
+  return svg::sprite("ReelGlow", w, h, body);
+}
+
+// The plate a winning line's caption reads on, over the foot of the reels.
+platform::Sprite captionPlate() {
+  constexpr double w = 420, h = 36;
+  return svg::sprite("WinCaptionPlate", w, h,
+                     fmt::format(R"~(<rect x="1.5" y="1.5" width="{:g}" height="{:g}" rx="16" fill="{}" )~"
+                                 R"~(fill-opacity="0.82" stroke="{}" stroke-width="3"/>)~",
+                                 w - 3, h - 3, p::kInk, p::kGold));
+}
+
 }  // namespace
 
 void addIconSprites(SpriteCatalogue& catalogue, const std::filesystem::path& assets) {
@@ -147,6 +172,8 @@ void addIconSprites(SpriteCatalogue& catalogue, const std::filesystem::path& ass
   std::vector<platform::SpriteRef> spin;
   for (int frame = 0; frame < kReelSpinFrames; ++frame) spin.push_back(catalogue.add(spinFrame(frame, icons)));
   catalogue.addArray("ReelSpin", std::move(spin));
+  catalogue.add(glowFrame());
+  catalogue.add(captionPlate());
 }
 
 }  // namespace art

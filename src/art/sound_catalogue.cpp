@@ -12,6 +12,7 @@
 #include "art/sound_jingles.h"
 #include "art/sound_rounds.h"
 #include "art/sound_songs.h"
+#include "art/sound_suspense.h"
 #include "art/sound_synth.h"
 
 namespace art {
@@ -29,8 +30,20 @@ constexpr double kRewardLufs = -14;
 constexpr double kMusicLufs = -24;
 constexpr double kScreenMusicLufs = -26;            // under everything: heard for minutes at a time
 constexpr double kQuietTickLufs = kEffectLufs - 4;  // a returned stake, counted quietly when the player asks
+// The win ladder: a win's show (sting and coins) about -16 LUFS in play, each tier above
+// it 1.5 LU louder, with its coins and jingle.
+constexpr double kTierStepLu = 1.5;
+constexpr double kWinStingLufs = kRewardLufs - 1.2, kWinCoinsLufs = kEffectLufs - 1.2;
+constexpr double kBigLufs = kWinStingLufs + kTierStepLu / 3, kHugeLufs = kBigLufs + kTierStepLu,
+                 kMegaLufs = kHugeLufs + kTierStepLu;
 
 using Recipe = ClipRecipe;
+
+// What a first launch hears first: made before the rest, so the menu opens on them.
+constexpr std::array kOpeningRecipes{
+    Recipe{"introGame", Playback::kOnce, kRewardLufs, sound::introJingle},
+    Recipe{"menuMusic", Playback::kLoop, kScreenMusicLufs, sound::menuLoop},
+};
 
 constexpr std::array kRecipes{
     Recipe{"buttonClick", Playback::kOnce, kEffectLufs, sound::buttonClick},
@@ -52,13 +65,12 @@ constexpr std::array kRecipes{
     Recipe{"bonus4BG", Playback::kLoop, kMusicLufs, sound::jaguarRunLoop},
     Recipe{"bonus5BG", Playback::kLoop, kMusicLufs, sound::rouletteLoop},
     Recipe{"bonus6BG", Playback::kLoop, kMusicLufs, sound::grandParadeLoop},
-    Recipe{"introGame", Playback::kOnce, kRewardLufs, sound::introJingle},
     Recipe{kSpinLoopClip, Playback::kLoop, kEffectLufs, sound::reelSpinLoop},
     Recipe{kCoinLoopClip, Playback::kLoop, kEffectLufs, sound::coinCountLoop},
-    Recipe{"winSting", Playback::kOnce, kRewardLufs, sound::winSting},
-    Recipe{"bigWinJingle", Playback::kOnce, kRewardLufs, sound::bigWinJingle},
-    Recipe{"hugeWinJingle", Playback::kOnce, kRewardLufs, sound::hugeWinJingle},
-    Recipe{"megaWinJingle", Playback::kOnce, kRewardLufs, sound::megaWinJingle},
+    Recipe{"winSting", Playback::kOnce, kWinStingLufs, sound::winSting},
+    Recipe{"bigWinJingle", Playback::kOnce, kBigLufs, sound::bigWinJingle},
+    Recipe{"hugeWinJingle", Playback::kOnce, kHugeLufs, sound::hugeWinJingle},
+    Recipe{"megaWinJingle", Playback::kOnce, kMegaLufs, sound::megaWinJingle},
     Recipe{"jackpotFanfare", Playback::kOnce, kRewardLufs, sound::jackpotFanfare},
     Recipe{"bonusEntrySting", Playback::kOnce, kRewardLufs, sound::bonusEntrySting},
     Recipe{"jaguarRun", Playback::kLoop, kEffectLufs, sound::jaguarPawsLoop},
@@ -66,13 +78,17 @@ constexpr std::array kRecipes{
     Recipe{"rouletteStop", Playback::kOnce, kEffectLufs, sound::rouletteStop},
     Recipe{"diceRattle", Playback::kLoop, kEffectLufs, sound::diceRattleLoop},
     Recipe{"diceLand", Playback::kOnce, kEffectLufs, sound::diceLand},
-    Recipe{"menuMusic", Playback::kLoop, kScreenMusicLufs, sound::menuLoop},
     Recipe{"machineMusic", Playback::kLoop, kScreenMusicLufs, sound::machineLoop},
-    Recipe{"coinRunWin", Playback::kOnce, kEffectLufs, sound::coinRunWin},
-    Recipe{"coinRunBig", Playback::kOnce, kEffectLufs, sound::coinRunBig},
-    Recipe{"coinRunHuge", Playback::kOnce, kEffectLufs, sound::coinRunHuge},
-    Recipe{"coinRunMega", Playback::kOnce, kEffectLufs, sound::coinRunMega},
+    Recipe{"coinRunWin", Playback::kOnce, kWinCoinsLufs, sound::coinRunWin},
+    Recipe{"coinRunBig", Playback::kOnce, kWinCoinsLufs + kTierStepLu, sound::coinRunBig},
+    Recipe{"coinRunHuge", Playback::kOnce, kWinCoinsLufs + 2 * kTierStepLu, sound::coinRunHuge},
+    Recipe{"coinRunMega", Playback::kOnce, kWinCoinsLufs + 3 * kTierStepLu, sound::coinRunMega},
     Recipe{"softTick", Playback::kLoop, kQuietTickLufs, sound::softTickLoop},
+    Recipe{"suspenseRise", Playback::kOnce, kEffectLufs, sound::suspenseRise},
+    Recipe{"suspenseLand", Playback::kOnce, kRewardLufs, sound::suspenseLand},
+    Recipe{"suspenseMiss", Playback::kOnce, kQuietTickLufs, sound::suspenseMiss},
+    Recipe{"triggerNote", Playback::kOnce, kEffectLufs, sound::triggerNote, sound::triggerNoteTake,
+           sound::kTriggerNotes - 1},
 };
 
 }  // namespace
@@ -95,7 +111,24 @@ bool ClipCatalogue::loops(std::string_view name) const {
   return false;
 }
 
-ClipCatalogue buildClipCatalogue() { return buildClipCatalogueOf(kRecipes); }
+void ClipCatalogue::adopt(const ClipCatalogue& other) {
+  for (std::size_t i = 0; i < other.all_.size(); ++i) {
+    if (clip(other.all_[i]->name)) throw std::logic_error("sound clip \"" + other.all_[i]->name + "\" added twice");
+    all_.push_back(other.all_[i]);
+    playback_.push_back(other.playback_[i]);
+  }
+  skipped_.insert(skipped_.end(), other.skipped_.begin(), other.skipped_.end());
+}
+
+ClipCatalogue buildOpeningClips() { return buildClipCatalogueOf(kOpeningRecipes); }
+
+ClipCatalogue buildClipsAfterOpening() { return buildClipCatalogueOf(kRecipes); }
+
+ClipCatalogue buildClipCatalogue() {
+  ClipCatalogue clips = buildOpeningClips();
+  clips.adopt(buildClipsAfterOpening());
+  return clips;
+}
 
 ClipCatalogue buildClipCatalogueOf(std::span<const ClipRecipe> recipes) {
   std::vector<platform::AudioClip> clips(recipes.size());

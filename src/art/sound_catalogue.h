@@ -21,6 +21,8 @@ class ClipCatalogue {
 
   // Names are unique; adding a name twice throws std::logic_error.
   void add(platform::AudioClip clip, Playback playback);
+  // Shares every clip of `other` (and its skipped lines); a name already here throws std::logic_error.
+  void adopt(const ClipCatalogue& other);
 
   platform::AudioClipRef clip(std::string_view name) const;  // null when unknown
   bool loops(std::string_view name) const;                   // false when unknown
@@ -48,6 +50,9 @@ struct ClipRecipe {
 
 // Synthesises every clip, several at a time; the result is the same on every run.
 ClipCatalogue buildClipCatalogue();
+// The same in two parts: the intro and the menu's song, then everything else.
+ClipCatalogue buildOpeningClips();
+ClipCatalogue buildClipsAfterOpening();
 // The same for `recipes`: one that throws is left out with a line in skipped().
 ClipCatalogue buildClipCatalogueOf(std::span<const ClipRecipe> recipes);
 

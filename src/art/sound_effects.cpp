@@ -7,6 +7,7 @@
 
 #include "art/sound_instruments.h"
 #include "art/sound_music.h"
+#include "art/sound_textures.h"
 
 namespace art::sound {
 namespace {
@@ -176,7 +177,7 @@ Mix reelStopTake(int take) {
     double bodyHz, knockHz, settle;
   };
   static constexpr std::array<Take, kReelStopTakes> kTakes{
-      {{200, 1650, 0.032}, {212, 1760, 0.028}, {190, 1580, 0.036}, {224, 1850, 0.03}}};
+      {{190, 1580, 0.036}, {200, 1650, 0.032}, {212, 1760, 0.028}, {224, 1850, 0.03}, {238, 1960, 0.03}}};
   const Take& t = kTakes.at(static_cast<std::size_t>(take));
   const auto seed = static_cast<std::uint64_t>(10 * take);
   Mix mix = Mix::ofSeconds(0.3, false);
@@ -193,14 +194,16 @@ Mix reelStopTake(int take) {
   }
   fadeOut(body, 0.02);
   fadeOut(weight, 0.02);
-  mix.add(body, 0, 0.6);
-  mix.add(weight, 0, 0.15);
+  mix.add(body, 0, 0.5);
+  mix.add(weight, 0, 0.08);
   mix.add(play(conga, 1.05 * t.bodyHz, 0.95, seed + 1), 0, 0.35);  // the body stays under 250 Hz
   mix.addAt(play(clave, t.knockHz, 0.9, seed + 2), 0.002, 0.9);
   mix.addAt(play(clave, 1.67 * t.knockHz, 0.6, seed + 5), 0.003, 0.4, 0.1);
   mix.addAt(play(clave, 2500, 0.4, seed + 3), t.settle, 0.12, 0.2);
   mix.addAt(play(clave, 2400, 0.3, seed + 4), t.settle + 0.024, 0.08, -0.2);
   addRoom(mix, 0.08, 0.4);
+  // Heard five times a spin: the knock's first crest is rounded, so the limiter stays out of it.
+  softenPeaks(mix, 12);
   return mix;
 }
 
@@ -230,6 +233,7 @@ Mix dailyReward() {
   };
   Mix mix = render(song, false, 11);
   coinShower(mix, 0.6, 1.0, 12, 0.3, 12);
+  shapeTone(mix, 3500, 0.8, -8);
   return mix;
 }
 
@@ -297,6 +301,7 @@ Mix catPrize() {
   }
   coinShower(mix, 0.75, 0.4, 4, 0.3, 20);
   addRoom(mix, 0.25, 1.2);
+  shapeTone(mix, 3500, 0.8, -8);
   return mix;
 }
 
@@ -328,6 +333,7 @@ Mix catTopPrize() {
   };
   mix.add(render(fanfare, false, 41), 1.0, static_cast<std::ptrdiff_t>(framesFor(0.8)));
   coinShower(mix, 1.3, 1.4, 18, 0.3, 42);
+  shapeTone(mix, 3500, 0.8, -8);
   return mix;
 }
 

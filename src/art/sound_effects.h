@@ -11,9 +11,9 @@ namespace art::sound {
 synth::Mix buttonClick();
 synth::Mix linesChanged();
 synth::Mix betChanged();
-inline constexpr int kReelStopTakes = 4;
+inline constexpr int kReelStopTakes = 5;
 synth::Mix reelStop();              // take 0
-synth::Mix reelStopTake(int take);  // 0..kReelStopTakes - 1: a little apart in pitch and timing
+synth::Mix reelStopTake(int take);  // 0..kReelStopTakes - 1: one a reel, each a little higher than the last
 synth::Mix dailyReward();
 synth::Mix frogPick();
 synth::Mix badSun();

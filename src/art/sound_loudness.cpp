@@ -62,10 +62,13 @@ double loudnessLufs(const platform::AudioClip& clip) { return measureClip(clip, 
 double smallSpeakerLoudnessLufs(const platform::AudioClip& clip) {
   std::vector<double> samples = samplesOf(clip);
   const auto channels = static_cast<std::size_t>(clip.channels);
-  const double hz = 300.0 * synth::kSampleRate / std::max(clip.sampleRate, 1);  // the filters assume 44.1 kHz
+  const double scale = double{synth::kSampleRate} / std::max(clip.sampleRate, 1);  // the filters assume 44.1 kHz
+  const auto low = synth::BiquadCoefficients::highPass(300.0 * scale);
+  const auto high = synth::BiquadCoefficients::lowPass(8000.0 * scale);
   for (std::size_t c = 0; c < channels; ++c) {
-    synth::Biquad first(synth::BiquadCoefficients::highPass(hz)), second(synth::BiquadCoefficients::highPass(hz));
-    for (std::size_t i = c; i < samples.size(); i += channels) samples[i] = second.process(first.process(samples[i]));
+    synth::Biquad band[] = {synth::Biquad(low), synth::Biquad(low), synth::Biquad(high), synth::Biquad(high)};
+    for (std::size_t i = c; i < samples.size(); i += channels)
+      for (synth::Biquad& filter : band) samples[i] = filter.process(samples[i]);
   }
   return measureClip(clip, samples);
 }

@@ -14,7 +14,7 @@ namespace art {
 double loudnessLufs(std::span<const double> stereo, int sampleRate);
 // Mono or stereo 16-bit clips.
 double loudnessLufs(const platform::AudioClip& clip);
-// The clip as a phone's speaker plays it: a 300 Hz high-pass (24 dB an octave) first.
+// The clip as a phone's speaker plays it: the 300 Hz-8 kHz band (24 dB an octave each side) first.
 double smallSpeakerLoudnessLufs(const platform::AudioClip& clip);
 
 }  // namespace art

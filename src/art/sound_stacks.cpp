@@ -1,5 +1,6 @@
 #include "art/sound_stacks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <stdexcept>
@@ -73,12 +74,23 @@ std::vector<platform::AudioClip> worstStacks(const ClipCatalogue& clips) {
   // The award screen: its music, the fanfare over it, the coins counting from 0.5 s.
   stacks.push_back(
       mixStarts(clips, "stack-fanfareOverAward", {{"bonus6BG", 0, true}, {"jackpotFanfare", 0}, {"coinLoop", 0.5}}, 5));
-  // Each banner's jingle over the machine's song, the last reel stop, its sting and the coins.
-  for (const std::string_view jingle : {"bigWinJingle", "hugeWinJingle", "megaWinJingle"}) {
-    stacks.push_back(mixStarts(
-        clips, "stack-" + std::string(jingle),
-        {{"machineMusic", 0, true}, {"stopSpinningClip", 0.5}, {"winSting", 0.5}, {"coinLoop", 1.4}, {jingle, 1.7}},
-        7));
+  // Each tier's whole show over the machine's song, as play times it: the last reel stop and
+  // its sting, the coins on the sting's tail, the banner's jingle after the count-up.
+  struct Tier {
+    std::string_view name, run, jingle;
+  };
+  const double coins = 0.5 + need(clips, "winSting")->seconds() - 0.1, jingleAt = 2.0;
+  for (const Tier& tier :
+       {Tier{"stack-winSting", "coinRunWin", ""}, Tier{"stack-bigWinJingle", "coinRunBig", "bigWinJingle"},
+        Tier{"stack-hugeWinJingle", "coinRunHuge", "hugeWinJingle"},
+        Tier{"stack-megaWinJingle", "coinRunMega", "megaWinJingle"}}) {
+    std::vector<Start> show{{"machineMusic", 0, true}, {"stopSpinningClip", 0.5}, {"winSting", 0.5}, {tier.run, coins}};
+    double ends = coins + need(clips, tier.run)->seconds();
+    if (!tier.jingle.empty()) {
+      show.push_back({tier.jingle, jingleAt});
+      ends = std::max(ends, jingleAt + need(clips, tier.jingle)->seconds());
+    }
+    stacks.push_back(mixStarts(clips, std::string(tier.name), show, ends));
   }
   return stacks;
 }

@@ -4,13 +4,13 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
-#include <fstream>
 #include <initializer_list>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/json_text.h"
 #include "engine/prize_evaluator.h"
+#include "platform/services/input_file.h"
 
 namespace engine {
 namespace {
@@ -75,6 +75,7 @@ class Node {
   }
   const std::string& path() const { return path_; }
   bool isNull() const { return value_.is_null(); }
+  bool contains(std::string_view field) const { return value_.is_object() && value_.contains(field); }
 
   // An object holding exactly these fields.
   void expectObject(std::initializer_list<std::string_view> fields) const {
@@ -198,18 +199,55 @@ PaytableRow readRow(const Node& node, std::int64_t lineFactor) {
   return row;
 }
 
-MathTables readTables(const Node& root) {
-  root.expectObject({"name", "icon_weights", "paytable", "column_prizes", "pay_lines", "jackpots", "acceptance",
-                     "bad_luck", "sena", "bonus"});
+// The names a format gives the fields that it has named differently.
+struct FieldNames {
+  std::string_view jaguarPrize, rouletteBase, rouletteFactor;
+};
+constexpr FieldNames kCurrentNames{"jaguar_prize", "roulette_base", "roulette_factor"};
+// Before the format had a version, these fields carried the names the engine's tables use,
+// which are not the rounds they change.
+constexpr FieldNames kUnversionedNames{"roulette", "jaguar_base", "jaguar_factor"};
+
+MathTables readTables(const Node& root, std::string* warning) {
+  const bool versioned = root.contains("format_version");
+  if (versioned) {
+    root.expectObject({"format_version", "name", "icon_names", "icon_weights", "paytable", "column_prizes", "pay_lines",
+                       "jackpots", "acceptance", "bad_luck", "sena", "bonus"});
+    const Node version = root["format_version"];
+    if (version.integer(1, std::numeric_limits<std::int64_t>::max()) != kMathFormatVersion) {
+      version.fail(fmt::format("this game reads format {} only", kMathFormatVersion));
+    }
+  } else {
+    root.expectObject({"name", "icon_weights", "paytable", "column_prizes", "pay_lines", "jackpots", "acceptance",
+                       "bad_luck", "sena", "bonus"});
+    if (warning) {
+      *warning = fmt::format(
+          "an old math file, without \"format_version\": read as format {}, its bonus.roulette as bonus.jaguar_prize "
+          "and its bonus.jaguar_base and jaguar_factor as bonus.roulette_base and roulette_factor, the rounds they "
+          "change (slot-sim math --dump writes the current format)",
+          kMathFormatVersion);
+    }
+  }
+  const FieldNames& names = versioned ? kCurrentNames : kUnversionedNames;
   MathTables t;
   t.name = root["name"].text();
+  if (versioned) {
+    const Node iconNames = root["icon_names"];
+    iconNames.expectSize(kIcons);
+    for (std::size_t i = 0; i < kIcons; ++i) {
+      t.iconNames[i] = iconNames[i].text();
+      if (t.iconNames[i].empty()) iconNames[i].fail("must not be empty");
+    }
+  } else {
+    t.iconNames = builtInTables().iconNames;
+  }
   // The bonus tables first: the dice's largest face bounds what a line prize may be.
   const Node bonus = root["bonus"];
-  bonus.expectObject({"sun_values", "frog_prize", "frog_second_chance", "follow_on_frog_prize", "roulette",
-                      "jaguar_base", "jaguar_factor", "dice_line_prize", "dice_jackpot_icons", "dice_face"});
+  bonus.expectObject({"sun_values", "frog_prize", "frog_second_chance", "follow_on_frog_prize", names.jaguarPrize,
+                      names.rouletteBase, names.rouletteFactor, "dice_line_prize", "dice_jackpot_icons", "dice_face"});
   BonusTables& b = t.bonus;
   b.diceFace = readSplit(bonus["dice_face"], 1, 1000);
-  b.jaguarFactor = readSplit(bonus["jaguar_factor"], 0, kInt32Max);
+  b.jaguarFactor = readSplit(bonus[names.rouletteFactor], 0, kInt32Max);
   const std::int64_t perBonus = kMaxSteps * kMaxBet;
   b.sunValues = bonus["sun_values"].int32s<8>(std::numeric_limits<std::int32_t>::min(), kInt32Max);
   for (std::size_t i = 0; i < b.sunValues.size(); ++i) {
@@ -224,11 +262,14 @@ MathTables readTables(const Node& root) {
   for (std::size_t i = 0; i < b.followOnFrogPrize.size(); ++i) {
     checkFits(bonus["follow_on_frog_prize"][i], b.followOnFrogPrize[i], perBonus, "at the most steps");
   }
-  b.roulette = bonus["roulette"].range(0, kInt32Max);
-  checkFits(bonus["roulette"][1], b.roulette[1], perBonus, "at the most steps");
-  b.jaguarBase = bonus["jaguar_base"].int32(0, kInt32Max);
+  // The engine's tables keep their own names: `roulette` is the jaguar's range, and
+  // `jaguarBase` and `jaguarFactor` make the roulette's prize.
+  b.roulette = bonus[names.jaguarPrize].range(0, kInt32Max);
+  checkFits(bonus[names.jaguarPrize][1], b.roulette[1], perBonus, "at the most steps");
+  b.jaguarBase = bonus[names.rouletteBase].int32(0, kInt32Max);
   const std::int64_t jaguarFactor = std::max({b.jaguarFactor.wide[1], b.jaguarFactor.narrow[1], 1});
-  checkFits(bonus["jaguar_base"], b.jaguarBase, perBonus * jaguarFactor, "at the most steps and the largest factor");
+  checkFits(bonus[names.rouletteBase], b.jaguarBase, perBonus * jaguarFactor,
+            "at the most steps and the largest factor");
   b.diceLinePrize = bonus["dice_line_prize"].int32(0, kInt32Max);
   b.diceJackpotIcons = bonus["dice_jackpot_icons"].int32(0, kCells);
   const std::int64_t diceFace = std::max(b.diceFace.wide[1], b.diceFace.narrow[1]);
@@ -296,16 +337,6 @@ MathTables readTables(const Node& root) {
   return t;
 }
 
-// "line 3, column 7" of a byte offset, for a parse error.
-std::string placeOf(std::string_view text, std::size_t byte) {
-  byte = std::min(byte, text.size());
-  const auto before = text.substr(0, byte);
-  const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
-  const std::size_t lineStart = before.rfind('\n');
-  const std::size_t column = lineStart == std::string_view::npos ? byte + 1 : byte - lineStart;
-  return fmt::format("line {}, column {}", line, column);
-}
-
 }  // namespace
 
 std::string mathJson(const MathTables& t) {
@@ -318,7 +349,9 @@ std::string mathJson(const MathTables& t) {
   for (const ColumnPrize& column : t.columns) columns.push_back({{"prize", column.prize}, {"bonus", column.bonus}});
   const BonusTables& b = t.bonus;
   const Json root = {
+      {"format_version", kMathFormatVersion},
       {"name", t.name},
+      {"icon_names", t.iconNames},
       {"icon_weights", {{"bet_1", t.iconWeights[0]}, {"higher_bets", t.iconWeights[1]}}},
       {"paytable", paytable},
       {"column_prizes", columns},
@@ -342,9 +375,9 @@ std::string mathJson(const MathTables& t) {
         {"frog_prize", b.frogPrize},
         {"frog_second_chance", b.frogSecondChance},
         {"follow_on_frog_prize", b.followOnFrogPrize},
-        {"roulette", b.roulette},
-        {"jaguar_base", b.jaguarBase},
-        {"jaguar_factor", splitJson(b.jaguarFactor)},
+        {std::string(kCurrentNames.jaguarPrize), b.roulette},
+        {std::string(kCurrentNames.rouletteBase), b.jaguarBase},
+        {std::string(kCurrentNames.rouletteFactor), splitJson(b.jaguarFactor)},
         {"dice_line_prize", b.diceLinePrize},
         {"dice_jackpot_icons", b.diceJackpotIcons},
         {"dice_face", splitJson(b.diceFace)}}},
@@ -354,18 +387,15 @@ std::string mathJson(const MathTables& t) {
   return out + "\n";
 }
 
-MathTables parseMathJson(std::string_view text) {
+MathTables parseMathJson(std::string_view text, std::string* warning) {
   nlohmann::json document;
   try {
-    document = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    std::string what = e.what();
-    if (const auto colon = what.rfind(": "); colon != std::string::npos) what = what.substr(colon + 2);
-    throw MathFileError(
-        fmt::format("(top): does not parse at {}: {}", placeOf(text, e.byte == 0 ? 0 : e.byte - 1), what));
+    document = parseJsonText<nlohmann::json>(text);
+  } catch (const JsonTextError& e) {
+    throw MathFileError(fmt::format("(top): does not parse at {}", e.what()));
   }
   const Node root(document, "");
-  MathTables tables = readTables(root);
+  MathTables tables = readTables(root, warning);
   const SlotMath math(tables);
   if (const std::vector<int> dead = math.unreachableRows(); !dead.empty()) {
     root["paytable"][static_cast<std::size_t>(dead.front())].fail(
@@ -375,13 +405,13 @@ MathTables parseMathJson(std::string_view text) {
 }
 
 LoadedMath loadMathFile(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw MathFileError(fmt::format("{}: cannot be read", file));
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  const std::string text = bytes.str();
   try {
-    return {file, sha256Hex(text), std::make_shared<const SlotMath>(parseMathJson(text))};
+    const std::string text = platform::readInputFile(file);
+    std::string warning;
+    auto math = std::make_shared<const SlotMath>(parseMathJson(text, &warning));
+    return {file, sha256Hex(text), std::move(math), warning.empty() ? warning : fmt::format("{}: {}", file, warning)};
+  } catch (const platform::InputFileError& e) {
+    throw MathFileError(fmt::format("{}: {}", file, e.what()));
   } catch (const MathFileError& e) {
     throw MathFileError(fmt::format("{}: {}", file, e.what()));
   }

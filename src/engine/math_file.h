@@ -17,17 +17,22 @@ class MathFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The format mathJson writes. A file without a version is an older one, still read.
+inline constexpr int kMathFormatVersion = 2;
+
 // The tables as a math file's text.
 std::string mathJson(const MathTables& tables);
 
-// Reads a math file's text; throws MathFileError at the first fault.
-MathTables parseMathJson(std::string_view text);
+// Reads a math file's text; throws MathFileError at the first fault. A file in an older format
+// is read all the same, and `warning`, where given, says how.
+MathTables parseMathJson(std::string_view text, std::string* warning = nullptr);
 
 // A math file read from disk, with what a report names it by.
 struct LoadedMath {
   std::string file;
   std::string sha256;  // of the file's bytes, lower-case hex
   std::shared_ptr<const SlotMath> math;
+  std::string warning;  // one line, naming the file, when it is in an older format; else empty
 };
 
 // Throws MathFileError, whose text then starts with the file's name.

@@ -93,6 +93,7 @@ const SlotMath& SlotMath::builtIn() {
 MathTables builtInTables() {
   MathTables t;
   t.name = "built-in";
+  t.iconNames = {"low a", "low b", "low c", "high", "any three", "jaguar", "frog", "sun", "roulette", "jackpot"};
   // At bets above 1 one weight moves from icon 2 to the jackpot icon 9.
   t.iconWeights = {IconWeights{39, 38, 36, 10, 9, 9, 9, 10, 7, 4}, IconWeights{39, 38, 35, 10, 9, 9, 9, 10, 7, 5}};
   for (const auto& cells : SlotDefs::prizeLine) {

@@ -82,8 +82,9 @@ struct BonusTables {
 
 struct MathTables {
   std::string name;
-  std::array<IconWeights, 2> iconWeights{};  // at bet 1, at higher bets
-  std::vector<PaytableRow> paytable;         // in priority order: the first matching row wins a line
+  std::array<std::string, kIcons> iconNames;  // for designers' reports; the engine goes by id
+  std::array<IconWeights, 2> iconWeights{};   // at bet 1, at higher bets
+  std::vector<PaytableRow> paytable;          // in priority order: the first matching row wins a line
   std::array<ColumnPrize, kIcons> columns{};
   std::vector<std::array<std::uint8_t, kReels>> lines;  // row per reel, kPayLines of them
   std::array<std::int32_t, 3> jackpotMinimum{};         // hundredths of a credit

@@ -1,7 +1,9 @@
 #pragma once
 // The sound catalogue, synthesised on a worker thread so the game is on screen before
-// its sounds are: nothing waits for it. The catalogue is handed out only once every
-// clip is written, so the audio thread never sees a clip that is still being made.
+// its sounds are: nothing waits for it. It comes in two parts, the opening clips (the
+// intro and the menu's song) first, so a first launch is not silent for long. Each part
+// is handed out only once every clip of it is written, so the audio thread never sees a
+// clip that is still being made.
 
 #include <functional>
 #include <future>
@@ -14,23 +16,31 @@ namespace layout {
 class ClipLoader {
  public:
   using Build = std::function<art::ClipCatalogue()>;
-  // Starts `build` (the whole sound catalogue unless a test says otherwise) on a worker thread.
-  explicit ClipLoader(Build build = art::buildClipCatalogue);
+  // The game's sounds: the opening clips, then the rest.
+  ClipLoader();
+  // Starts `opening`, then `rest`, on a worker thread; the complete catalogue holds both.
+  ClipLoader(Build opening, Build rest);
+  // Everything in one part (the opening part is then the whole catalogue).
+  explicit ClipLoader(Build build);
   // Waits for a synthesis still running.
   ~ClipLoader();
   ClipLoader(ClipLoader&&) noexcept = default;
   ClipLoader& operator=(ClipLoader&&) noexcept = default;
 
+  // The opening clips once they are made, else null; never blocks.
+  const art::ClipCatalogue* openingReady() const;
   // The catalogue once it is complete, else null; never blocks.
   const art::ClipCatalogue* ready() const;
   // Blocks until the catalogue is complete (tools and tests that need every sound at once).
   const art::ClipCatalogue& wait() const;
 
  private:
+  std::shared_future<art::ClipCatalogue> opening_;
   std::shared_future<art::ClipCatalogue> clips_;
 };
 
-// Runs `bind` on the frame thread in the first frame the catalogue is ready, then rests.
+// Runs `bind` on the frame thread in the first frame the opening clips are ready, and again
+// in the first frame the whole catalogue is, then rests.
 class BindClipsWhenReady : public platform::Component {
  public:
   BindClipsWhenReady(const ClipLoader& loader, std::function<void(const art::ClipCatalogue&)> bind)
@@ -50,6 +60,7 @@ class BindClipsWhenReady : public platform::Component {
 
   const ClipLoader& loader_;
   std::function<void(const art::ClipCatalogue&)> bind_;
+  bool openingBound_ = false;
 };
 
 }  // namespace layout

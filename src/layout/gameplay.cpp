@@ -24,6 +24,8 @@
 #include "machine/g_manager.h"
 #include "machine/manager.h"
 #include "machine/speed_toggle.h"
+#include "machine/suspense_show.h"
+#include "machine/win_lines_show.h"
 #include "machine/win_show.h"
 #include "names/names.h"
 #include "platform/animator.h"
@@ -124,6 +126,15 @@ void addReels(platform::SceneObject& fit, machine::gManager& g, const Assets& as
                      {platform::AnimationTrack::sprites("", evenlyTimed(turned, kFrameSeconds))}});
     g.BackReels.emplace_back(image.object());
   }
+  auto& glows = fit.createChild(nameOf(gp::kSuspense));
+  auto* suspense = g.object().get<machine::SuspenseShow>();
+  for (int reel = 0; reel < metrics::kReels; ++reel) {
+    auto& glow = addImage(glows, std::to_string(reel), assets.sprites.sprite("ReelGlow"),
+                          fromTopLeft(reelCentreX(reel), kReelCentreY));
+    glow.blocksPresses = false;
+    glow.object().hide();
+    if (suspense) suspense->Glows.emplace_back(glow.object());
+  }
 }
 
 void addLines(platform::SceneObject& fit, machine::gManager& g, const Assets& assets) {
@@ -142,6 +153,23 @@ void addLines(platform::SceneObject& fit, machine::gManager& g, const Assets& as
     const art::CanvasPoint at = art::lineIndicatorCentre(j);
     addImage(leafs, std::to_string(j), indicators[index], fromTopLeft(at.x, at.y)).blocksPresses = false;
   }
+}
+
+// The plate each winning line's caption reads on, over the foot of the reels.
+void addWinCaption(platform::SceneObject& fit, machine::gManager& g, const Assets& assets) {
+  auto* show = g.object().get<machine::WinLinesShow>();
+  // In a group at the origin, which the upright layout moves with the reels.
+  auto& group = fit.createChild(nameOf(gp::kWinCaption));
+  auto& plate =
+      addImage(group, "Plate", assets.sprites.sprite("WinCaptionPlate"),
+               fromTopLeft(metrics::kCanvasWidth / 2.0f, metrics::kReelWindowTop + metrics::kReelWindowHeight - 22));
+  plate.blocksPresses = false;
+  plate.object().hide();
+  auto& text = outlined(addLabel(plate.object(), "Text", {0, 0}, {410, 30}, "", 20), kGoldText, 2);
+  if (!show) return;
+  show->Lines = g.LineParent;
+  show->Plate = plate.object();
+  show->Caption = text;
 }
 
 void addJackpots(platform::SceneObject& fit, machine::gManager& g, const Assets& assets) {
@@ -334,6 +362,8 @@ void registerGameplay(platform::Runtime& runtime, const Assets& assets, const en
     auto& g = holder.add<machine::gManager>();
     holder.add<machine::WinShow>().banner = winBannerTemplate(assets);
     holder.add<machine::CountUpCoins>();
+    holder.add<machine::SuspenseShow>();
+    holder.add<machine::WinLinesShow>();
     auto& autoplay = holder.add<machine::Autoplay>();
     holder.add<shell::ScreenSong>().song = &shell::GameManager::machineMusic;
     bindTemplates(manager, assets);
@@ -351,6 +381,7 @@ void registerGameplay(platform::Runtime& runtime, const Assets& assets, const en
     addUprightCabinet(fit, assets);
     addReels(fit, g, assets);
     addLines(fit, g, assets);
+    addWinCaption(fit, g, assets);
     addJackpots(fit, g, assets);
     addSenaCard(fit, g, assets);
     addBadLuck(fit, g, assets, (math ? *math : engine::SlotMath::builtIn()).tables().badLuck);

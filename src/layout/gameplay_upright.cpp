@@ -129,7 +129,8 @@ Places uprightPlaces(float height) {
   const float bayY = top + room / 2;
   const platform::Vec2 reels = s.at(0, reelsY);
   const platform::Vec2 shift = reels - kReelCentre;
-  for (std::string_view group : {inFit(gp::kCells), inFit(gp::kRunningReels), inFit(gp::kLines), inFit(gp::kLeafs)})
+  for (std::string_view group : {inFit(gp::kCells), inFit(gp::kRunningReels), inFit(gp::kSuspense),
+                                 inFit(gp::kWinCaption), inFit(gp::kLines), inFit(gp::kLeafs)})
     put(group, shift, 0);
   put(inFit(gp::kBlackCatWin), reels, 0);
   put(inFit(gp::kReelFrame), reels, 1);

@@ -270,9 +270,10 @@ void addReturnPage(platform::SceneObject& pages, shell::PortraitLayout& upright,
   figures.HitFigure = add({"Hits", {0, 56}, {700, 24}, {0, 172}, {270, 44}, 17});
   figures.BonusFigures[0] = add({"Bonus1", {-180, 10}, {340, 78}, {0, 98}, {270, 90}, 16});
   figures.BonusFigures[1] = add({"Bonus2", {180, 10}, {340, 78}, {0, 12}, {270, 90}, 16});
-  figures.JackpotTerms = add({"Jackpots", {0, -46}, {700, 24}, {0, -62}, {270, 44}, 16});
-  figures.PlayerFigures = add({"Player", {0, -88}, {700, 44}, {0, -140}, {270, 90}, 17});
-  platform::Label& note = add({"Note", {0, -138}, {700, 40}, {0, -232}, {270, 80}, 15.5f});
+  // Two lines where the jackpots are off: what the stakes feed them is left out of the return.
+  figures.JackpotTerms = add({"Jackpots", {0, -47}, {700, 36}, {0, -70}, {270, 64}, 16});
+  figures.PlayerFigures = add({"Player", {0, -88}, {700, 44}, {0, -152}, {270, 90}, 17});
+  platform::Label& note = add({"Note", {0, -138}, {700, 40}, {0, -244}, {270, 80}, 15.5f});
   note.color = kCaptionColor;
   figures.ReturnNote = note;
 }

@@ -59,6 +59,10 @@ void bindClips(shell::GameManager& gm, const art::ClipCatalogue& clips) {
   gm.coinRunHuge = clips.clip("coinRunHuge");
   gm.coinRunMega = clips.clip("coinRunMega");
   gm.softTick = clips.clip("softTick");
+  gm.suspenseRise = clips.clip("suspenseRise");
+  gm.suspenseLand = clips.clip("suspenseLand");
+  gm.suspenseMiss = clips.clip("suspenseMiss");
+  gm.triggerNote = clips.clip("triggerNote");
   if (gm.spinPlayer) gm.spinPlayer->clip = clips.clip(art::kSpinLoopClip);
   if (gm.collectCoins) gm.collectCoins->clip = clips.clip(art::kCoinLoopClip);
 }
@@ -77,6 +81,7 @@ void buildController(platform::Runtime& runtime, const Assets& assets, engine::S
   gm.WinSounds = addChannel(m, "WinSounds", platform::AudioBus::kEffects, false);
   gm.RoundEffects = addChannel(m, "RoundEffects", platform::AudioBus::kEffects);
   gm.CoinRun = addChannel(m, "CoinRun", platform::AudioBus::kEffects);
+  gm.SuspenseSounds = addChannel(m, "SuspenseSounds", platform::AudioBus::kEffects, false);
   // Until the sounds are made, every clip is empty and plays nothing; the frames never wait for them.
   m.add<BindClipsWhenReady>(assets.clips, [&gm, &runtime](const art::ClipCatalogue& clips) {
     for (const std::string& line : clips.skipped()) runtime.log().line(line);

@@ -1,5 +1,8 @@
 #include "machine/count_up_coins.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "machine/win_show.h"
 #include "names/names.h"
 #include "platform/required_fields.h"
@@ -29,13 +32,34 @@ platform::AudioClipRef runFor(const shell::GameManager& gm, WinTier tier) {
 
 void CountUpCoins::start() { gm_ = runtime().findComponent<shell::GameManager>(names::kController); }
 
-void CountUpCoins::Started(const engine::Slot& slot, std::uint64_t won) {
-  if (!gm_) return;
+void CountUpCoins::PourAfterSting(const engine::Slot& slot, std::uint64_t won) {
+  if (!gm_ || !gm_->winSting) return;
   stop();
   tier_ = winTier(won, totalStake(slot));
+  if (tier_ < WinTier::kWin) return;
+  early_ = startRoutine(PourLater(std::max(0.0, gm_->winSting->seconds() - kStingTailSeconds)));
+}
+
+platform::Routine CountUpCoins::PourLater(double seconds) {
+  co_await platform::wait(seconds);
+  early_ = {};
+  pour();
+  poured_ = true;
+}
+
+void CountUpCoins::pour() {
+  if (gm_->CoinRun) gm_->CoinRun->playOneShot(runFor(*gm_, tier_));
+  pouring_ = true;
+}
+
+void CountUpCoins::Started(const engine::Slot& slot, std::uint64_t won) {
+  if (!gm_) return;
+  const WinTier tier = winTier(won, totalStake(slot));
+  if (std::exchange(poured_, false) && tier == tier_) return;  // pouring since the sting's tail
+  stop();
+  tier_ = tier;
   if (tier_ >= WinTier::kWin) {
-    if (gm_->CoinRun) gm_->CoinRun->playOneShot(runFor(*gm_, tier_));
-    pouring_ = true;
+    pour();
   } else if (gm_->Choices().isOn(shell::kQuietReturnsChoice) && gm_->CoinRun) {
     gm_->CoinRun->clip = gm_->softTick;
     gm_->CoinRun->play();
@@ -58,6 +82,8 @@ void CountUpCoins::tick(float) {
 
 void CountUpCoins::stop() {
   pouring_ = false;
+  poured_ = false;
+  if (early_.value != 0) stopRoutine(std::exchange(early_, {}));
   if (gm_ && gm_->CoinRun) gm_->CoinRun->stop();
 }
 

@@ -11,6 +11,8 @@
 #include "machine/count_up_coins.h"
 #include "machine/g_manager.h"
 #include "machine/manager.h"
+#include "machine/suspense_show.h"
+#include "machine/win_lines_show.h"
 #include "machine/win_show.h"
 #include "platform/audio_channel.h"
 #include "platform/runtime.h"
@@ -43,6 +45,7 @@ void gManager::OnBetClick() {
 void gManager::PlaySpin() {
   if (!slot_) return;
   if (winShow_) winShow_->EndBanner();
+  if (auto* lines = object().get<WinLinesShow>()) lines->End();
   UpdateLeafs();
   if (slot_->simulator) {
     startRoutine(simulator());
@@ -100,9 +103,15 @@ platform::Routine gManager::startSpin() {
 }
 
 // Stops the reels left to right, noting the winning cells for the flashing; a fast stop skips the pauses,
-// and at turbo the five land together.
+// and at turbo the five land together. A reel that can still complete a bonus or jackpot row spins on.
 platform::Routine gManager::stopReels() {
+  auto* suspense = object().get<SuspenseShow>();
+  if (suspense) suspense->SpinStarted(*slot_, characters);
   for (int reel = 0; reel < kReels; ++reel) {
+    if (suspense && suspense->awaited(reel) && fastForward != kFastStop) {
+      suspense->Awaiting(reel);
+      co_await waitUnlessSkipped(pace_.scaled(SuspenseShow::kExtraSeconds));
+    }
     for (int row = 0; row < engine::kRows; ++row) {
       const int cell = engine::cellIndex(reel, row);
       const Sprites& normal = row == 0 ? UpperSprites : row == 1 ? MidSprites : DownSprites;
@@ -116,15 +125,29 @@ platform::Routine gManager::stopReels() {
         spNormal.push_back(spriteAt(normal, characters[cell]));
       }
     }
-    gm->PlayStopSpin();
+    // The reel is seen to land: its running strip goes, the others' keep turning.
+    if (static_cast<std::size_t>(reel) < BackReels.size() && BackReels[static_cast<std::size_t>(reel)])
+      BackReels[static_cast<std::size_t>(reel)]->hide();
+    // Landing alone, each reel's stop is a step higher; landing together, they sound as one.
+    if (pace_.reelsTogether)
+      gm->PlayStopSpin();
+    else
+      gm->PlayReelStop(reel);
+    if (suspense) suspense->Landed(reel);
     if (winShow_ && reel == kReels - 1)
       winShow_->ReelsStopped(*slot_, std::uint64_t{slot_->getSlotPrize()} + slot_->getBadLuckPrize() +
                                          slot_->getSenaPrize() + jackpot12(*slot_));
+    // Straight from the reels to the count-up: its coins come in on the sting's tail.
+    const bool straightToCountUp =
+        slot_->getState() == engine::SlotState::BET && slot_->getSenaPrize() == 0 && jackpot12(*slot_) == 0;
+    if (coins_ && reel == kReels - 1 && straightToCountUp)
+      coins_->PourAfterSting(*slot_, std::uint64_t{slot_->getSlotPrize()} + slot_->getBadLuckPrize());
     const bool landsWithTheNext = pace_.reelsTogether && reel < kReels - 1;
     if (fastForward != kFastStop && !landsWithTheNext) co_await platform::wait(pace_.scaled(0.15));
   }
   for (const auto& reel : BackReels)
     if (reel) reel->hide();
+  if (suspense) suspense->Clear();
 }
 
 // Flashes the winning cells, shows the paid prize, the sena draw and the winning lines.
@@ -223,6 +246,7 @@ void gManager::endPresentation(bool spin) {
   fastForward = kNotPresenting;
   runtime().log().line(fmt::format("Presentation paid {}", paidAmount));
   if (!spin) return;
+  if (auto* lines = object().get<WinLinesShow>()) lines->Begin(*slot_, characters);
   const AdCadence::Due due = adCadence.presentationEnded(runtime().time(), pace_.waitScale < 1);
   if (due.request) gm->RequestInterstitial();
   if (due.show) gm->ShowInterstial();

@@ -51,6 +51,7 @@ inline constexpr std::string_view kCreditPackButton = "Pack";  // Pack1 .. Pack5
 inline constexpr std::string_view kPrizePages = "Pages";       // one child per page of the prize list
 inline constexpr std::string_view kPageNumber = "PageNumber";
 inline constexpr std::string_view kSettingsButton = "Settings";  // the gear, on the main menu
+inline constexpr std::string_view kQuitButton = "Quit";  // the main menu's, where the platform offers one
 // A control's face text, or a plate's caption, below the control or plate.
 inline constexpr std::string_view kCaption = "Caption";
 // The prize list's page controls, and its page of what the machine returns (below Pages).
@@ -62,10 +63,12 @@ inline constexpr std::string_view kReturnPage = "Return";
 namespace gameplay {
 inline constexpr std::string_view kFit = "Canvas/Fit";
 inline constexpr std::string_view kBackground = "Canvas/Fit/Background";
-inline constexpr std::string_view kCells = "Canvas/Fit/Reels";           // ImageParent: "0".."14"
-inline constexpr std::string_view kRunningReels = "Canvas/Fit/Running";  // BackReels: "0".."4"
-inline constexpr std::string_view kLines = "Canvas/Fit/Lines";           // LineParent: "0".."24"
-inline constexpr std::string_view kLeafs = "Canvas/Fit/Leafs";           // LeafParent: "0".."24"
+inline constexpr std::string_view kCells = "Canvas/Fit/Reels";            // ImageParent: "0".."14"
+inline constexpr std::string_view kRunningReels = "Canvas/Fit/Running";   // BackReels: "0".."4"
+inline constexpr std::string_view kSuspense = "Canvas/Fit/Suspense";      // a glowing frame a reel: "0".."4"
+inline constexpr std::string_view kWinCaption = "Canvas/Fit/WinCaption";  // the winning line told: "Plate/Text"
+inline constexpr std::string_view kLines = "Canvas/Fit/Lines";            // LineParent: "0".."24"
+inline constexpr std::string_view kLeafs = "Canvas/Fit/Leafs";            // LeafParent: "0".."24"
 inline constexpr std::string_view kBetObjects = "Canvas/Fit/BetObjects";
 inline constexpr std::string_view kSpin = "Canvas/Fit/BetObjects/Spin";
 inline constexpr std::string_view kLineButton = "Canvas/Fit/BetObjects/Lines";
@@ -121,6 +124,13 @@ inline constexpr std::string_view kDown = "Down";
 inline constexpr std::string_view kUp = "Up";
 inline constexpr std::string_view kHistoryButton = "History";
 }  // namespace settings
+
+// The main menu's "Quit?" dialog, as paths from its root.
+namespace quit {
+inline constexpr std::string_view kDialog = "QuitDialog";
+inline constexpr std::string_view kYes = "QuitDialog/Fit/Board/Yes";
+inline constexpr std::string_view kNo = "QuitDialog/Fit/Board/No";
+}  // namespace quit
 
 // The reality check's dialog over the machine screen, as paths from its root.
 namespace reality {

@@ -7,7 +7,9 @@ namespace platform {
 namespace {
 
 constexpr float kFadeStep = static_cast<float>(1.0 / (AudioMixer::kFadeSeconds * AudioMixer::kSampleRate));
-constexpr float kGlideStep = 1.0f / (0.01f * AudioMixer::kSampleRate);  // a full swing of volume in 10 ms
+// Every volume change takes the same 10 ms, however small: a mute from a quiet level
+// must not cut faster than one from full volume.
+constexpr float kGlideFrames = 0.01f * AudioMixer::kSampleRate;
 
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
@@ -54,6 +56,7 @@ void AudioMixer::regain(Sound& sound) {
   const AudioBus bus = it == channels_.end() ? AudioBus::kEffects : it->second.bus;
   const float level = levels_.muted ? 0.0f : clamp01(bus == AudioBus::kMusic ? levels_.music : levels_.effects);
   sound.gain = volume * level * sound.scale * sound.boost;
+  sound.glideStep = std::abs(sound.gain - sound.current) / kGlideFrames;
 }
 
 void AudioMixer::fadeOut(Sound& sound) {
@@ -193,7 +196,8 @@ void AudioMixer::mixInto(Sound& sound, std::span<float> block) {
       }
       sound.position = 0;
     }
-    if (sound.current != sound.gain) sound.current += std::clamp(sound.gain - sound.current, -kGlideStep, kGlideStep);
+    if (sound.current != sound.gain)
+      sound.current += std::clamp(sound.gain - sound.current, -sound.glideStep, sound.glideStep);
     float level = sound.current * kScale;
     if (sound.fading) {
       sound.fade -= kFadeStep;

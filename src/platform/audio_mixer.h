@@ -5,7 +5,7 @@
 //  - the same clip started again as a one-shot in one frame raises the first
 //    start's gain a little (kStackStepDb, at most kStackMostDb) instead of adding a copy
 //  - a one-shot clip with other takes plays them in turn
-//  - volume changes glide over a few milliseconds, so they do not click
+//  - volume changes glide over 10 ms whatever their size, so they do not click
 // The control calls and `render` must not overlap: an output that renders on
 // another thread holds a lock round both. `render` never allocates or frees:
 // an ended sound keeps its clip until the control side reuses or releases it.
@@ -74,6 +74,7 @@ class AudioMixer {
     float boost = 1;  // from starts stacked on it in one frame
     float gain = 0;   // where `current` is heading
     float current = 0;
+    float glideStep = 0;  // per frame, so that `current` reaches `gain` in the glide's time
     float fade = 1;
     std::size_t position = 0;  // frames into the clip
   };

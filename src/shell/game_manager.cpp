@@ -1,5 +1,7 @@
 #include "shell/game_manager.h"
 
+#include <cmath>
+
 #include "names/names.h"
 #include "platform/required_fields.h"
 #include "platform/runtime.h"
@@ -22,7 +24,7 @@ void GameManager::awake() {
 void GameManager::start() {
   aud = object().get<platform::AudioChannel>();
   levels_ = levelStore_->read();
-  runtime().audio().setMixLevels(levels_.mix());
+  applyMix();
   ApplyViewChoices();
   slot->init();
   startRoutine(EndSplash());
@@ -42,7 +44,7 @@ bool GameManager::SetSoundOn(bool on) { return runtime().settings().setInt(kSoun
 
 bool GameManager::SetLevels(const AudioLevels& levels) {
   levels_ = levels;
-  runtime().audio().setMixLevels(levels_.mix());
+  applyMix();
   return levelStore_->write(levels_);
 }
 
@@ -67,6 +69,11 @@ void GameManager::PlayScreenMusic(platform::AudioClipRef GameManager::*song) {
 }
 
 void GameManager::ClipsBound() {
+  if (introWaits_ && introGame && introFor_ == runtime().currentScreen() && screenSongField_ &&
+      screenSongFor_ == introFor_) {
+    PlayIntroThen(screenSongField_);
+    return;
+  }
   if (screenSongField_ && !screenSong_ && screenSongFor_ == runtime().currentScreen())
     PlayScreenMusic(screenSongField_);
 }
@@ -74,6 +81,7 @@ void GameManager::ApplyViewChoices() { applyViewChoices(runtime(), readViewChoic
 
 void GameManager::onScreenLeft(std::string_view screen) {
   ApplyViewChoices();  // the next screen is built and drawn by the choices as they stand now
+  if (screen == introFor_) introFor_.clear();
   if (!ScreenMusic || ScreenMusic->ownerScreen() != screen) return;
   screenSong_ = nullptr;
   crossMusic(nullptr);
@@ -132,6 +140,27 @@ void GameManager::PlayStopSpin() {
   playGuarded(stopSpinningClip);
 }
 
+void GameManager::PlayReelStop(int reel) {
+  if (spinPlayer) spinPlayer->stop();
+  PlayTake(stopSpinningClip, reel);
+}
+
+void GameManager::PlayTake(const platform::AudioClipRef& clip, int take) {
+  if (!clip || take < 0) return;
+  const auto index = static_cast<std::size_t>(take);
+  playGuarded(index == 0 || index > clip->takes.size() ? clip : clip->takes[index - 1]);
+}
+
+void GameManager::PlaySuspense(const platform::AudioClipRef& clip) {
+  if (!SuspenseSounds) return;
+  if (!clip || !SoundOn()) {
+    SuspenseSounds->stop();
+    return;
+  }
+  SuspenseSounds->clip = clip;
+  SuspenseSounds->play();
+}
+
 void GameManager::PlayCatSound(std::int32_t badLuckId) {
   if (badLuckId == 7)
     playGuarded(catBonusSpecial);
@@ -151,6 +180,22 @@ void GameManager::PlayIntro() {
   ScreenMusic->playOneShot(introGame);
   introEnds_ = runtime().clock().time + introGame->seconds();
 }
+
+void GameManager::PlayIntroThen(platform::AudioClipRef GameManager::*song) {
+  introFor_ = runtime().currentScreen();
+  introWaits_ = !introGame;
+  if (introWaits_) {
+    PlayScreenMusic(song);
+    return;
+  }
+  PlayIntro();
+  musicFade_ = startRoutine(SongAfterIntro(song));
+}
+
+platform::Routine GameManager::SongAfterIntro(platform::AudioClipRef GameManager::*song) {
+  co_await platform::wait(introGame->seconds());
+  if (introFor_ == runtime().currentScreen()) PlayScreenMusic(song);
+}
 void GameManager::PlayBonus1BG() { playBonusMusic(bonus1BG); }
 void GameManager::PlayBonus2BG() { playBonusMusic(bonus2BG); }
 void GameManager::PlayBonus3BG() { playBonusMusic(bonus3BG); }
@@ -162,6 +207,22 @@ void GameManager::PlayWinSound(const platform::AudioClipRef& clip) {
   if (!WinSounds || !clip || !SoundOn()) return;
   WinSounds->clip = clip;
   WinSounds->play();
+  ducked_ = true;
+  applyMix();
+  stopRoutine(unduck_);
+  unduck_ = startRoutine(Unduck(clip->seconds()));
+}
+
+void GameManager::applyMix() {
+  platform::MixLevels mix = levels_.mix();
+  if (ducked_) mix.music *= static_cast<float>(std::pow(10.0, kDuckDb / 20));
+  runtime().audio().setMixLevels(mix);
+}
+
+platform::Routine GameManager::Unduck(double seconds) {
+  co_await platform::wait(seconds);
+  ducked_ = false;
+  applyMix();
 }
 
 void GameManager::PlayRoundEffect(const platform::AudioClipRef& clip, bool loop) {
@@ -177,6 +238,9 @@ void GameManager::StopRoundEffect() {
 
 void GameManager::StopWinSound() {
   if (WinSounds) WinSounds->stop();
+  stopRoutine(unduck_);
+  ducked_ = false;
+  applyMix();
 }
 
 void GameManager::StopBonusSound() {
@@ -218,7 +282,22 @@ void GameManager::ShowInterstial() {
 }
 
 // Some devices lose the audio route while a full-screen advert plays; a reset brings it back.
-void GameManager::HandleOnAdClosed() { runtime().resetAudio(); }
+void GameManager::HandleOnAdClosed() {
+  const bool roundMusicPlayed = BonusSounds && BonusSounds->isPlaying();
+  runtime().resetAudio();
+  RestartMusic(roundMusicPlayed);
+}
+
+// The reset forgot every sound but not the player's levels, which the output keeps, nor the
+// channels' buses and volumes, which they tell it again with their next sound.
+void GameManager::RestartMusic(bool roundMusicPlayed) {
+  introEnds_ = 0;
+  if (roundMusicPlayed) {
+    BonusSounds->play();
+  } else if (screenSong_) {
+    crossMusic(screenSong_);
+  }
+}
 
 void GameManager::requireFields(platform::RequiredFields& need) const {
   for (const auto& [name, channel] : {std::pair{"aud", &aud},

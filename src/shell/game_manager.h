@@ -49,6 +49,8 @@ class GameManager : public platform::Component {
   platform::AudioClipRef winSting, bigWinJingle, hugeWinJingle, megaWinJingle, jackpotFanfare, bonusEntrySting;
   // A count-up's coins by the win's size, and the tick of a quiet return (machine/count_up_coins.h).
   platform::AudioClipRef coinRunWin, coinRunBig, coinRunHuge, coinRunMega, softTick;
+  // A spin's suspense (machine/anticipation.h): the tension, the landed or missed row, the rising notes.
+  platform::AudioClipRef suspenseRise, suspenseLand, suspenseMiss, triggerNote;
   platform::Handle<platform::AudioChannel> aud;
   platform::Handle<platform::AudioChannel> spinPlayer;
   platform::Handle<platform::AudioChannel> collectCoins;
@@ -61,6 +63,8 @@ class GameManager : public platform::Component {
   platform::Handle<platform::AudioChannel> RoundEffects;
   // A count-up's coin run or soft tick, beside the coin loop on collectCoins.
   platform::Handle<platform::AudioChannel> CoinRun;
+  // The tension under a reel that spins on, cut when it lands.
+  platform::Handle<platform::AudioChannel> SuspenseSounds;
   std::shared_ptr<platform::BannerAd> bannerView;
   std::shared_ptr<platform::InterstitialAd> interstitial;
   // Created with the controller; the engine's services are the runtime's, so it is made in awake().
@@ -75,12 +79,21 @@ class GameManager : public platform::Component {
   void PlayBetIncreased();
   void PlayStartSpinning();
   void PlayStopSpin();
+  // The stop of reel 0..4 alone, each a step higher than the last (several landing at once use PlayStopSpin).
+  void PlayReelStop(int reel);
+  // One of a clip's takes by number (0 the clip itself), on the effects channel behind the "sound" guard.
+  void PlayTake(const platform::AudioClipRef& clip, int take);
+  // On SuspenseSounds, behind the "sound" guard: a new one replaces the last, faded; null stops it.
+  void PlaySuspense(const platform::AudioClipRef& clip);
   void PlayDailyRewardCollect();
   void PlayFrogClick();
   void PlayCatSound(std::int32_t badLuckId);
   void PlayGoodSun();
   void PlayBadSun();
   void PlayIntro();
+  // The intro, then the screen's `song`. Before the intro is made (a first launch) the song is
+  // asked for alone, and the intro plays once it is made if this screen is still up.
+  void PlayIntroThen(platform::AudioClipRef GameManager::*song);
   void PlayBonus1BG();
   void PlayBonus2BG();
   void PlayBonus3BG();
@@ -89,6 +102,7 @@ class GameManager : public platform::Component {
   void PlayBonus6BG();
   void StopBonusSound();
   // On WinSounds, behind the "sound" guard like the other effects; a new one replaces the last.
+  // The music ducks under it by kDuckDb, and comes back when it ends or is stopped.
   void PlayWinSound(const platform::AudioClipRef& clip);
   // The current screen's song: the song before it fades out first (never two at once),
   // then this one fades in; it ends, faded, when the screen is left. A bonus round's
@@ -132,6 +146,7 @@ class GameManager : public platform::Component {
 
   static constexpr double kMusicFadeOutSeconds = 0.3;
   static constexpr double kMusicFadeInSeconds = 0.5;
+  static constexpr double kDuckDb = -3.5;
 
  protected:
   void awake() override;
@@ -140,7 +155,13 @@ class GameManager : public platform::Component {
 
  private:
   platform::Routine EndSplash();
+  platform::Routine SongAfterIntro(platform::AudioClipRef GameManager::*song);
   void HandleOnAdClosed();
+  // After an audio reset: what was sounding, the screen's song or a round's, starts again.
+  void RestartMusic(bool roundMusicPlayed);
+  // The player's levels to the output, the music ducked while a win sound plays.
+  void applyMix();
+  platform::Routine Unduck(double seconds);
   void playGuarded(const platform::AudioClipRef& clip);
   void playOnAud(const platform::AudioClipRef& clip);
   void playBonusMusic(const platform::AudioClipRef& clip);
@@ -156,6 +177,10 @@ class GameManager : public platform::Component {
   std::string screenSongFor_;  // the screen that asked for screenSongField_
   platform::RoutineId musicFade_;
   double introEnds_ = 0;  // game time
+  std::string introFor_;  // the screen whose intro waits to be made, or plays before its song
+  bool introWaits_ = false;
+  bool ducked_ = false;
+  platform::RoutineId unduck_;
 };
 
 }  // namespace shell

@@ -58,8 +58,9 @@ void HistoryScreen::ShowPage(std::size_t page) {
   if (PageNumber) PageNumber->text = any ? fmt::format("{} / {}", page_ + 1, records_.size()) : "";
   if (!any) return;
   const engine::SpinRecord& spin = records_[page_];
-  const HistoryTexts texts =
-      historyTexts(spin, Translate::languageFor(runtime().deviceLanguage()), runtime().wallClock().now().utcOffset);
+  const engine::MathTables& tables = gm && gm->slot ? gm->slot->math().tables() : engine::SlotMath::builtIn().tables();
+  const HistoryTexts texts = historyTexts(spin, Translate::languageFor(runtime().deviceLanguage()),
+                                          runtime().wallClock().now().utcOffset, tables);
   if (Heading) Heading->text = texts.heading;
   if (Figures) Figures->text = texts.figures;
   if (Steps) Steps->text = texts.steps;

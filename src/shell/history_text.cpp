@@ -1,5 +1,7 @@
 #include "shell/history_text.h"
 
+#include "shell/win_captions.h"
+
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
@@ -86,7 +88,8 @@ std::string stepText(const engine::RoundStep& step, Language l) {
 
 std::string recallMark(Language language) { return Words{"RECALL", "REGISTRO", "REGISTRO"}.in(language); }
 
-HistoryTexts historyTexts(const engine::SpinRecord& spin, Language l, std::chrono::seconds utcOffset) {
+HistoryTexts historyTexts(const engine::SpinRecord& spin, Language l, std::chrono::seconds utcOffset,
+                          const engine::MathTables& tables) {
   HistoryTexts out;
   const std::chrono::sys_seconds utc{std::chrono::seconds{spin.time}};
   const auto local = utc + utcOffset;
@@ -102,6 +105,9 @@ HistoryTexts historyTexts(const engine::SpinRecord& spin, Language l, std::chron
     lines.push_back(
         say(Words{"Line prize {} (lines {})", "Prêmio das linhas {} (linhas {})", "Premio de líneas {} (líneas {})"}, l,
             spin.linePrize, lineList(spin.lineMask)));
+    // Each line as the machine told it.
+    for (const LineCaption& caption : winCaptions(tables, spin.icons, spin.lineMask, spin.bet, l))
+      lines.push_back(caption.text);
   } else {
     lines.push_back(Words{"No line prize", "Sem prêmio nas linhas", "Sin premio en las líneas"}.in(l));
   }

@@ -28,16 +28,11 @@ void MainMenu::start() {
   if (CreditPlate && gm) CreditPlate->text = std::to_string(gm->slot->getCredit());
   if (gm) {
     gm->ShowBanner();
-    gm->PlayIntro();
-    startRoutine(SongAfterIntro());
+    gm->PlayIntroThen(&GameManager::menuMusic);
   }
   showMute();
   runtime().focus().set(PlayButton.get());
-}
-
-platform::Routine MainMenu::SongAfterIntro() {
-  co_await platform::wait(gm->introGame ? gm->introGame->seconds() : 0.0);
-  gm->PlayScreenMusic(&GameManager::menuMusic);
+  runtime().focus().setBackControl(QuitButton.get());
 }
 
 void MainMenu::OnPlayButtonClick() {
@@ -78,6 +73,31 @@ void MainMenu::OnMuteButtonClick() {
 
 void MainMenu::showMute() {
   if (MuteLabel && gm) MuteLabel->text = std::string(muteWord(runtime().deviceLanguage(), gm->Levels().muted));
+}
+
+void MainMenu::OnQuitButtonClick() {
+  if (quitDialog_ || !QuitDialog) return;
+  if (gm) gm->PlayButtonClick();
+  quitDialog_ = runtime().instantiate(QuitDialog, {0, 0});
+  auto* yes = runtime().findComponent<platform::Button>(names::quit::kYes);
+  auto* no = runtime().findComponent<platform::Button>(names::quit::kNo);
+  if (yes) yes->addClickHandler([this] { OnQuitYesClick(); });
+  if (no) no->addClickHandler([this] { OnQuitNoClick(); });
+  runtime().focus().set(yes);
+  runtime().focus().setBackControl(no);
+}
+
+void MainMenu::OnQuitYesClick() {
+  runtime().log().line("Quit from the main menu");
+  runtime().requestQuit();
+}
+
+void MainMenu::OnQuitNoClick() {
+  if (!quitDialog_) return;
+  if (gm) gm->PlayButtonClick();
+  quitDialog_->destroy();
+  quitDialog_ = nullptr;
+  runtime().focus().setBackControl(QuitButton.get());
 }
 
 void MainMenu::requireFields(platform::RequiredFields& need) const {

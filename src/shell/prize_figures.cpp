@@ -91,9 +91,11 @@ std::string jackpotTermsText(const engine::Slot& slot, Language language) {
         "largo plazo está contado en el retorno de arriba.",
         language);
   return Translate::part(
-      fmt::format("The jackpots are not in play: they need all {0} lines and a bet of {1} or more per line.|Os "
-                  "jackpots não estão em jogo: precisam das {0} linhas e aposta de {1} ou mais por linha.|Los botes "
-                  "no están en juego: necesitan las {0} líneas y una apuesta de {1} o más por línea.",
+      fmt::format("The jackpots are not in play: they need all {0} lines and a bet of {1} or more per line. "
+                  "Every stake still adds to them; the return above leaves that out.|Os jackpots não estão em jogo: "
+                  "precisam das {0} linhas e aposta de {1} ou mais por linha. Cada aposta ainda os faz crescer; o "
+                  "retorno acima não conta isso.|Los botes no están en juego: necesitan las {0} líneas y una apuesta "
+                  "de {1} o más por línea. Cada apuesta aún los hace crecer; el retorno de arriba no lo cuenta.",
                   engine::kMaxLines, slot.math().tables().jackpotMinBet),
       language);
 }
@@ -113,13 +115,13 @@ std::string playerText(const engine::SlotStats& stats, Language language) {
       language);
 }
 
-std::string noteText(Language language) {
+std::string noteText(const MachineReturn& row, Language language) {
   return Translate::part(
-      fmt::format("Measured by the game's simulator over {0} spins at every lines and bet. A session is short: "
-                  "yours can land far from it.|Medido pelo simulador do jogo em {0} jogadas para cada linhas e aposta. "
+      fmt::format("Measured by the game's simulator over {0} spins at these lines and bet. A session is short: "
+                  "yours can land far from it.|Medido pelo simulador do jogo em {0} jogadas com estas linhas e aposta. "
                   "Uma sessão é curta: a sua pode ficar longe disso.|Medido por el simulador del juego en {0} tiradas "
-                  "para cada líneas y apuesta. Una sesión es corta: la tuya puede quedar lejos.",
-                  machineReturnRun().spins),
+                  "con estas líneas y apuesta. Una sesión es corta: la tuya puede quedar lejos.",
+                  row.spins),
       language);
 }
 
@@ -163,7 +165,7 @@ void PrizeFigures::start() {
     setText(HitFigure, hitText(*row, language));
     setText(BonusFigures[0], bonusText(*row, 0, language));
     setText(BonusFigures[1], bonusText(*row, 3, language));
-    setText(ReturnNote, noteText(language));
+    setText(ReturnNote, noteText(*row, language));
   } else {
     setText(ReturnFigure, Translate::part("The machine's figures are measured for the game's own maths only: run "
                                           "slot-sim with this math file for its own.|Os números da máquina são "

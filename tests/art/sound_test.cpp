@@ -136,16 +136,18 @@ std::uint32_t littleEndian(const std::vector<unsigned char>& bytes, std::size_t 
 }  // namespace
 
 TEST(ClipCatalogue, HoldsEveryClipOnceInItsFixedOrderAsStereo44k) {
-  std::vector<std::string_view> expected(kOneShots.begin(), kOneShots.end() - 1);
+  // The intro and the menu's song first: a first launch hears them before the rest is made.
+  std::vector<std::string_view> expected{"introGame", "menuMusic"};
+  expected.insert(expected.end(), kOneShots.begin(), kOneShots.end() - 1);
   expected.insert(expected.end(), kLoops.begin(), kLoops.end() - 2);
-  expected.push_back("introGame");
   expected.push_back(art::kSpinLoopClip);
   expected.push_back(art::kCoinLoopClip);
   expected.insert(expected.end(), kWinSounds.begin(), kWinSounds.end());
   expected.insert(expected.end(), kRoundEffects.begin(), kRoundEffects.end());
-  expected.insert(expected.end(), kScreenSongs.begin(), kScreenSongs.end());
+  expected.push_back("machineMusic");
   expected.insert(expected.end(), kCoinRuns.begin(), kCoinRuns.end());
   expected.push_back("softTick");
+  expected.insert(expected.end(), {"suspenseRise", "suspenseLand", "suspenseMiss", "triggerNote"});
 
   std::vector<std::string_view> names;
   for (const auto& clip : catalogue().all()) {
@@ -200,26 +202,49 @@ TEST(ClipCatalogue, EveryClipSitsAtTheLoudnessOfItsKind) {
     double lufs;
   };
   const Case cases[] = {
-      {"buttonClick", kEffect},       {"increaseLines", kEffect},
-      {"increaseBet", kEffect},       {"stopSpinningClip", kEffect},
-      {"clickFrogBonus2", kEffect},   {"badSun", kEffect},
-      {"enterClick", kEffect},        {"catAdd", kEffect},
-      {"spinLoop", kEffect},          {"coinLoop", kEffect},
-      {"goodSun", kReward},           {"dailyRewardCollectClip", kReward},
-      {"catBonus", kReward},          {"catBonusSpecial", kReward},
-      {"introGame", kReward},         {"bonus1BG", kMusic},
-      {"bonus2BG", kMusic},           {"bonus3BG", kMusic},
-      {"bonus4BG", kMusic},           {"bonus5BG", kMusic},
-      {"bonus6BG", kMusic},           {"winSting", kReward},
-      {"bigWinJingle", kReward},      {"hugeWinJingle", kReward},
-      {"megaWinJingle", kReward},     {"jackpotFanfare", kReward},
-      {"bonusEntrySting", kReward},   {"menuMusic", kScreenMusic},
-      {"machineMusic", kScreenMusic}, {"jaguarRun", kEffect},
-      {"rouletteSpin", kEffect},      {"rouletteStop", kEffect},
-      {"diceRattle", kEffect},        {"diceLand", kEffect},
-      {"coinRunWin", kEffect},        {"coinRunBig", kEffect},
-      {"coinRunHuge", kEffect},       {"coinRunMega", kEffect},
+      {"buttonClick", kEffect},
+      {"increaseLines", kEffect},
+      {"increaseBet", kEffect},
+      {"stopSpinningClip", kEffect},
+      {"clickFrogBonus2", kEffect},
+      {"badSun", kEffect},
+      {"enterClick", kEffect},
+      {"catAdd", kEffect},
+      {"spinLoop", kEffect},
+      {"coinLoop", kEffect},
+      {"goodSun", kReward},
+      {"dailyRewardCollectClip", kReward},
+      {"catBonus", kReward},
+      {"catBonusSpecial", kReward},
+      {"introGame", kReward},
+      {"bonus1BG", kMusic},
+      {"bonus2BG", kMusic},
+      {"bonus3BG", kMusic},
+      {"bonus4BG", kMusic},
+      {"bonus5BG", kMusic},
+      {"bonus6BG", kMusic},
+      {"winSting", kReward - 1.2},
+      {"bigWinJingle", kReward - 0.7},  // the win ladder: 1.5 LU a tier
+      {"hugeWinJingle", kReward + 0.8},
+      {"megaWinJingle", kReward + 2.3},
+      {"jackpotFanfare", kReward},
+      {"bonusEntrySting", kReward},
+      {"menuMusic", kScreenMusic},
+      {"machineMusic", kScreenMusic},
+      {"jaguarRun", kEffect},
+      {"rouletteSpin", kEffect},
+      {"rouletteStop", kEffect},
+      {"diceRattle", kEffect},
+      {"diceLand", kEffect},
+      {"coinRunWin", kEffect - 1.2},
+      {"coinRunBig", kEffect + 0.3},
+      {"coinRunHuge", kEffect + 1.8},
+      {"coinRunMega", kEffect + 3.3},
       {"softTick", kEffect - 4},  // under the coins it stands for
+      {"suspenseRise", kEffect},
+      {"suspenseLand", kReward},
+      {"suspenseMiss", kEffect - 4},  // a soft fall
+      {"triggerNote", kEffect},
   };
   ASSERT_EQ(std::size(cases), catalogue().all().size());
   for (const auto& c : cases) {
@@ -255,6 +280,29 @@ TEST(ClipCatalogue, SoundsCarryOnAPhoneSpeaker) {
   }
 }
 
+// The effects heard most, as a phone plays them: body between 300 Hz and 2 kHz, the harsh
+// 2-5 kHz band kept down, and reel stops with headroom to spare.
+TEST(ClipCatalogue, EffectsKeepTheirBodyAndHeadroomOnAPhone) {
+  using art::synth::BiquadCoefficients;
+  const auto phoneLoss = [](const AudioClip& clip) {
+    return art::loudnessLufs(clip) - art::smallSpeakerLoudnessLufs(clip);
+  };
+  EXPECT_LE(phoneLoss(*catalogue().clip("jaguarRun")), 3.0) << "the jaguar's paws carry";
+  struct Bright {
+    const char* name;
+    double mostHarsh;  // share of the energy in 2-5 kHz
+  };
+  for (const Bright b : {Bright{"catBonus", 0.1}, Bright{"catBonusSpecial", 0.1}, Bright{"dailyRewardCollectClip", 0.1},
+                         Bright{"diceRattle", 0.05}}) {
+    const AudioClip& clip = *catalogue().clip(b.name);
+    EXPECT_LT(energyShare(clip, BiquadCoefficients::bandPass(3200, 0.9)), b.mostHarsh) << b.name;
+  }
+  EXPECT_GT(energyShare(*catalogue().clip("diceRattle"), BiquadCoefficients::bandPass(490, 1.2)), 0.15)
+      << "the dice have a cup's body";
+  constexpr int kMinus5Dbfs = 18420;
+  for (const auto& take : takesOf("stopSpinningClip")) EXPECT_LT(peakSample(*take), kMinus5Dbfs) << "reel stop";
+}
+
 TEST(SoundStacks, TheLoudestMomentsOfPlayStayUnderTheCeiling) {
   constexpr int kCeiling = 29205;  // -1 dBFS
   const auto stacks = art::worstStacks(catalogue());
@@ -265,8 +313,11 @@ TEST(SoundStacks, TheLoudestMomentsOfPlayStayUnderTheCeiling) {
     EXPECT_GT(peakSample(stack), kCeiling / 2) << stack.name << " lost its sounds";  // limited, not silenced
   }
   EXPECT_EQ(names, (std::vector<std::string>{"stack-maxBet", "stack-fourReelStops", "stack-goodSunOverBonus1",
-                                             "stack-fanfareOverAward", "stack-bigWinJingle", "stack-hugeWinJingle",
-                                             "stack-megaWinJingle"}));
+                                             "stack-fanfareOverAward", "stack-winSting", "stack-bigWinJingle",
+                                             "stack-hugeWinJingle", "stack-megaWinJingle"}));
+  // The win ladder: each tier's whole show at least 1.2 LU louder than the one below.
+  for (std::size_t tier = 5; tier < stacks.size(); ++tier)
+    EXPECT_GE(art::loudnessLufs(stacks[tier]) - art::loudnessLufs(stacks[tier - 1]), 1.2) << stacks[tier].name;
   // Four stops in one frame sound as one stop raised a little, not four copies.
   const double one = art::loudnessLufs(*catalogue().clip("stopSpinningClip"));
   EXPECT_LT(art::loudnessLufs(stacks[1]), one + 3.5);

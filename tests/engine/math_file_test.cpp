@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -48,7 +49,11 @@ TEST(MathFile, EveryFaultIsOneLineNamingItsPath) {
   };
   const std::vector<Case> cases = {
       {"unknown field", [](Json& d) { d["sena"]["colour"] = 1; }, "sena.colour: unknown field"},
-      {"missing field", [](Json& d) { d["bonus"].erase("roulette"); }, "bonus.roulette: missing"},
+      {"missing field", [](Json& d) { d["bonus"].erase("jaguar_prize"); }, "bonus.jaguar_prize: missing"},
+      {"a field by its old name in the current format",
+       [](Json& d) { d["bonus"]["roulette"] = d["bonus"]["jaguar_prize"]; }, "bonus.roulette: unknown field"},
+      {"a newer format", [](Json& d) { d["format_version"] = 3; }, "format_version: this game reads format 2 only"},
+      {"an icon without a name", [](Json& d) { d["icon_names"][4] = ""; }, "icon_names[4]: must not be empty"},
       {"missing row field", [](Json& d) { d["paytable"][3].erase("jackpot"); }, "paytable[3].jackpot: missing"},
       {"wrong kind", [](Json& d) { d["pay_lines"][2][1] = "x"; }, "pay_lines[2][1]: must be a whole number"},
       {"row off the reels", [](Json& d) { d["pay_lines"][0][4] = 3; }, "pay_lines[0][4]: 3 is outside 0 .. 2"},
@@ -82,9 +87,9 @@ TEST(MathFile, EveryFaultIsOneLineNamingItsPath) {
        "paytable[4]: must pay exactly one of prize, jackpot and bonus"},
       {"empty range",
        [](Json& d) {
-         d["bonus"]["roulette"] = {400, 100};
+         d["bonus"]["jaguar_prize"] = {400, 100};
        },
-       "bonus.roulette: the range 400 .. 100 is empty"},
+       "bonus.jaguar_prize: the range 400 .. 100 is empty"},
   };
   for (const Case& c : cases) {
     Json document = builtInDocument();
@@ -95,6 +100,39 @@ TEST(MathFile, EveryFaultIsOneLineNamingItsPath) {
             "(top): does not parse at line 3, column 3: syntax error while parsing object key - unexpected ']'; "
             "expected string literal");
   EXPECT_EQ(errorOf("[1]"), "(top): must be an object");
+}
+
+// A file from before the format had a version names the jaguar's and the roulette's values by
+// the engine's table names; it is read as the rounds they change, with one warning.
+TEST(MathFile, AnUnversionedFileIsReadWithTheRoundsNamedTheOldWayAndOneWarning) {
+  Json current = builtInDocument();
+  current["bonus"]["jaguar_prize"] = {120, 300};  // the jaguar's range
+  current["bonus"]["roulette_base"] = 40;         // the roulette's prize per step
+  Json old = current;
+  old.erase("format_version");
+  old.erase("icon_names");
+  Json oldBonus;
+  for (const auto& [key, value] : current["bonus"].items()) {
+    const std::string renamed = key == "jaguar_prize"      ? "roulette"
+                                : key == "roulette_base"   ? "jaguar_base"
+                                : key == "roulette_factor" ? "jaguar_factor"
+                                                           : key;
+    oldBonus[renamed] = value;
+  }
+  old["bonus"] = oldBonus;
+
+  std::string warning = "(untouched)";
+  const MathTables fromCurrent = parseMathJson(current.dump(), &warning);
+  EXPECT_EQ(warning, "(untouched)");
+  const MathTables fromOld = parseMathJson(old.dump(), &warning);
+  EXPECT_EQ(mathJson(fromOld), mathJson(fromCurrent));
+  EXPECT_EQ(fromOld.bonus.roulette, (std::array<std::int32_t, 2>{120, 300}));
+  EXPECT_EQ(fromOld.bonus.jaguarBase, 40);
+  EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 0);
+  EXPECT_NE(warning.find("its bonus.roulette as bonus.jaguar_prize"), std::string::npos) << warning;
+  // The old names mean nothing in the current format, and the new ones nothing in the old.
+  old["bonus"]["jaguar_prize"] = old["bonus"]["roulette"];
+  EXPECT_EQ(errorOf(old.dump()), "bonus.jaguar_prize: unknown field");
 }
 
 TEST(MathFile, ALoadedFileIsNamedByItsBytesDigest) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -147,6 +148,44 @@ TEST(SlotPlay, AcceptanceTestDrawsOnlyPastItsThresholds) {
     ASSERT_EQ(rig.slot.play(), 0) << c.name;
     EXPECT_EQ(rig.slot.getSlotPrize(), c.accepted ? prize * c.bet : 0u) << c.name;
     EXPECT_EQ(rig.random.remaining(), 0u) << c.name;
+  }
+}
+
+// The roulette's trigger at bets 1, 2 and 5, on grids that hold three icon 8 on line 0 and
+// three jackpot icons: the dice bonus may start only from a prize sum of 20 times the bet, so
+// the same grid that a bet of 1 redraws as two bonuses at once starts the roulette at bet 2;
+// and a prize sum of 50 or more meets the acceptance test with the difficulty of its setting.
+TEST(SlotPlay, TheRouletteTriggerAtEachBetFollowsTheDiceAndAcceptanceRules) {
+  struct Case {
+    std::uint16_t bet;
+    Rows rows;
+    std::initializer_list<std::int32_t> acceptanceDraws;
+    bool roulette;  // else the grid is redrawn: the next, losing one is the spin
+  };
+  const Rows sum25 = {"00000", "88812", "93949"};  // 25 on line 1, the trigger on line 0
+  const Rows sum50 = {"11111", "88812", "93949"};  // 50 on line 1
+  const Case cases[] = {
+      {1, sum25, {}, false},   // 25 >= 20: roulette and dice at once
+      {2, sum25, {}, true},    // 25 < 40: the roulette alone
+      {2, sum50, {}, false},   // 50 >= 40
+      {5, sum50, {6}, false},  // 50 < 100, but 6 < 11 * 0.6 fails the acceptance test
+      {5, sum50, {7}, true},
+  };
+  for (const Case& c : cases) {
+    const std::string at = fmt::format("bet {}, line prizes {}", c.bet, c.rows[0]);
+    ASSERT_EQ(evaluate(c.rows, 3, c.bet).state, SlotState::BONUS5) << at;  // as far as the evaluation went
+    Rig rig;
+    rig.init();
+    rig.setLines(3);
+    rig.slot.setBet(c.bet);
+    pushGrid(rig.random, c.rows, c.bet);
+    rig.random.push(c.acceptanceDraws);
+    if (!c.roulette) pushGrid(rig.random, kLosing, c.bet);
+    ASSERT_EQ(rig.slot.play(), 0) << at;
+    EXPECT_EQ(rig.slot.getState(), c.roulette ? SlotState::BONUS5 : SlotState::BET) << at;
+    EXPECT_EQ(rig.slot.getBonusMultiplier(), c.roulette ? 1u : 0u) << at;
+    EXPECT_EQ(rig.slot.getBonusValues()[0], c.roulette ? static_cast<std::int32_t>(50 * c.bet) : 0) << at;
+    EXPECT_EQ(rig.random.remaining(), 0u) << at;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <future>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "art/sound_effects.h"
@@ -49,9 +50,9 @@ TEST(ClipLoading, TheMenuComesUpWithoutTheSoundsAndHearsThemOnceTheyAreMade) {
   EXPECT_EQ(game.backend().recordedAudio().played(gm.aud->id()), std::vector<std::string>{"buttonClick"});
 }
 
-// A catalogue of silent clips, held back until `open` is set.
-layout::ClipLoader gatedLoader(std::shared_future<void> open, std::vector<std::string> names) {
-  return layout::ClipLoader([open, names] {
+// Silent clips of 0.1 s, made once `open` is set.
+layout::ClipLoader::Build gatedBuild(std::shared_future<void> open, std::vector<std::string> names) {
+  return [open, names] {
     open.wait();
     art::ClipCatalogue clips;
     for (const std::string& name : names) {
@@ -61,7 +62,57 @@ layout::ClipLoader gatedLoader(std::shared_future<void> open, std::vector<std::s
       clips.add(std::move(clip), art::ClipCatalogue::Playback::kLoop);
     }
     return clips;
-  });
+  };
+}
+
+layout::ClipLoader gatedLoader(std::shared_future<void> open, std::vector<std::string> names) {
+  return layout::ClipLoader(gatedBuild(std::move(open), std::move(names)));
+}
+
+// A first launch: the menu is up before any sound is made. The intro and the menu's song come
+// first, and the intro plays the moment it is made, before the other sounds are.
+TEST(ClipLoading, AFirstLaunchHearsTheIntroOnceItIsMadeIfTheMenuIsStillUp) {
+  for (const bool leftFirst : {false, true}) {
+    SCOPED_TRACE(leftFirst ? "the machine entered before the intro was made" : "still on the menu");
+    std::promise<void> openingGate, restGate;
+    const layout::ClipLoader loader(gatedBuild(openingGate.get_future().share(), {"introGame", "menuMusic"}),
+                                    gatedBuild(restGate.get_future().share(), {"machineMusic"}));
+    const layout::Assets assets{test_support::testAssets().sprites, loader};
+    game::HeadlessGame game(assets);
+    ASSERT_TRUE(game.start());
+    if (leftFirst) {
+      ASSERT_TRUE(game.backend().press(inFit(names::kPlayButton)));
+      ASSERT_TRUE(game.runUntilScreen(names::kGameplay));
+    }
+    game.backend().advance(1);
+    shell::GameManager& gm = *game.controller();
+    const auto& audio = game.backend().recordedAudio();
+    ASSERT_TRUE(audio.played(gm.ScreenMusic->id()).empty());
+
+    openingGate.set_value();
+    while (!loader.openingReady()) std::this_thread::yield();
+    game.backend().step();
+    const double bound = game.runtime().clock().time;
+    game.backend().advance(0.5);
+    EXPECT_FALSE(loader.ready()) << "the rest is still being made";
+    if (leftFirst) {
+      EXPECT_TRUE(audio.played(gm.ScreenMusic->id()).empty()) << "no intro over the machine";
+    } else {
+      EXPECT_EQ(audio.played(gm.ScreenMusic->id()), (std::vector<std::string>{"introGame", "menuMusic"}))
+          << "the intro, then the menu's song";
+      for (const auto& e : audio.events()) {
+        if (e.channel != gm.ScreenMusic->id() || e.clip.empty()) continue;
+        const double after = e.clip == "introGame" ? 0.0 : gm.introGame->seconds();
+        EXPECT_NEAR(e.time, bound + after, 0.05) << e.clip;
+      }
+    }
+    restGate.set_value();
+    loader.wait();
+    game.backend().advance(1);
+    const std::string song = leftFirst ? "machineMusic" : "menuMusic";
+    EXPECT_EQ(audio.played(gm.ScreenMusic->id()).back(), song);
+    EXPECT_TRUE(gm.ScreenMusic->isPlaying());
+  }
 }
 
 TEST(ClipLoading, AScreenEnteredBeforeItsSongIsMadeStartsTheSongOnceItIs) {

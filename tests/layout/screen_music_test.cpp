@@ -75,5 +75,67 @@ TEST(ScreenMusic, TheIntroFadesWithinHalfASecondWhenTheMenuIsLeft) {
   EXPECT_LT(tail, ringing / 20) << "the intro has faded by 0.31 s after the menu was left";
 }
 
+// An interstitial's close resets the audio: the music that played comes back, faded in, at the
+// player's levels.
+TEST(ScreenMusic, TheMusicComesBackAfterAnAdvertResetsTheAudio) {
+  struct Case {
+    const char* where;
+    bool machine;
+    bool round;  // a bonus round's music in place of the screen's
+    platform::AudioClipRef shell::GameManager::*song;
+  };
+  const Case cases[] = {
+      {"menu", false, false, &shell::GameManager::menuMusic},
+      {"machine", true, false, &shell::GameManager::machineMusic},
+      {"bonus round", true, true, &shell::GameManager::bonus4BG},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    game::HeadlessGameOptions options;
+    options.ads.manualLoads = true;
+    MenuGame g(options);
+    ASSERT_TRUE(g.start());
+    shell::GameManager& gm = *g.game.controller();
+    auto& audio = g.game.backend().recordedAudio();
+    g.game.backend().advance(gm.introGame->seconds() + 1);
+    if (c.machine) {
+      ASSERT_TRUE(g.press(names::kPlayButton));
+      ASSERT_TRUE(g.game.runUntilScreen(names::kGameplay));
+      g.game.backend().advance(1.5);
+    }
+    if (c.round) gm.PlayBonus4BG();
+    shell::AudioLevels levels = gm.Levels();
+    levels.musicPercent = 60;
+    ASSERT_TRUE(gm.SetLevels(levels));
+    const platform::MixLevels mix = audio.mixLevels();
+    const platform::ChannelId channel = c.round ? gm.BonusSounds->id() : gm.ScreenMusic->id();
+
+    g.game.runtime().ads().completeLoads(true);
+    gm.ShowInterstial();
+    ASSERT_TRUE(g.game.runtime().ads().overlayShowing());
+    g.game.backend().advance(2);
+    audio.clear();
+    g.game.runtime().ads().closeOverlay();
+    audio.recordSignal();
+    g.game.backend().advance(1.2);
+    ASSERT_EQ(audio.resets(), 1);
+    EXPECT_EQ(audio.played(channel), std::vector<std::string>{(gm.*c.song)->name}) << "started again, once";
+    EXPECT_EQ(audio.mixLevels(), mix) << "the player's levels hold";
+    const auto& signal = audio.signal();
+    ASSERT_GE(signal.size(), 2u * 44100 * 12 / 10);
+    int heard = 0;
+    for (std::size_t i = 2 * 44100; i < 2 * 44100 * 12 / 10; ++i) heard = std::max(heard, std::abs(int{signal[i]}));
+    EXPECT_GT(heard, 300) << "music 1 s after the advert closed";
+    if (!c.round) {
+      const auto play = std::find_if(audio.events().begin(), audio.events().end(), [&](const auto& e) {
+        return e.action == AudioAction::Play && e.channel == channel;
+      });
+      ASSERT_NE(play, audio.events().end());
+      EXPECT_EQ(play->volume, 0) << "faded in, not cut in";
+      EXPECT_FLOAT_EQ(gm.ScreenMusic->volume(), 1);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace menu_test

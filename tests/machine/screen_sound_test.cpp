@@ -14,11 +14,11 @@ TEST(ScreenSound, LeavingTheMachineAtAnyStepOfAPresentationLeavesNothingPlaying)
     const char* step;
     bool spinLoop, coins;  // which is sounding when the machine is left: the spin loop, the coin run
   };
-  // A 150-credit line win at bet 1: reels from 0.4 s, the count-up from about 2.5 s.
+  // A 150-credit line win at bet 1: reels from 0.4 s, the coins on the sting's tail at about
+  // 1.7 s, the count-up from about 2.5 s.
   const Case cases[] = {
-      {0.1, "reels running", true, false}, {0.6, "reels stopping", false, false},
-      {1.5, "lines shown", false, false},  {2.2, "before the count", false, false},
-      {2.55, "counting up", false, true},
+      {0.1, "reels running", true, false},    {0.6, "reels stopping", false, false}, {1.5, "lines shown", false, false},
+      {2.2, "before the count", false, true}, {2.55, "counting up", false, true},
   };
   for (const Case& c : cases) {
     MachineRig rig;

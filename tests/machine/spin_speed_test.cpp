@@ -226,11 +226,17 @@ TEST(SpinSpeed, APressDuringThePaymentPutsTheLabelsAtTheirEndAtOnce) {
     EXPECT_EQ(rig.text(gp::kCredit), std::to_string(rig.slot().getCredit()));
     ASSERT_TRUE(rig.finishPresentation(1));
     EXPECT_EQ(rig.settings.getInt("PCREDIT", -1), saved) << "the saved credit is the engine's, press or not";
-    // A big payment pours its tier's coin run.
-    EXPECT_EQ(
-        rig.backend.recordedAudio().count(platform::headless::AudioAction::OneShot, rig.controller().CoinRun->id()),
-        c.countingUp ? 1 : 0)
-        << "no coins for a payment skipped before it counts";
+    // A big payment pours its tier's coin run, once, from the sting's tail; the press ends it.
+    const auto& audio = rig.backend.recordedAudio();
+    const platform::ChannelId run = rig.controller().CoinRun->id();
+    EXPECT_EQ(audio.count(platform::headless::AudioAction::OneShot, run), 1);
+    double poured = -1, stopped = -1;
+    for (const auto& e : audio.events()) {
+      if (e.channel != run) continue;
+      if (e.action == platform::headless::AudioAction::OneShot) poured = e.time;
+      if (e.action == platform::headless::AudioAction::Stop) stopped = e.time;
+    }
+    EXPECT_GE(stopped, poured) << "the press ends the run with the payment";
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "layout/win_banner.h"
 #include "machine/win_show.h"
@@ -130,6 +131,59 @@ TEST(WinShow, TheCountUpsCoinsFollowTheTierAndNotTheCredits) {
       EXPECT_FALSE(gm.CoinRun->isPlaying()) << "the tick ends with the count";
     }
   }
+}
+
+// No music alone inside a win: the coins come in on the sting's tail, at every speed.
+TEST(WinShow, TheCoinsComeInOnTheStingsTail) {
+  struct Case {
+    std::uint32_t lines;
+    shell::SpinSpeed speed;
+    std::string run;
+  };
+  const Case cases[] = {
+      {2, shell::SpinSpeed::kNormal, "coinRunWin"},
+      {1, shell::SpinSpeed::kNormal, "coinRunBig"},
+      {2, shell::SpinSpeed::kQuick, "coinRunWin"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.run + (c.speed == shell::SpinSpeed::kQuick ? ", quick" : ""));
+    MachineRig rig;
+    rig.settings.setInt(shell::kSpinSpeedChoice.key, static_cast<std::int32_t>(c.speed));
+    rig.start();
+    rig.setLines(c.lines);
+    rig.setBet(1);
+    rig.spin({"01234", "33301", "56789"});
+    ASSERT_TRUE(rig.backend.runUntil([&] { return rig.g().fastForward == 0; }, 10));
+    const shell::GameManager& gm = rig.controller();
+    double sting = -1, coins = -1;
+    for (const auto& e : rig.backend.recordedAudio().events()) {
+      if (e.action == AudioAction::Play && e.clip == "winSting") sting = e.time;
+      if (e.action == AudioAction::OneShot && e.channel == gm.CoinRun->id() && coins < 0) coins = e.time;
+    }
+    ASSERT_GE(sting, 0);
+    EXPECT_EQ(rig.backend.recordedAudio().played(gm.CoinRun->id()), std::vector{c.run}) << "one run";
+    const double stingEnds = sting + gm.winSting->seconds();
+    EXPECT_LE(coins - stingEnds, 0.2) << "no gap after the sting";
+    EXPECT_GE(coins, stingEnds - 0.2) << "and not over its body";
+  }
+}
+
+// The music ducks under a win's sting and jingle, and comes back when they end.
+TEST(WinShow, TheMusicDucksUnderTheWinSoundsAndComesBack) {
+  MachineRig rig;
+  rig.start();
+  rig.setLines(1);
+  rig.setBet(1);
+  rig.spin({"01234", "33301", "56789"});  // a big win: the sting, then the banner's jingle
+  const auto& audio = rig.backend.recordedAudio();
+  const float ducked = static_cast<float>(std::pow(10.0, shell::GameManager::kDuckDb / 20));
+  ASSERT_TRUE(rig.backend.runUntil([&] { return banner(rig) != nullptr; }, 10));
+  rig.backend.step();
+  EXPECT_NEAR(audio.mixLevels().music, ducked, 1e-4) << "under the jingle";
+  EXPECT_FLOAT_EQ(audio.mixLevels().effects, 1) << "the effects are not ducked";
+  ASSERT_TRUE(rig.backend.runUntil([&] { return banner(rig) == nullptr; }, 10));
+  rig.backend.advance(rig.controller().bigWinJingle->seconds());
+  EXPECT_FLOAT_EQ(audio.mixLevels().music, 1) << "back after it";
 }
 
 TEST(WinShow, APressEndsTheBannerWhereTheCountUpLeftTheLabelsAndTheSaveUntouched) {

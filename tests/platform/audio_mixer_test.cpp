@@ -189,6 +189,24 @@ TEST(AudioMixer, ThePlayersLevelsScaleEachBusOverTheChannelsOwnVolumeWithinAFram
   }
 }
 
+// A mute from any level falls over the same 10 ms: a quiet one must not cut faster.
+TEST(AudioMixer, AMuteFromAnyVolumeRampsOverTenMilliseconds) {
+  for (const float volume : {1.0f, 0.3f, 0.05f}) {
+    AudioMixer mixer;
+    mixer.play(1, tone(2205, 0.05, 1), true, volume);  // quiet: the limiter stays out of it
+    std::vector<std::int16_t> out(2 * frames(0.1));
+    mixer.render(std::span(out).first(2 * frames(0.05)));
+    mixer.setMixLevels({.muted = true});
+    mixer.render(std::span(out).subspan(2 * frames(0.05)));
+    const std::size_t muted = frames(0.05) + PeakLimiter(kRate).latencyFrames();
+    const int before = peakOf(out, muted - frames(0.005), muted);
+    ASSERT_GT(before, 0.9 * volume * 0.05 * 32767) << volume;
+    // Half way through the ramp about half the level is left; after it, nothing.
+    EXPECT_NEAR(peakOf(out, muted + frames(0.004), muted + frames(0.006)), 0.6 * before, 0.1 * before) << volume;
+    EXPECT_EQ(peakOf(out, muted + frames(0.0105), frames(0.1)), 0) << volume;
+  }
+}
+
 TEST(AudioMixer, AOneShotWithOtherTakesPlaysThemInTurn) {
   auto stop = std::make_shared<AudioClip>(*tone(1000, 0.1, 0.05));
   stop->takes = {tone(1000, 0.2, 0.05), tone(1000, 0.3, 0.05)};

@@ -31,6 +31,16 @@ TEST(HistoryText, LinesAreNumberedAsTheMachineNumbersThem) {
   EXPECT_TRUE(says(historyTexts(r, Language::English, {}).figures, "Line prize 30 (lines 1, 21, 25)"));
 }
 
+TEST(HistoryText, EachWinningLineReadsAsTheMachineToldIt) {
+  engine::SpinRecord r = aSpin();
+  for (int reel = 0; reel < engine::kReels; ++reel) r.icons[static_cast<std::size_t>(engine::cellIndex(reel, 1))] = 1;
+  r.bet = 2;
+  r.linePrize = 100;
+  r.lineMask = 1u;
+  EXPECT_TRUE(says(historyTexts(r, Language::English, {}).figures, "LINE 1: 5 × GRAPES = 100"));
+  EXPECT_TRUE(says(historyTexts(r, Language::Spanish, {}).figures, "LÍNEA 1: 5 × UVAS = 100"));
+}
+
 TEST(HistoryText, APrizeIsNamedOnlyWhenTheSpinWonIt) {
   struct Case {
     const char* name;

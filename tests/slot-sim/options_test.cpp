@@ -101,6 +101,9 @@ TEST(OptionsTest, BadFlagsGiveOneLineNamingTheFlagAndExitCode2) {
       {{"--sweep", "--return-table", "--sena"},
        "slot-sim: --return-table: not with --sena or --bad-luck: the game plays without them"},
       {{"--sweep", "--plot", "a.svg"}, "slot-sim: --plot: not with --sweep"},
+      {{"--max-half-width", "0.003"}, "slot-sim: --max-half-width: only with --sweep"},
+      {{"--sweep", "--max-half-width", "0"}, "slot-sim: --max-half-width: must lie between 0 and 1 (got 0)"},
+      {{"--sweep", "--max-half-width", "x"}, "slot-sim: --max-half-width: not a number (got 'x')"},
       {{"--sweep", "--sessions", "5", "--credit", "100"}, "slot-sim: --sweep: not with --sessions"},
       // Sessions.
       {{"--sessions", "5"}, "slot-sim: --sessions: needs --credit, the credit each session starts with"},
@@ -139,6 +142,10 @@ TEST(OptionsTest, ClusterSweepAndSessionFlags) {
   ASSERT_TRUE(sweep.options) << sweep.error;
   EXPECT_TRUE(sweep.options->sweep && sweep.options->csv);
   EXPECT_EQ(sweep.options->shares, 3u);
+  EXPECT_FALSE(sweep.options->maxHalfWidth);
+  const ParseOutcome table = parse({"--sweep", "--return-table", "--max-half-width", "0.003"});
+  ASSERT_TRUE(table.options) << table.error;
+  EXPECT_EQ(table.options->maxHalfWidth, 0.003);
 
   const ParseOutcome sessions = parse({"--sessions", "40", "--credit", "5000", "--plot", "s.svg"});
   ASSERT_TRUE(sessions.options) << sessions.error;
@@ -192,6 +199,41 @@ Parsed<TuneOptions> parseTune(std::vector<std::string> args) {
   std::vector<const char*> argv;
   for (const auto& a : args) argv.push_back(a.c_str());
   return parseTuneOptions(static_cast<int>(argv.size()), argv.data(), 12);
+}
+
+TEST(OptionsTest, ParTakesTheMathsASettingAndARun) {
+  const auto parsePar = [](std::vector<std::string> args) {
+    args.insert(args.begin(), "par");
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    return parseParOptions(static_cast<int>(argv.size()), argv.data(), 12);
+  };
+  const auto all = parsePar({"--math",   "m.json", "--lines",  "20",         "--bet",     "2",      "--spins",    "500",
+                             "--seed",   "4",      "--shares", "8",          "--threads", "3",      "--sessions", "70",
+                             "--credit", "900",    "--sena",   "--bad-luck", "--json",    "--plot", "p.svg"});
+  ASSERT_TRUE(all.options) << all.error;
+  EXPECT_EQ(all.options->mathFile, "m.json");
+  EXPECT_EQ(all.options->lines, 20);
+  EXPECT_EQ(all.options->bet, 2);
+  EXPECT_EQ(all.options->spins, 500u);
+  EXPECT_EQ(all.options->seed, 4u);
+  EXPECT_EQ(all.options->shares, 8u);
+  EXPECT_EQ(all.options->threads, 3);
+  EXPECT_EQ(all.options->sessions, 70u);
+  EXPECT_EQ(all.options->credit, 900u);
+  EXPECT_TRUE(all.options->sena && all.options->badLuck && all.options->json);
+  EXPECT_EQ(all.options->plot, "p.svg");
+  const auto defaults = parsePar({});
+  ASSERT_TRUE(defaults.options) << defaults.error;
+  EXPECT_TRUE(defaults.options->mathFile.empty());
+  EXPECT_EQ(defaults.options->lines, 25);
+  EXPECT_EQ(defaults.options->bet, 6);
+  EXPECT_EQ(defaults.options->shares, 64u);
+  EXPECT_EQ(defaults.options->credit, 0u) << "a hundred stakes";
+  EXPECT_EQ(defaults.options->threads, 12);
+  const auto bad = parsePar({"--bet", "0"});
+  EXPECT_FALSE(bad.options);
+  EXPECT_EQ(bad.error, "slot-sim: --bet: must be between 1 and 10 (got 0)");
 }
 
 TEST(OptionsTest, TuneTakesAFileATargetAPathAndARun) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <regex>
 #include <string>
 
+#include "engine/math_model.h"
 #include "json_reader.h"
 #include "reports.h"
 #include "simulation.h"
@@ -167,6 +169,118 @@ TEST(SimulationTest, JackpotsPaidAndGrownAccountForEveryStake) {
   EXPECT_LT(dropped, wins[0].number() + wins[1].number() + wins[2].number());
   EXPECT_NEAR(root["jackpot_long_run"].number(), paidAndGrown / staked, 1e-12);
   EXPECT_NEAR(root["rtp_long_run"].number(), (root["paid"].number() + root["jackpot_growth"].number()) / staked, 1e-12);
+  EXPECT_EQ(root["jackpot_growth_unwinnable"].number(), 0.0);
+}
+
+// Where the jackpots cannot be won, what the stakes feed them is reported on its own and
+// never counted as a return.
+TEST(SimulationTest, JackpotGrowthCountsAsReturnOnlyWhereTheJackpotsCanBeWon) {
+  struct Case {
+    int lines;
+    int bet;
+  };
+  for (const Case c : {Case{1, 1}, Case{25, 1}, Case{20, 2}, Case{10, 5}}) {
+    Options options = smallRun(20000, 2);
+    options.lines = c.lines;
+    options.bet = c.bet;
+    const JsonValue root = JsonReader::parse(jsonOf(options, 4));
+    const std::string at = std::to_string(c.lines) + " lines, bet " + std::to_string(c.bet);
+    EXPECT_EQ(root["rtp_long_run"].number(), root["rtp"].number()) << at;
+    EXPECT_EQ(root["jackpot_long_run"].number(), 0.0) << at;
+    EXPECT_NEAR(root["jackpot_growth_unwinnable"].number(), 0.03, 1e-12) << at;
+    EXPECT_NEAR(root["jackpot_growth"].number(), 0.03 * root["staked"].number(), 1e-6) << at;
+    // No jackpot is won here, so the long-run figures are the run's own.
+    EXPECT_EQ(root["rtp_long_run_ci95"].array()[0].number(), root["rtp_ci95"].array()[0].number()) << at;
+    EXPECT_EQ(root["sd_per_spin_long_run"].number(), root["sd_per_spin"].number()) << at;
+  }
+}
+
+// The long-run figures put each jackpot at a size of their own: its minimum for the interval of
+// the long-run return, its long-run size (the minimum and 1 % of the stake for every spin
+// between two wins) for the spread and the largest win. The same spins summed by hand agree.
+TEST(SimulationTest, LongRunFiguresPutEachJackpotAtItsOwnSize) {
+  struct Spin {
+    std::uint32_t credits;
+    JackpotWin jackpot;
+  };
+  const std::vector<Spin> spins = {{300, {}}, {60150, {3, 60000}}, {250000, {1, 250000}}, {120030, {2, 120000}}};
+  constexpr std::uint32_t kStake = 150;  // 25 lines, bet 6: the jackpots are on
+  constexpr std::uint64_t kLosing = 1000;
+  RunResult result;
+  for (std::uint64_t i = 0; i < kLosing; ++i) result.tally.add(0, kStake, 0);
+  for (const Spin& spin : spins) {
+    result.tally.add(spin.credits, kStake, 0, spin.jackpot);
+    if (spin.jackpot.level == 0) continue;
+    ++result.stats.countJackpot[spin.jackpot.level - 1];
+    result.stats.creditOutJackpot += spin.jackpot.credits;
+  }
+  const double n = static_cast<double>(result.tally.spins);
+  result.stats.hands = result.tally.spins;
+  result.stats.creditIn = static_cast<std::int64_t>(n) * kStake;
+  result.stats.creditOut = result.tally.returned;
+  Options options = smallRun(result.tally.spins, 1);
+  const Summary s = summarize(options, 1, result);
+
+  const std::array<double, 3> minimum = {200000, 100000, 50000};
+  const auto sdWith = [&](const std::array<double, 3>& sizes) {
+    std::vector<double> returns(kLosing, 0.0);
+    for (const Spin& spin : spins) {
+      const double beside = spin.credits - spin.jackpot.credits;
+      returns.push_back(spin.jackpot.level == 0 ? beside : beside + sizes[spin.jackpot.level - 1]);
+    }
+    const double mean = std::accumulate(returns.begin(), returns.end(), 0.0) / n;
+    double squares = 0;
+    for (const double r : returns) squares += (r - mean) * (r - mean);
+    return std::sqrt(squares / (n - 1)) / kStake;
+  };
+  const double half = 1.96 * sdWith(minimum) / std::sqrt(n);
+  EXPECT_NEAR(s.rtpLongRunCi95[1] - s.rtpLongRun, half, 1e-9);
+  EXPECT_NEAR(s.rtpLongRun - s.rtpLongRunCi95[0], half, 1e-9);
+  std::array<double, 3> longRun{};
+  for (std::size_t k = 0; k < 3; ++k) longRun[k] = minimum[k] + kStake / 100.0 * n;  // each won once in n spins
+  ASSERT_TRUE(s.sdPerSpinLongRun.has_value());
+  EXPECT_NEAR(*s.sdPerSpinLongRun, sdWith(longRun), 1e-9);
+  ASSERT_TRUE(s.largestWinLongRun.has_value());
+  EXPECT_NEAR(*s.largestWinLongRun, longRun[0] / kStake, 1e-9);     // jackpot 1, with nothing beside it
+  EXPECT_NEAR(s.sdPerSpin, sdWith({250000, 120000, 60000}), 1e-9);  // the sizes this run paid
+
+  // With a level never won its long-run size is not known, and neither are these.
+  RunResult unwon = result;
+  unwon.stats.countJackpot[1] = 0;
+  EXPECT_FALSE(summarize(options, 1, unwon).sdPerSpinLongRun.has_value());
+}
+
+// On a real run the long-run interval leaves out the sizes the jackpots happened to reach.
+TEST(SimulationTest, TheLongRunIntervalIsNarrowerThanTheRunsWhereJackpotsAreWon) {
+  const Options options = smallRun(400000, 3);
+  const RunResult result = run(options, 21);
+  ASSERT_GT(result.stats.countJackpot[2], 0) << "the run should win jackpot 3";
+  const Summary s = summarize(options, 21, result);
+  EXPECT_LT(s.rtpLongRunCi95[1] - s.rtpLongRunCi95[0], s.rtpCi95[1] - s.rtpCi95[0]);
+  EXPECT_NEAR((s.rtpLongRunCi95[0] + s.rtpLongRunCi95[1]) / 2, s.rtpLongRun, 1e-12);
+}
+
+// A machine that returns far more than it takes: one share's credit passes 2^32 many times
+// over, and still every prize is counted.
+TEST(SimulationTest, ACreditThatOutgrows32BitsLosesNoPrize) {
+  engine::MathTables t = engine::builtInTables();
+  t.iconWeights = {engine::IconWeights{1, 1}, engine::IconWeights{1, 1}};
+  engine::PaytableRow row;
+  row.icons = {0, 0, 0, 0, 0};
+  row.prize = 2'000'000;  // a spin returns 62500 credits on average: 2^32 within 70000 spins
+  t.paytable = {row};
+  t.columns = {};
+  t.acceptance.bigWin = t.acceptance.mediumWin = 1'000'000'000;
+  const engine::SlotMath math(t);
+  const RunResult result = runSimulation({{1, 1, false, false, &math}, 300000, 3, 1, 0, 1}, 1);
+  ASSERT_TRUE(result.failure.empty()) << result.failure;
+  EXPECT_EQ(result.clampedSpins, 0u);
+  EXPECT_EQ(result.stats.creditOut, result.tally.returned);
+  EXPECT_EQ(result.stats.creditOut, result.stats.creditOutSlot);
+  EXPECT_EQ(result.stats.creditOut % 2'000'000, 0);
+  const double wins = static_cast<double>(result.stats.creditOut / 2'000'000);
+  EXPECT_NEAR(wins / 300000, 1.0 / 32, 4 * std::sqrt(1.0 / 32 / 300000));
+  EXPECT_GT(result.stats.creditOut, std::int64_t{1} << 33);
 }
 
 }  // namespace

@@ -32,11 +32,16 @@ TEST(SweepTest, EveryConfigurationOnceAndEachRowIsThatRun) {
   EXPECT_EQ(row.rtp, alone.rtp);
   EXPECT_EQ(row.rtpCi95, alone.rtpCi95);
   EXPECT_EQ(row.rtpLongRun, alone.rtpLongRun);
+  EXPECT_EQ(row.rtpLongRunCi95, alone.rtpLongRunCi95);
+  EXPECT_EQ(row.jackpotUnwinnable, alone.jackpotUnwinnable);
   EXPECT_EQ(row.hitFrequency, alone.hitFrequency);
+  EXPECT_EQ(row.spins, 3000u);
 
   const std::string csv = sweepCsv(sweep.rows);
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 251);
-  EXPECT_TRUE(csv.starts_with("lines,bet,rtp,rtp_ci95_low,rtp_ci95_high,rtp_long_run,hit_frequency,jackpot_on\n1,1,"));
+  EXPECT_TRUE(
+      csv.starts_with("lines,bet,rtp,rtp_ci95_low,rtp_ci95_high,rtp_long_run,hit_frequency,jackpot_on,"
+                      "rtp_long_run_ci95_low,rtp_long_run_ci95_high,jackpot_growth_unwinnable\n1,1,"));
   const std::string text = sweepText(options, 12, sweep.rows);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 252);
   const auto json = testing::JsonReader::parse(sweepJson(options, 12, sweep.rows));

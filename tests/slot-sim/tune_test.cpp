@@ -15,8 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Icons 0 and 1 only, each half the draws, and one paytable row: five 0s pay `prize`. At one
-// line and bet 1 a spin then returns prize / 32, and the jackpots, never won, grow by 3 % of
-// every stake: the long-run return is prize / 32 + 0.03, so 0.53 needs a prize of 16.
+// line and bet 1 a spin then returns prize / 32, and the jackpots, not in play there, return
+// nothing: the long-run return is prize / 32, so 0.5 needs a prize of 16.
 engine::MathTables oneRowMaths() {
   engine::MathTables t = engine::builtInTables();
   t.name = "one row";
@@ -51,22 +51,24 @@ class TuneTest : public ::testing::Test {
 };
 
 TEST_F(TuneTest, FindsThePrizeThatTheOneRowPaytableNeedsByHand) {
-  options_.targetRtp = 0.53;
+  options_.targetRtp = 0.5;
   std::vector<TuneStep> printed;
   const TuneOutcome outcome = tune(options_, [&](const TuneStep& step) { printed.push_back(step); });
   ASSERT_TRUE(outcome.result) << outcome.failure;
   EXPECT_TRUE(outcome.withinTolerance);
   EXPECT_EQ(outcome.result->value, 16);
   EXPECT_LT(outcome.result->ci95[1] - outcome.result->ci95[0], options_.tolerance);
-  EXPECT_NEAR(outcome.result->rtp, 0.53, options_.tolerance);
+  EXPECT_NEAR(outcome.result->rtp, 0.5, options_.tolerance);
   EXPECT_EQ(printed.size(), outcome.steps.size());
   // Every step after the spins were settled plays the same spins, so the steps compare.
   EXPECT_EQ(outcome.steps.back().spins, outcome.result->spins);
-  EXPECT_EQ(engine::parseMathJson(outcome.tunedJson).paytable[0].prize, 16);
+  const engine::MathTables tuned = engine::parseMathJson(outcome.tunedJson);
+  EXPECT_EQ(tuned.paytable[0].prize, 16);
+  EXPECT_EQ(tuned.name, "one row, tuned: paytable[0].prize = 16 for a return of 0.5 at 1 lines, bet 1");
 }
 
 TEST_F(TuneTest, SaysSoWhenTheTargetIsOutOfReach) {
-  options_.targetRtp = 5.0;  // a prize of 100 returns 3.155 at most
+  options_.targetRtp = 5.0;  // a prize of 100 returns 3.125 at most
   const TuneOutcome outcome = tune(options_);
   EXPECT_FALSE(outcome.result);
   EXPECT_NE(outcome.failure.find("the target 5.00000 is out of reach in 1 .. 100"), std::string::npos)

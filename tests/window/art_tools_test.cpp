@@ -55,7 +55,7 @@ TEST(SlotArtTools, TheSoundSheetWritesEveryClipAsAWav) {
         "stack-fourReelStops", "stack-goodSunOverBonus1", "megaWinJingle", "stack-fanfareOverAward"}) {
     EXPECT_TRUE(names.count(clip)) << clip;
   }
-  EXPECT_EQ(names.size(), 39u + 7u);  // every clip, and the loudest moments of play
+  EXPECT_EQ(names.size(), 43u + 8u);  // every clip, and the loudest moments of play
   EXPECT_THAT(result.output, HasSubstr("LUFS on a phone"));
 }
 
