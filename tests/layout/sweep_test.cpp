@@ -337,8 +337,7 @@ TEST(Sweep, WithLargerTextEveryTextStaysInsideItsBoxAtEveryShape) {
       if (screen != names::kGameplay) continue;
       auto* manager = g.game.runtime().findComponent<machine::Manager>(names::kManager);
       ASSERT_NE(manager, nullptr);
-      for (const platform::Template* t : {&manager->Bonus1, &manager->Bonus2, &manager->Bonus4, &manager->Bonus5,
-                                          &manager->Bonus6, &manager->JackpotBonus, &manager->senaBonus}) {
+      for (const auto& [t, script] : templatesOf(*manager)) {
         platform::SceneObject& overlay = g.game.runtime().instantiate(*t, {0, 0});
         g.game.backend().step(2);
         for (const std::string& p : overflowingTexts(renderer, g.game.backend().drawList()))
