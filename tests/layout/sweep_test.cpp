@@ -163,7 +163,8 @@ std::vector<std::string_view> componentsOf(std::string_view screen) {
       {names::kSettings, {"SettingsScreen"}},
       {names::kHistory, {"HistoryScreen"}},
       {names::kGameplay,
-       {"gManager", "Manager", "Autoplay", "WinShow", "CountUpCoins", "SessionPlate", "SpeedToggle", "RealityCheck"}}};
+       {"gManager", "Manager", "Autoplay", "WinShow", "CountUpCoins", "SessionPlate", "SpeedToggle", "RealityCheck",
+        "WinLinesShow", "SuspenseShow"}}};
   std::vector<std::string_view> expected{"GameManager"};
   if (const auto it = kScreens.find(screen); it != kScreens.end())
     expected.insert(expected.end(), it->second.begin(), it->second.end());
