@@ -95,14 +95,14 @@ bool ClipCatalogue::loops(std::string_view name) const {
   return false;
 }
 
-ClipCatalogue buildClipCatalogue() { return buildClipCatalogueOf(kRecipes); }
+ClipCatalogue buildClipCatalogue(std::stop_token stop) { return buildClipCatalogueOf(kRecipes, std::move(stop)); }
 
-ClipCatalogue buildClipCatalogueOf(std::span<const ClipRecipe> recipes) {
+ClipCatalogue buildClipCatalogueOf(std::span<const ClipRecipe> recipes, std::stop_token stop) {
   std::vector<platform::AudioClip> clips(recipes.size());
   std::vector<std::exception_ptr> failures(recipes.size());
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t i; (i = next.fetch_add(1)) < recipes.size();) {
+    for (std::size_t i; !stop.stop_requested() && (i = next.fetch_add(1)) < recipes.size();) {
       const Recipe& recipe = recipes[i];
       try {
         platform::AudioClip clip = synth::finish(recipe.render(), std::string(recipe.name), recipe.lufs);
@@ -126,6 +126,7 @@ ClipCatalogue buildClipCatalogueOf(std::span<const ClipRecipe> recipes) {
     for (std::size_t w = 1; w < workers; ++w) pool.emplace_back(work);
     work();
   }
+  if (stop.stop_requested()) return {};  // no one is waiting for it any more
   // A clip that fails is left out, said so, and the game plays on without it.
   ClipCatalogue catalogue;
   for (std::size_t i = 0; i < recipes.size(); ++i) {

@@ -3,6 +3,7 @@
 // the controller's clip fields, plus the clips its reel and coin channels carry.
 
 #include <span>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,9 +47,10 @@ struct ClipRecipe {
   int otherTakes = 0;
 };
 
-// Synthesises every clip, several at a time; the result is the same on every run.
-ClipCatalogue buildClipCatalogue();
+// Synthesises every clip, several at a time; the result is the same on every run. A stop
+// requested on the way ends it at the next clip, with an empty catalogue.
+ClipCatalogue buildClipCatalogue(std::stop_token stop = {});
 // The same for `recipes`: one that throws is left out with a line in skipped().
-ClipCatalogue buildClipCatalogueOf(std::span<const ClipRecipe> recipes);
+ClipCatalogue buildClipCatalogueOf(std::span<const ClipRecipe> recipes, std::stop_token stop = {});
 
 }  // namespace art

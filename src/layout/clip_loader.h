@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <future>
+#include <stop_token>
 
 #include "art/sound_catalogue.h"
 #include "platform/component.h"
@@ -13,10 +14,11 @@ namespace layout {
 
 class ClipLoader {
  public:
-  using Build = std::function<art::ClipCatalogue()>;
+  // Makes the catalogue; stops early (its result unused) once `stop` is requested.
+  using Build = std::function<art::ClipCatalogue(std::stop_token stop)>;
   // Starts `build` (the whole sound catalogue unless a test says otherwise) on a worker thread.
   explicit ClipLoader(Build build = art::buildClipCatalogue);
-  // Waits for a synthesis still running.
+  // Tells a synthesis still running to stop, and waits for nothing: the worker ends on its own.
   ~ClipLoader();
   ClipLoader(ClipLoader&&) noexcept = default;
   ClipLoader& operator=(ClipLoader&&) noexcept = default;
@@ -27,6 +29,7 @@ class ClipLoader {
   const art::ClipCatalogue& wait() const;
 
  private:
+  std::stop_source stop_;
   std::shared_future<art::ClipCatalogue> clips_;
 };
 
