@@ -9,7 +9,7 @@ GEN := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
 # A compiler cache, where one is installed, makes a second tree or a clean rebuild cheap.
 GEN += $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: all configure test test-normal test-asan test-install package sim return-table bench run clean
+.PHONY: all configure test test-normal test-asan test-install package sim return-table bench exit-times run clean
 
 all: configure
 	$(CMAKE) --build $(BUILD) -j $(JOBS)
@@ -56,6 +56,10 @@ BENCHES := engine_bench save_bench sim_bench routine_bench frame_bench art_sound
 bench: configure
 	$(CMAKE) --build $(BUILD) -j $(JOBS) --target $(BENCHES)
 	@for b in $(BENCHES); do $(BUILD)/bench/$$b $(BENCH_ARGS) || exit 1; done
+
+# How long the game takes to end on SIGTERM or a window close, quiet and on a busy machine.
+exit-times: all
+	bench/exit_times.py
 
 # The game alone: a new player waits for one target, not for every test and benchmark.
 run: configure

@@ -87,6 +87,11 @@ void SdlBackend::openRenderer(const DrawList& firstFrame) {
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) throw std::runtime_error(fmt::format("cannot draw in the window: {}", SDL_GetError()));
   drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), fonts_, log_, store);
+  // A quit (a close, SIGTERM) cuts short a wait for pictures: no one will see them.
+  drawer_->stopWhen([] {
+    SDL_PumpEvents();
+    return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
+  });
   drawer_->adopt(std::move(pictures));
   SDL_RendererInfo info;
   const bool onSurface = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && std::string_view(info.name) == "software";
@@ -226,7 +231,9 @@ void SdlBackend::run(Runtime& runtime) {
   double nextFrame = last;
   double plannedGap = 0;
   SDL_Event event;
+  bool quitting = false;
   const auto collect = [&] {
+    quitting = quitting || event.type == SDL_QUIT;
     if (event.type == SDL_RENDER_DEVICE_RESET) {
       drawer_->forgetTextures();
       redraw_ = true;
@@ -246,7 +253,8 @@ void SdlBackend::run(Runtime& runtime) {
   while (!runtime.quitRequested()) {
     // Sleep in the event wait until the next frame is due; input cuts an idle wait short.
     events.clear();
-    for (double wait = nextFrame - secondsNow(); wait > 0; wait = nextFrame - secondsNow()) {
+    // A quit is handled at once, not when the next frame is due.
+    for (double wait = nextFrame - secondsNow(); wait > 0 && !quitting; wait = nextFrame - secondsNow()) {
       if (SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(wait * 1000))) == 0) continue;
       collect();
       if (!redraw_ && events.empty()) continue;
@@ -257,6 +265,7 @@ void SdlBackend::run(Runtime& runtime) {
     const double now = secondsNow();
     // A stall (window dragged, machine busy) must not jump game time; a planned idle sleep does.
     runtime.frame(std::clamp(now - last, 0.0, plannedGap + kLongestFrame), events);
+    if (runtime.quitRequested()) break;  // a frame no one will see is not drawn
     last = now;
     audio_.update();
 
