@@ -131,6 +131,17 @@ class Runtime {
   // Canvas pixels visible across the window at its current aspect.
   float visibleCanvasWidth() const;
 
+  // Every active label and button, in draw order, with the window pixels of its rect: what a
+  // tool outside the game (a page's test probe) needs to find and press controls.
+  struct ShownObject {
+    std::string path;
+    PixelRect bounds;  // of the rect as drawn, rotation included
+    std::string text;  // the label's, or "" where there is none
+    bool button = false;
+    bool interactable = false;
+  };
+  std::vector<ShownObject> shownObjects() const;
+
   // Services.
   SettingsStore& settings() const { return services_.settings; }
   Random& random() const { return services_.random; }

@@ -7,7 +7,7 @@
 //  - drawing the runtime's draw list (DrawListRenderer), only what changed (KeptFrame) and, on the
 //    software renderer, presenting only that; fonts from beside the binary,
 //    on GL where there is a GPU and on SDL's software renderer where there is none
-//  - sound on SDL2_mixer (SdlAudioOutput), mouse/touch/keys as input events
+//  - sound through an SDL audio device (SdlAudioOutput), mouse/touch/keys as input events
 //  - device language, web links, the per-user data folder (sdl_system.h)
 
 #include <filesystem>
@@ -57,6 +57,10 @@ class SdlBackend final : public Backend {
   // Runs frames until the runtime has seen a quit event. Throws std::runtime_error when the
   // window cannot be drawn in.
   void run(Runtime& runtime);
+  // For a loop that someone else paces (a browser's animation frames): whether a frame is due
+  // (input waiting, a redraw, or the planned time reached), and one frame, as run() runs them.
+  bool frameDue();
+  void frame(Runtime& runtime);
 
  private:
   // Starts the renderer while the first frame's pictures rasterise on workers: both take a
@@ -67,6 +71,7 @@ class SdlBackend final : public Backend {
   // After a new screen's first frame: the textures it did not draw are the last screen's.
   void freeLastScreen(std::string_view screen);
   void handleWindowEvent(const SDL_Event& event);
+  void collect(const SDL_Event& event);
   PixelScale pixelScale() const;
   void toggleFullscreen();
   double framePeriod() const;
@@ -81,6 +86,15 @@ class SdlBackend final : public Backend {
   std::unique_ptr<KeptFrame> frame_;
   SdlAudioOutput audio_;
   InputTranslator input_;
+  struct Loop {
+    InputEvents events;  // gathered for the next frame
+    std::uint64_t shownRevision = 0;
+    std::string shownScreen;
+    double period = 0;
+    double last = 0;  // when the last frame ran
+    double nextFrame = 0;
+    double plannedGap = 0;
+  } loop_;
   bool redraw_ = true;        // the window lost what it showed (exposed, resized)
   bool lostTextures_ = true;  // the kept picture is gone too (device or targets reset)
   bool visible_ = true;       // not minimised or hidden
