@@ -145,7 +145,8 @@
     arguments: gameArguments(saveFolder),
     preRun: [openStorage],
     print: (text) => console.log(text),
-    printErr: (text) => console.error(text),
+    // The runtime's own notes (a thread that waited on the page's thread); the game's lines are the log's.
+    printErr: (text) => console.warn(text),
     slotPage: {
       storageProblem: '',
       showMessage,
