@@ -118,6 +118,7 @@ int main(int argc, char** argv) {
     game.assets.emplace(layout::buildGameAssets(slot_app::assetsFolder()));
     platform::sdl::WindowOptions window;
     window.language = options.language;
+    window.downloadLog = platform::web::downloadLog;
     game.backend = std::make_unique<platform::sdl::SdlBackend>(window, game.log);
   } catch (const std::exception& e) {
     platform::web::showMessage(fmt::format("slot: {}", e.what()));

@@ -156,6 +156,8 @@ class Runtime {
   void chooseLanguage(std::string code) { chosenLanguage_ = std::move(code); }
   bool windowFocused() const { return backend_.hasInputFocus(); }
   bool openLink(std::string_view url) { return backend_.openLink(url); }
+  bool offersLogDownload() const { return backend_.offersLogDownload(); }
+  void downloadLog() { backend_.downloadLog(); }
   AudioOutput& audio() const { return backend_.audio(); }
   void resetAudio() { backend_.audio().reset(); }
   ChannelId allocateChannel() { return nextChannel_++; }

@@ -33,7 +33,8 @@ SdlBackend::SdlBackend(const WindowOptions& options, Log& log)
       libraries_(SDL_INIT_VIDEO | SDL_INIT_EVENTS, &log),
       fonts_(gameFontFiles()),
       audio_(log),
-      language_(options.language) {
+      language_(options.language),
+      downloadLog_(options.downloadLog) {
   int width = options.width;
   int height = options.height;
   SDL_Rect usable;

@@ -11,6 +11,7 @@
 //  - device language, web links, the per-user data folder (sdl_system.h)
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -36,6 +37,8 @@ struct WindowOptions {
   int width = 1280;  // window size asked for; shrunk to fit the screen
   int height = 720;
   std::string language;  // two-letter code the game plays in; "" = the device's
+  // Hands the log to the player as a file, where the platform can (a browser tab); empty elsewhere.
+  std::function<void()> downloadLog;
 };
 
 class SdlBackend final : public Backend {
@@ -50,6 +53,10 @@ class SdlBackend final : public Backend {
   bool openLink(std::string_view url) override;
   AudioOutput& audio() override { return audio_; }
   bool hasInputFocus() const override { return focused_; }
+  bool offersLogDownload() const override { return static_cast<bool>(downloadLog_); }
+  void downloadLog() override {
+    if (downloadLog_) downloadLog_();
+  }
 
   // Keeps big rasterised pictures in `folder` between runs; call before run().
   void keepPicturesIn(std::filesystem::path folder) { pictures_.emplace(std::move(folder)); }
@@ -100,6 +107,7 @@ class SdlBackend final : public Backend {
   bool visible_ = true;       // not minimised or hidden
   bool focused_ = true;       // no focus-lost event since the last focus-gained one
   std::string language_;
+  std::function<void()> downloadLog_;
 };
 
 }  // namespace platform::sdl

@@ -1,6 +1,6 @@
 #pragma once
-// The log in a browser: every line to the console as it stands, and kept by the page so
-// that the player can download it.
+// The log in a browser: every line to the console as it stands (the page keeps the
+// latest lines too, for a download of the log).
 
 #include "platform/services/log.h"
 
@@ -11,8 +11,7 @@ class ConsoleLog final : public Log {
   void line(std::string_view text) override;
 };
 
-// Whether this page can hand the log to the player as a file, and doing so.
-bool logDownloadOffered();
+// The page hands the lines it kept to the player as slot.log.
 void downloadLog();
 
 }  // namespace platform::web

@@ -107,10 +107,15 @@
   });
 
   // A touch reaches the game once (as SDL's finger events): no mouse copy, no zoom, no scroll.
+  // One the browser made uncancelable (already under way) is not cancelled, by us or by SDL:
+  // asking would only log an error.
+  window.addEventListener('touchstart', (event) => {
+    if (!event.cancelable) event.preventDefault = () => {};
+  }, {capture: true, passive: true});
   let fullScreenAsked = false;
   for (const type of ['touchstart', 'touchmove', 'touchend', 'touchcancel']) {
     canvas.addEventListener(type, (event) => {
-      event.preventDefault();
+      if (event.cancelable) event.preventDefault();
       if (type === 'touchend') {
         wakeSound();
         if (!fullScreenAsked && document.documentElement.requestFullscreen) {
