@@ -26,6 +26,7 @@
 #include "platform/web/console_log.h"
 #include "platform/web/durable_store.h"
 #include "platform/web/web_page.h"
+#include "program_name.h"
 #include "saved_game.h"
 #include "shell/language_choice.h"
 #include "test_bonuses.h"
@@ -102,6 +103,7 @@ std::string probe(const WebGame& game) {
 
 int main(int argc, char** argv) {
   const auto launch = slot_app::LaunchTimer::Clock::now();
+  slot_app::nameProgram(argc, argv);
   const slot_app::ParsedCommandLine parsed = slot_app::parseCommandLine(argc, argv);
   if (!parsed.options) {
     platform::web::showMessage(parsed.error.empty() ? parsed.help : parsed.error);
@@ -109,7 +111,7 @@ int main(int argc, char** argv) {
   }
   const slot_app::Options& options = *parsed.options;
   if (const std::string flag = unavailableFlag(options); !flag.empty()) {
-    platform::web::showMessage(fmt::format("slot: {} is not available in the browser", flag));
+    platform::web::showMessage(fmt::format("{}: {} is not available in the browser", slot_app::programName(), flag));
     return 2;
   }
 
@@ -119,9 +121,10 @@ int main(int argc, char** argv) {
     platform::sdl::WindowOptions window;
     window.language = options.language;
     window.downloadLog = platform::web::downloadLog;
+    window.offersQuit = false;  // the tab is closed instead
     game.backend = std::make_unique<platform::sdl::SdlBackend>(window, game.log);
   } catch (const std::exception& e) {
-    platform::web::showMessage(fmt::format("slot: {}", e.what()));
+    platform::web::showMessage(fmt::format("{}: {}", slot_app::programName(), e.what()));
     return 1;
   }
   // The simulator's spins and a test's forced rounds must never reach the player's saved game.
@@ -138,7 +141,8 @@ int main(int argc, char** argv) {
   game.view.emplace(game.assets->view());
   layout::registerScreens(runtime, *game.view, machine);
   if (!options.testBonuses.empty() && !slot_app::forceBonuses(runtime, options.testBonuses)) {
-    platform::web::showMessage("slot: test-bonuses takes bonus states 0 to 6 separated by commas");
+    platform::web::showMessage(
+        fmt::format("{}: --test-bonuses takes bonus states 0 to 6 separated by commas", slot_app::programName()));
     return 2;
   }
   runtime.createObject("LaunchTimer").add<slot_app::LaunchTimer>(launch);

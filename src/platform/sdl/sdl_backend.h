@@ -37,8 +37,10 @@ struct WindowOptions {
   int width = 1280;  // window size asked for; shrunk to fit the screen
   int height = 720;
   std::string language;  // two-letter code the game plays in; "" = the device's
+  std::string iconFile;  // an SVG drawing for the task bar and the title bar; "" = none
   // Hands the log to the player as a file, where the platform can (a browser tab); empty elsewhere.
   std::function<void()> downloadLog;
+  bool offersQuit = true;  // false where the platform ends the game itself (a browser tab)
 };
 
 class SdlBackend final : public Backend {
@@ -53,6 +55,7 @@ class SdlBackend final : public Backend {
   bool openLink(std::string_view url) override;
   AudioOutput& audio() override { return audio_; }
   bool hasInputFocus() const override { return focused_; }
+  bool offersQuit() const override { return offersQuit_; }
   bool offersLogDownload() const override { return static_cast<bool>(downloadLog_); }
   void downloadLog() override {
     if (downloadLog_) downloadLog_();
@@ -73,6 +76,8 @@ class SdlBackend final : public Backend {
   // Starts the renderer while the first frame's pictures rasterise on workers: both take a
   // while on a machine without a GPU. Then shows the window.
   void openRenderer(const DrawList& firstFrame);
+  // A window without its icon still plays: a drawing that cannot be read is one log line.
+  void setIcon(const std::string& svgFile);
   // Shows the frame just drawn: on the window's surface only the `changed` areas.
   void present(const std::vector<PixelBox>& changed);
   // After a new screen's first frame: the textures it did not draw are the last screen's.
@@ -108,6 +113,7 @@ class SdlBackend final : public Backend {
   bool focused_ = true;       // no focus-lost event since the last focus-gained one
   std::string language_;
   std::function<void()> downloadLog_;
+  bool offersQuit_;
 };
 
 }  // namespace platform::sdl

@@ -147,6 +147,7 @@
 
   window.Module = {
     canvas,
+    thisProgram: 'slot',
     arguments: gameArguments(saveFolder),
     preRun: [openStorage],
     print: (text) => console.log(text),
