@@ -33,6 +33,9 @@
 
 namespace {
 
+// The folder the page gives for the player's own saved game (no data=NAME in the address).
+constexpr std::string_view kPlayersStore = "/save/slot";
+
 // The flags that write files and exit, or pick a file of the machine: nothing to do in a tab.
 std::string unavailableFlag(const slot_app::Options& options) {
   if (!options.artSheet.empty()) return "art-sheet";
@@ -127,8 +130,11 @@ int main(int argc, char** argv) {
     platform::web::showMessage(fmt::format("{}: {}", slot_app::programName(), e.what()));
     return 1;
   }
-  // The simulator's spins and a test's forced rounds must never reach the player's saved game.
-  openStore(game, options, options.simulator || !options.testBonuses.empty());
+  // The simulator's spins and a test's forced rounds must never reach the player's saved game;
+  // a test that names a store of its own (data=NAME) keeps its forced rounds there, durable,
+  // so that it can kill the browser in a round and see it resumed.
+  const bool playersStore = options.dataDir == kPlayersStore;
+  openStore(game, options, options.simulator || (!options.testBonuses.empty() && playersStore));
   platform::SettingsStore& store = game.durable ? static_cast<platform::SettingsStore&>(*game.durable) : *game.memory;
   game.runtime = std::make_unique<platform::Runtime>(
       *game.backend, platform::Services{store, game.random, game.clock, game.log});
