@@ -72,9 +72,10 @@ void openStore(WebGame& game, const slot_app::Options& options, bool inMemory) {
     return;
   }
   if (const std::string problem = platform::web::storageProblem(); !problem.empty()) {
-    game.log.line(fmt::format("The browser's storage cannot be used ({}); this game is played in memory and is "
-                              "lost when the tab closes",
-                              problem));
+    game.log.line(
+        fmt::format("The browser's storage cannot be used ({}); this game is played in memory and is "
+                    "lost when the tab closes",
+                    problem));
     game.memory = std::make_unique<platform::MemorySettingsStore>();
     return;
   }
@@ -98,8 +99,7 @@ std::string probe(const WebGame& game) {
   }
   nlohmann::json saved = nullptr;
   if (game.durable && game.durable->durableValue()) saved = *game.durable->durableValue();
-  return nlohmann::json{{"screen", game.runtime->currentScreen()}, {"savedCredit", saved}, {"objects", objects}}
-      .dump();
+  return nlohmann::json{{"screen", game.runtime->currentScreen()}, {"savedCredit", saved}, {"objects", objects}}.dump();
 }
 
 }  // namespace
@@ -136,8 +136,8 @@ int main(int argc, char** argv) {
   const bool playersStore = options.dataDir == kPlayersStore;
   openStore(game, options, options.simulator || (!options.testBonuses.empty() && playersStore));
   platform::SettingsStore& store = game.durable ? static_cast<platform::SettingsStore&>(*game.durable) : *game.memory;
-  game.runtime = std::make_unique<platform::Runtime>(
-      *game.backend, platform::Services{store, game.random, game.clock, game.log});
+  game.runtime =
+      std::make_unique<platform::Runtime>(*game.backend, platform::Services{store, game.random, game.clock, game.log});
   platform::Runtime& runtime = *game.runtime;
   if (options.language.empty()) shell::useSavedLanguage(runtime);
   engine::SlotConfig machine;
@@ -155,7 +155,8 @@ int main(int argc, char** argv) {
   runtime.loadScreen(names::kStartup);
   platform::web::offerProbe([&game] { return probe(game); });
   game.loop.emplace(platform::web::BrowserLoop{*game.backend, runtime, game.durable.get(), [&game] {
-                                                 if (game.menuShown || game.runtime->currentScreen() != names::kMainMenu)
+                                                 if (game.menuShown ||
+                                                     game.runtime->currentScreen() != names::kMainMenu)
                                                    return;
                                                  game.menuShown = true;
                                                  platform::web::markPerformance("slot-menu-first-frame");

@@ -230,7 +230,9 @@ std::vector<Runtime::ShownObject> Runtime::shownObjects() const {
       top = corner == 0 ? screen.y : std::min(top, screen.y);
       bottom = corner == 0 ? screen.y : std::max(bottom, screen.y);
     }
-    shown.push_back({object.path(), {left, top, right - left, bottom - top}, label ? label->text : std::string(),
+    shown.push_back({object.path(),
+                     {left, top, right - left, bottom - top},
+                     label ? label->text : std::string(),
                      button != nullptr,
                      button != nullptr && button->interactable});
   }

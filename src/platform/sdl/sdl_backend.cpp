@@ -285,7 +285,8 @@ void SdlBackend::frame(Runtime& runtime) {
     lostTextures_ = false;
   }
   // Only ambient movement: 30 frames a second; input cuts the wait short.
-  const double pace = runtime.onlyAmbientMovement() ? std::max(loop_.period, Runtime::kAmbientFramePeriod) : loop_.period;
+  const double pace =
+      runtime.onlyAmbientMovement() ? std::max(loop_.period, Runtime::kAmbientFramePeriod) : loop_.period;
   loop_.plannedGap = std::max(pace, std::min(runtime.secondsUntilDue(), kLongestSleep));
   loop_.nextFrame = loop_.last + loop_.plannedGap;
 }

@@ -43,7 +43,8 @@ bool DurableStore::copying() const { return pageCopying() != 0; }
 void DurableStore::copied(const std::string& failure) {
   if (!failure.empty()) {
     if (!std::exchange(failing_, true))
-      log_.line(fmt::format("Saving into the browser's storage failed ({}); the game plays on and tries again", failure));
+      log_.line(
+          fmt::format("Saving into the browser's storage failed ({}); the game plays on and tries again", failure));
     return;
   }
   if (std::exchange(failing_, false)) log_.line("Saving into the browser's storage works again");
