@@ -9,7 +9,17 @@ GEN := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
 # A compiler cache, where one is installed, makes a second tree or a clean rebuild cheap.
 GEN += $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: all configure test test-normal test-asan test-install package sim return-table bench exit-times run clean
+WEB ?= build-web
+WEB_TREE ?= build-web-cmake
+WEB_DEPS ?= build-web-deps
+# Debian's emscripten runs its tools on node, which must see Debian's JavaScript modules.
+WEB_ENV := NODE_PATH=/usr/share/nodejs
+# Node runs the build's tools and tests; its own fetch would take the wasm files' paths for addresses.
+WEB_NODE := node;--no-experimental-fetch;--experimental-wasm-return-call
+WEB_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
+
+.PHONY: all configure test test-normal test-asan test-install test-web package sim return-table bench exit-times run clean \
+	web serve-web
 
 all: configure
 	$(CMAKE) --build $(BUILD) -j $(JOBS)
@@ -17,7 +27,7 @@ all: configure
 configure:
 	@test -f $(BUILD)/CMakeCache.txt || $(CMAKE) -S . -B $(BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Release
 
-test: test-normal test-asan test-install
+test: test-normal test-asan test-install test-web
 
 test-normal: all
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -26,6 +36,22 @@ test-asan:
 	@test -f $(ASAN_BUILD)/CMakeCache.txt || $(CMAKE) -S . -B $(ASAN_BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DSLOT_SANITIZE=ON
 	$(CMAKE) --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# The game for the browser in $(WEB): the libraries are built once into $(WEB_DEPS).
+web:
+	scripts/web-deps $(WEB_DEPS)
+	@test -f $(WEB_TREE)/CMakeCache.txt || $(WEB_ENV) emcmake $(CMAKE) -S . -B $(WEB_TREE) $(WEB_GEN) \
+		-DCMAKE_BUILD_TYPE=Release -DSLOT_BUILD_BENCH=OFF "-DCMAKE_CROSSCOMPILING_EMULATOR=$(WEB_NODE)" \
+		-DSLOT_WEB_DEPS=$(abspath $(WEB_DEPS))/prefix -DSLOT_WEB_OUTPUT=$(abspath $(WEB))
+	$(WEB_ENV) $(CMAKE) --build $(WEB_TREE) -j $(JOBS)
+
+# The web build's tests that run under node (the golden run).
+test-web: web
+	cd $(WEB_TREE) && $(WEB_ENV) ctest --output-on-failure -j $(JOBS)
+
+# Serves $(WEB) on 127.0.0.1:$(PORT) (8765 unless set) until stopped.
+serve-web:
+	scripts/serve-web $(WEB)
 
 # The two .deb files, the game's and the simulator's, in $(BUILD).
 package: all
@@ -67,4 +93,4 @@ run: configure
 	$(BUILD)/apps/slot/slot
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB) $(WEB_TREE)

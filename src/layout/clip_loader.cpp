@@ -3,8 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include <pthread.h>
-#include <sched.h>
+#include "platform/services/thread_priority.h"
 
 namespace layout {
 namespace {
@@ -14,19 +13,7 @@ bool isReady(const std::shared_future<T>& future) {
   return future.valid() && future.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
 }
 
-// The synthesis keeps an ordinary share of the processor, but as batch work: a frame woken
-// to be drawn takes the core from it at once. A lower share would hold the quit back on a
-// busy machine, where a process ends only once each of its threads has run once more.
-void runAsBatchWork() {
-  const sched_param none{};
-  pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
-}
-
 }  // namespace
-
-ClipLoader::ClipLoader()
-    : ClipLoader([](const platform::StopToken& stop) { return art::buildOpeningClips({stop}); },
-                 [](const platform::StopToken& stop) { return art::buildClipsAfterOpening({stop}); }) {}
 
 ClipLoader::ClipLoader(Build opening, Build rest) {
   std::promise<art::ClipCatalogue> openingMade;
@@ -36,7 +23,7 @@ ClipLoader::ClipLoader(Build opening, Build rest) {
   // Detached, so that quitting waits for no sound that will never play; all it uses it owns.
   std::thread([opening = std::move(opening), rest = std::move(rest), openingMade = std::move(openingMade),
                allMade = std::move(allMade), first = opening_, stop = stop_.token()]() mutable {
-    runAsBatchWork();  // and so are the threads it starts, which inherit it
+    platform::runThisThreadAsBatchWork();
     try {
       openingMade.set_value(opening(stop));
     } catch (...) {

@@ -18,8 +18,6 @@ class ClipLoader {
  public:
   // Makes a catalogue; may stop early (its result unused) once `stop` is requested.
   using Build = std::function<art::ClipCatalogue(const platform::StopToken& stop)>;
-  // The game's sounds: the opening clips, then the rest.
-  ClipLoader();
   // Starts `opening`, then `rest`, on a worker thread; the complete catalogue holds both.
   ClipLoader(Build opening, Build rest);
   // Everything in one part (the opening part is then the whole catalogue).

@@ -42,6 +42,7 @@ inline constexpr std::string_view kBackButton = "Back";
 inline constexpr std::string_view kCreditPlate = "CreditPlate";
 inline constexpr std::string_view kPlayButton = "Play";
 inline constexpr std::string_view kAboutButton = "About";
+inline constexpr std::string_view kDownloadLogButton = "DownloadLog";  // About, where the platform offers it
 inline constexpr std::string_view kStoreButton = "Store";
 inline constexpr std::string_view kMoreGamesButton = "MoreGames";
 inline constexpr std::string_view kFollowUsButton = "FollowUs";
