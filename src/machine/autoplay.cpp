@@ -151,6 +151,10 @@ shell::ChoiceStore& Autoplay::choiceStore() {
 
 std::uint64_t Autoplay::stake() const { return g_ && g_->gm && g_->gm->slot ? g_->gm->slot->getBetPrice() : 0; }
 
+void Autoplay::panelClosed() {
+  runtime().focus().setBackControl(running() && g_ ? g_->SpinButton.get() : BackButton.get());
+}
+
 void Autoplay::click() {
   if (g_ && g_->gm) g_->gm->PlayButtonClick();
 }

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "machine/autoplay.h"
 #include "machine/autoplay_panel.h"
 #include "machine/reality_check.h"
@@ -124,6 +126,32 @@ TEST(Autoplay, ThePanelIsClosedByEscAndNeverOpensOverAPresentation) {
   EXPECT_EQ(rig.runtime().find(ap::kPanel), nullptr);
   ASSERT_TRUE(rig.finishPresentation());
   EXPECT_TRUE(isInteractable(rig, gp::kAutoplay));
+}
+
+TEST(Autoplay, EscLeavesTheMachineAgainAfterThePanelIsClosed) {
+  const std::pair<const char*, std::function<void(MachineRig&)>> closes[] = {
+      {"Esc", [](MachineRig& rig) { rig.backend.pressKey(platform::Key::Back); }},
+      {"Close", [](MachineRig& rig) { ASSERT_TRUE(rig.backend.press(ap::kClose)); }},
+  };
+  for (const auto& [name, close] : closes) {
+    SCOPED_TRACE(name);
+    MachineRig rig;
+    rig.start();
+    ASSERT_TRUE(rig.backend.press(gp::kAutoplay));
+    close(rig);
+    rig.backend.step();
+    ASSERT_EQ(rig.runtime().find(ap::kPanel), nullptr);
+    rig.spin(kLosing);
+    ASSERT_TRUE(rig.finishPresentation());
+    // Twice over: the panel again, and then the screen.
+    ASSERT_TRUE(rig.backend.press(gp::kAutoplay));
+    rig.backend.pressKey(platform::Key::Back);
+    rig.backend.step();
+    ASSERT_EQ(rig.runtime().find(ap::kPanel), nullptr);
+    rig.backend.pressKey(platform::Key::Back);
+    ASSERT_TRUE(rig.backend.runUntil([&] { return rig.runtime().currentScreen() == names::kMainMenu; }, 5))
+        << "Esc left the machine";
+  }
 }
 
 TEST(Autoplay, PlaysItsSpinsWithTheCountLeftOnTheSpinControl) {
