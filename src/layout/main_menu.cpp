@@ -44,9 +44,11 @@ void registerMainMenu(platform::Runtime& runtime, const Assets& assets) {
     platform::Button& more = addMenuButton(fit, std::string(names::kMoreGamesButton), sprites, "MoreGamesButton",
                                            {-118, -140}, "MORE GAMES|MAIS JOGOS|MÁS JUEGOS");
     more.addClickHandler([&menu] { menu.OnMoreGamesClick(); });
+    menu.MoreGamesButton = more;
     platform::Button& follow = addMenuButton(fit, std::string(names::kFollowUsButton), sprites, "FollowUsButton",
                                              {118, -140}, "FOLLOW US|SIGA-NOS|SÍGUENOS");
     follow.addClickHandler([&menu] { menu.OnFollowUsClick(); });
+    menu.FollowUsButton = follow;
 
     // Upright phones: the same controls stacked taller, so they are drawn half as small again.
     auto& upright = fit.add<shell::PortraitLayout>();

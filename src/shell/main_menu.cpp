@@ -30,6 +30,14 @@ void MainMenu::start() {
     gm->PlayIntro();
     startRoutine(SongAfterIntro());
   }
+  if (gm) {
+    moreGamesLink = gm->moreGamesLink;
+    followUsLink = gm->followUsLink;
+  }
+  // A control that would lead nowhere is not offered.
+  for (const auto& [button, link] :
+       {std::pair{&MoreGamesButton, &moreGamesLink}, std::pair{&FollowUsButton, &followUsLink}})
+    if (*button) (*button)->object().setActive(platform::isWebLink(*link));
   showMute();
   runtime().focus().set(PlayButton.get());
 }
