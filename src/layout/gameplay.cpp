@@ -16,6 +16,7 @@
 #include "layout/gameplay_upright.h"
 #include "layout/kit.h"
 #include "layout/screens.h"
+#include "layout/low_credit.h"
 #include "layout/session_plate.h"
 #include "layout/win_banner.h"
 #include "machine/autoplay.h"
@@ -355,6 +356,7 @@ void registerGameplay(platform::Runtime& runtime, const Assets& assets, const en
     manager.BetObjects = *fit.find(names::leaf(gp::kBetObjects));
     addSessionPlate(*manager.BetObjects, assets);
     addAutoplay(fit, autoplay, assets);  // last of the controls: one Shift+Tab back from spin
+    addLowCredit(holder, assets);
     addRealityCheck(holder, assets).addDueHandler([&autoplay] { autoplay.stop(machine::AutoplayStop::kRealityCheck); });
     addBlackCatWin(fit, g, assets);
     fit.add<UprightMachine>().scenery = assets.sprites.sprite("GameplayScenery");

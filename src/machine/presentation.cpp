@@ -10,6 +10,7 @@
 #include "machine/count_up.h"
 #include "machine/count_up_coins.h"
 #include "machine/g_manager.h"
+#include "machine/low_credit.h"
 #include "machine/manager.h"
 #include "machine/win_show.h"
 #include "platform/audio_channel.h"
@@ -50,6 +51,10 @@ void gManager::OnBetClick() {
   UpdateBadLuck(false);
   if (m->onClickButton() == -1) {
     gm->PlayButtonClick();
+    // Say why nothing spins, and what the player can do about it.
+    if (auto* low = object().get<LowCredit>();
+        low && slot_->getState() == engine::SlotState::BET && slot_->getCredit() < slot_->getBetPrice())
+      low->offer();
     return;
   }
   for (int cell = 0; cell < kCells; ++cell)
