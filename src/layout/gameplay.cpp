@@ -15,8 +15,8 @@
 #include "layout/bonus_templates.h"
 #include "layout/gameplay_upright.h"
 #include "layout/kit.h"
-#include "layout/screens.h"
 #include "layout/low_credit.h"
+#include "layout/screens.h"
 #include "layout/session_plate.h"
 #include "layout/win_banner.h"
 #include "machine/autoplay.h"
@@ -277,10 +277,12 @@ void addConsole(platform::SceneObject& fit, machine::gManager& g, const Assets& 
   auto& lines =
       addButton(controls, nameOf(gp::kLineButton), assets.sprites.sprite("LinesButton"), fromTopLeft(85, kButtonRow));
   lines.addClickHandler([&g] { g.IncreaseBetLines(); });
+  lines.setLongPressHandler([&g] { g.DecreaseBetLines(); });  // a held press (or Minus) steps down
   g.LinechangeButton = lines;
   auto& bet =
       addButton(controls, nameOf(gp::kBetButton), assets.sprites.sprite("BetButton"), fromTopLeft(235, kButtonRow));
   bet.addClickHandler([&g] { g.IncreaseBetValue(); });
+  bet.setLongPressHandler([&g] { g.DecreaseBetValue(); });
   g.BetChangeButton = bet;
   // The bet again, as a badge on its control.
   g.BetMultiplier =

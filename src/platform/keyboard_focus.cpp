@@ -160,7 +160,11 @@ bool KeyboardFocus::handleKey(Key key) {
       if (Button* own = space_.get(); own && inScope(*own)) return focusable(*own) && own->click();
       [[fallthrough]];
     case Key::Enter:
+    case Key::Plus:
       if (Button* button = current()) return button->click();
+      return false;
+    case Key::Minus:
+      if (Button* button = current()) return button->longPress();
       return false;
     case Key::Back: {
       Button* back = back_.get();

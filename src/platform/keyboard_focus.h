@@ -1,6 +1,7 @@
 #pragma once
 // Keyboard focus: Tab and the arrow keys move a focus between the controls a
-// player can press now, Enter or Space presses the focused one, and Back presses
+// player can press now, Enter or Space presses the focused one (Plus as well, and
+// Minus gives it a long press, stepping a stepping control the other way), and Back presses
 // the screen's back control, so every screen plays without a pointer. A screen may
 // give Space a control of its own.
 //
