@@ -82,7 +82,7 @@ class Autoplay : public platform::Component {
   platform::Routine run();
   // The next frame, noting how long the window has been in the background.
   platform::Routine nextFrame();
-  std::optional<AutoplayStop> pendingOrAdvert() const;
+  platform::Routine waitOutAdvert();
   void finish(AutoplayStop reason);
   void showCount();
   // `variants` ("English|Portuguese|Spanish") in the player's language; "" hides the notice.

@@ -385,16 +385,24 @@ TEST(Autoplay, TheWindowInTheBackgroundForMoreThanTenSecondsEndsTheRun) {
   }
 }
 
-TEST(Autoplay, AnAdvertEndsTheRun) {
+TEST(Autoplay, AnAdvertPausesTheRunUntilItCloses) {
   MachineRig rig;
   rig.start();
-  queueLosses(rig, 40);
+  queueLosses(rig, 60);
   const std::uint32_t hands = rig.slot().hands;
   ASSERT_TRUE(autoplay(rig).begin({.spins = 50}));
+  ASSERT_TRUE(rig.backend.runUntil([&] { return rig.runtime().ads().overlayShowing(); }, 120));
+  const std::uint32_t atAdvert = rig.slot().hands;
+  EXPECT_EQ(atAdvert - hands, 31u) << "the presentation that showed the interstitial";
+  rig.backend.advance(20);
+  EXPECT_TRUE(autoplay(rig).running()) << "paused, not ended";
+  EXPECT_EQ(rig.slot().hands, atAdvert) << "no spin under the advert";
+  rig.backend.pressKey(platform::Key::Back);  // closes the advert only
+  ASSERT_FALSE(rig.runtime().ads().overlayShowing());
   ASSERT_TRUE(finishRun(rig));
-  EXPECT_TRUE(rig.runtime().ads().overlayShowing());
-  EXPECT_EQ(rig.slot().hands - hands, 31u) << "ended on the presentation that showed the interstitial";
-  EXPECT_EQ(rig.logCount(stoppedLine(AutoplayStop::kAdvert)), 1);
+  EXPECT_EQ(rig.slot().hands - hands, 50u);
+  EXPECT_EQ(rig.logCount(stoppedLine(AutoplayStop::kSpinsDone)), 1);
+  EXPECT_EQ(rig.runtime().currentScreen(), names::kGameplay);
 }
 
 TEST(Autoplay, ACreditBelowTheStakeEndsTheRun) {
