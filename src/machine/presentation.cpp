@@ -37,8 +37,13 @@ void showCount(const platform::Handle<platform::Label>& label, std::uint64_t val
 
 void gManager::OnBetClick() {
   if (!slot_) return;
-  if (auto* autoplay = object().get<Autoplay>(); autoplay && autoplay->onSpinPress()) return;
-  if (auto* show = object().get<WinShow>()) show->EndBanner();
+  auto* autoplay = object().get<Autoplay>();
+  if (autoplay && autoplay->onSpinPress()) return;
+  // A press during a banner only ends it: skipping the show never costs a stake. A run plays on.
+  if (auto* show = object().get<WinShow>(); show && show->shownBanner()) {
+    show->EndBanner();
+    if (!(autoplay && autoplay->running())) return;
+  }
   UpdateLeafs();
   if (slot_->simulator) {
     startRoutine(simulator());

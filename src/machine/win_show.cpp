@@ -79,7 +79,8 @@ void WinBanner::start() {
 void WinBanner::tick(float dt) {
   if (ended_) return;
   const platform::Runtime& rt = runtime();
-  if (rt.pointer().pressed || rt.keyPressed(platform::Key::Space) || rt.keyPressed(platform::Key::Enter)) {
+  // On the release, when a press on the spin control has already reached it and found the banner up.
+  if (rt.pointer().released || rt.keyPressed(platform::Key::Space) || rt.keyPressed(platform::Key::Enter)) {
     End();
     return;
   }

@@ -2,8 +2,8 @@
 // A win shown by its size (win_tier.h) over the machine screen's presentation,
 // which it never waits for or changes: the hit sting or the bonus-entry sting at
 // the last reel stop, and for a big win and above a banner over the machine with
-// its own jingle and counter, that any press, Space or Enter ends at once; the
-// press still reaches the machine, so the next spin is never a press away.
+// its own jingle and counter, that any press, Space or Enter ends at once; a
+// press on the spin control then ends only the banner, and the next one spins.
 
 #include <cstdint>
 #include <string_view>

@@ -162,8 +162,9 @@ TEST(WinShow, APressEndsTheBannerWhereTheCountUpLeftTheLabelsAndTheSaveUntouched
   EXPECT_EQ(rig.slot().hands, 1u);
 }
 
-TEST(WinShow, SpaceOrTheNextSpinEndTheBannerAndTheSpinGoesAhead) {
+TEST(WinShow, SpaceOrTheSpinControlEndOnlyTheBannerAndTheNextPressSpins) {
   for (const bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "Space" : "the spin control");
     MachineRig rig;
     rig.start();
     rig.setLines(1);
@@ -171,14 +172,21 @@ TEST(WinShow, SpaceOrTheNextSpinEndTheBannerAndTheSpinGoesAhead) {
     rig.spin({"01234", "33333", "56789"});
     ASSERT_TRUE(rig.finishPresentation());
     ASSERT_NE(banner(rig), nullptr);
+    const std::uint32_t credit = rig.slot().getCredit();
     rig.queueGrid(kLosing);
-    if (byKey)
-      rig.backend.pressKey(platform::Key::Space);
-    else
-      ASSERT_TRUE(rig.backend.press(gp::kSpin));
-    rig.backend.step();
-    EXPECT_EQ(banner(rig), nullptr) << (byKey ? "Space" : "the spin control");
-    EXPECT_EQ(rig.slot().hands, 2u) << "the press that ended the banner also spun";
+    const auto pressSpin = [&] {
+      if (byKey)
+        rig.backend.pressKey(platform::Key::Space);
+      else
+        ASSERT_TRUE(rig.backend.press(gp::kSpin));
+      rig.backend.step();
+    };
+    pressSpin();
+    EXPECT_EQ(banner(rig), nullptr);
+    EXPECT_EQ(rig.slot().hands, 1u) << "skipping the show costs no stake";
+    EXPECT_EQ(rig.slot().getCredit(), credit);
+    pressSpin();
+    EXPECT_EQ(rig.slot().hands, 2u) << "the next press spins";
   }
 }
 
