@@ -1,6 +1,5 @@
 #include "machine/count_up_coins.h"
 
-#include "machine/win_show.h"
 #include "names/names.h"
 #include "platform/runtime.h"
 #include "shell/game_manager.h"
@@ -28,10 +27,10 @@ platform::AudioClipRef runFor(const shell::GameManager& gm, WinTier tier) {
 
 void CountUpCoins::start() { gm_ = runtime().findComponent<shell::GameManager>(names::kController); }
 
-void CountUpCoins::Started(const engine::Slot& slot, std::uint64_t won) {
+void CountUpCoins::Started(std::uint64_t won, std::uint64_t stake) {
   if (!gm_) return;
   stop();
-  tier_ = winTier(won, totalStake(slot));
+  tier_ = winTier(won, stake);
   if (tier_ >= WinTier::kWin) {
     if (gm_->CoinRun) gm_->CoinRun->playOneShot(runFor(*gm_, tier_));
     pouring_ = true;

@@ -11,9 +11,6 @@
 #include "machine/win_tier.h"
 #include "platform/component.h"
 
-namespace engine {
-class Slot;
-}
 namespace shell {
 class GameManager;
 }
@@ -22,7 +19,8 @@ namespace machine {
 
 class CountUpCoins : public platform::Component {
  public:
-  void Started(const engine::Slot& slot, std::uint64_t won);
+  // A count-up of `won` at `stake` begins: its coins follow the win's size.
+  void Started(std::uint64_t won, std::uint64_t stake);
   void Ended();
 
   std::string_view typeName() const override { return "CountUpCoins"; }

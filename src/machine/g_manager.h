@@ -150,7 +150,8 @@ class gManager : public platform::Component {
 
   engine::Slot* slot_ = nullptr;
   platform::RoutineId flashing_;
-  SpinPace pace_;  // read from the player's spin speed as each presentation starts
+  SpinPace pace_;                // read from the player's spin speed as each presentation starts
+  std::uint64_t spinStake_ = 0;  // the stake of the spin being presented
 };
 
 }  // namespace machine

@@ -71,6 +71,8 @@ void gManager::OnBetClick() {
 
 platform::Routine gManager::hi(Presentation from) {
   const bool spin = from == Presentation::kSpin;
+  // A win's size is measured against the stake it was played at, whatever the controls do meanwhile.
+  spinStake_ = totalStake(*slot_);
   pace_ = spinPace(static_cast<shell::SpinSpeed>(gm->Choices().read(shell::kSpinSpeedChoice)));
   setControlsInteractable(false);
   if (spin) {
@@ -123,8 +125,10 @@ platform::Routine gManager::stopReels() {
     }
     gm->PlayStopSpin();
     if (auto* show = object().get<WinShow>(); show && reel == kReels - 1)
-      show->ReelsStopped(*slot_, std::uint64_t{slot_->getSlotPrize()} + slot_->getBadLuckPrize() +
-                                     slot_->getSenaPrize() + jackpot12(*slot_));
+      show->ReelsStopped(
+          *slot_,
+          std::uint64_t{slot_->getSlotPrize()} + slot_->getBadLuckPrize() + slot_->getSenaPrize() + jackpot12(*slot_),
+          spinStake_);
     const bool landsWithTheNext = pace_.reelsTogether && reel < kReels - 1;
     if (fastForward != kFastStop && !landsWithTheNext) co_await platform::wait(pace_.wait(0.15));
   }
@@ -183,11 +187,12 @@ platform::Routine gManager::payAndCountUp(bool spin) {
   co_await waitUnlessSkipped(pace_.wait(kPaymentShownSeconds));
 
   auto* coins = object().get<CountUpCoins>();
-  if (coins && fastForward != kFastStop) coins->Started(*slot_, paid);
+  if (coins && fastForward != kFastStop) coins->Started(paid, spinStake_);
   if (paidText && paidText->text.empty()) showCount(paidText, 0);
   co_await countUp(paid);
   if (coins) coins->Ended();
-  if (auto* show = object().get<WinShow>()) show->CountUpEnded(*slot_, paid);
+  // A payment the player skipped shows its banner's final figure at once.
+  if (auto* show = object().get<WinShow>()) show->CountUpEnded(paid, spinStake_, fastForward == kFastStop);
 }
 
 // Moves `paid` from the prize label onto the credit and paid labels in growing steps; a press

@@ -190,6 +190,48 @@ TEST(WinShow, SpaceOrTheSpinControlEndOnlyTheBannerAndTheNextPressSpins) {
   }
 }
 
+// Runs until the count-up of a spin's win is under way (the first of its win's steps shown).
+bool untilThePaymentShows(MachineRig& rig) {
+  return rig.backend.runUntil([&] { return rig.text(gp::kPaid) != "0" && !rig.text(gp::kPaid).empty(); }, 10);
+}
+
+TEST(WinShow, ASkippedCountUpRaisesItsBannerAtTheFinalFigure) {
+  MachineRig rig;
+  rig.start();
+  rig.setLines(1);
+  rig.setBet(1);
+  rig.spin({"01234", "33333", "56789"});  // mega
+  ASSERT_TRUE(untilThePaymentShows(rig));
+  ASSERT_TRUE(rig.backend.press(gp::kSpin));  // skips the payment
+  ASSERT_TRUE(rig.backend.runUntil([&] { return banner(rig) != nullptr; }, 5));
+  EXPECT_EQ(banner(rig)->Counter->text, "150") << "never counted up from 0 again";
+  rig.backend.advance(0.5);
+  ASSERT_NE(banner(rig), nullptr);
+  EXPECT_EQ(banner(rig)->Counter->text, "150");
+  EXPECT_EQ(rig.slot().hands, 1u);
+}
+
+TEST(WinShow, TheTierIsTheSpinsOwnStakesWhateverTheBetDoesDuringThePayment) {
+  MachineRig rig;
+  rig.start();
+  rig.setLines(1);
+  rig.setBet(1);
+  rig.spin({"01234", "33301", "56789"});  // 7 on a stake of 1: big
+  ASSERT_TRUE(untilThePaymentShows(rig));
+  ASSERT_TRUE(rig.backend.press(gp::kMaxBet));
+  ASSERT_EQ(rig.slot().getBetPrice(), 250u) << "max bet is open during the payment";
+  std::string title;
+  ASSERT_TRUE(rig.backend.runUntil(
+      [&] {
+        if (const machine::WinBanner* up = banner(rig))
+          for (const auto& t : up->Titles)
+            if (t && t->activeSelf()) title = t->name();
+        return !title.empty();
+      },
+      10));
+  EXPECT_EQ(title, "Big");
+}
+
 TEST(WinShow, ABannerLeftAloneEndsAfterItsTiersLength) {
   MachineRig rig;
   rig.start();
