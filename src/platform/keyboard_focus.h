@@ -12,6 +12,9 @@
 // it is gone. A focus or back control outside the scope is ignored until the
 // scope returns to it.
 //
+// The focus follows the pointer: a control a press clicks takes the focus, so the
+// ring is always on the last control used.
+//
 // Each scope keeps its focus: when an overlay that took the focus goes, the
 // control focused below it before is focused again, so Enter still spins after
 // a bonus round.
@@ -40,6 +43,11 @@ class KeyboardFocus {
   // The control Space presses while its screen has the scope, whatever has the focus (the
   // machine's spin control); Enter still presses the focused one. Null: Space is as Enter.
   void setSpaceControl(Button* button);
+  // The controls Left and Right press while their screen has the scope (a screen of pages); null
+  // clears them, and the arrows move the focus again.
+  void setPageControls(Button* previous, Button* next);
+  // A pointer press is about to click `button`: the focus moves to it, where it can take one.
+  void followPress(Button& button);
 
   // The focused control when it can take a press now, else null.
   Button* current() const;
@@ -68,6 +76,8 @@ class KeyboardFocus {
   std::vector<Handle<Button>> covered_;  // the focus of the scopes below, latest last
   Handle<Button> back_;
   Handle<Button> space_;
+  Handle<Button> previousPage_;
+  Handle<Button> nextPage_;
 };
 
 }  // namespace platform

@@ -343,7 +343,9 @@ void Runtime::handlePointer(const PointerEvent& event) {
       if (!pressed) return;
       pressed->pressedNow_ = false;
       if (ads_.overlayShowing()) return;  // an advert opened while the press was held: it covers the control
-      if (buttonAt(pointer_.screen) == pressed && pressed->interactable) clickButton(*pressed);
+      if (buttonAt(pointer_.screen) != pressed || !pressed->interactable) return;
+      focus_.followPress(*pressed);
+      clickButton(*pressed);
       return;
     }
   }
