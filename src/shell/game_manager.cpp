@@ -3,6 +3,7 @@
 #include "names/names.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
+#include "shell/language_choice.h"
 #include "shell/view_choices.h"
 
 namespace shell {
@@ -23,6 +24,7 @@ void GameManager::start() {
   levels_ = levelStore_->read();
   runtime().audio().setMixLevels(levels_.mix());
   ApplyViewChoices();
+  translateAdverts(runtime());
   slot->init();
   startRoutine(EndSplash());
   runtime().ads().initialize([] {});
