@@ -3,11 +3,10 @@
 #include <tuple>
 
 #include "layout/bonus_frame.h"
+#include "layout/dialog.h"
 #include "layout/kit.h"
 #include "layout/menu_parts.h"
 #include "names/names.h"
-#include "platform/canvas.h"
-#include "shell/fit_to_window.h"
 
 namespace layout {
 namespace {
@@ -15,8 +14,6 @@ namespace {
 namespace lc = names::low_credit;
 
 constexpr int kDialogCanvasOrder = kBonusCanvasOrder + 4;  // over the machine and a win banner
-constexpr platform::Color kShade{0, 0, 0, 0.6f};
-constexpr platform::Color kBoard{0.1f, 0.22f, 0.15f, 0.97f};
 
 std::string nameOf(std::string_view path) { return std::string(names::leaf(path)); }
 
@@ -30,16 +27,10 @@ machine::LowCredit& addLowCredit(platform::SceneObject& holder, const Assets& as
 
 platform::Template lowCreditTemplate(const Assets& assets) {
   return {std::string(lc::kDialog), [&assets](platform::SceneObject& root) {
-            root.add<platform::Canvas>().order = kDialogCanvasOrder;
-            auto& shade = root.createChild("Shade");
-            shade.size = {4000, 4000};                    // past the edges of any window
-            shade.add<platform::Image>().color = kShade;  // takes every press meant for the machine
-            auto& fit = root.createChild(std::string(names::kFit));
-            // Narrower than the machine's work area, so an upright window shows it large.
-            fit.add<shell::FitToWindow>().workArea = {470, 450};
-            auto& board = fit.createChild(nameOf(names::parentPath(lc::kMessage)));
-            board.size = {450, 250};
-            board.add<platform::Image>().color = kBoard;
+            platform::SceneObject& board =
+                addDialog(root, assets, kDialogCanvasOrder, nameOf(names::parentPath(lc::kMessage)), {450, 250},
+                          {470, 450}, {450, 250})
+                    .board;
             addTitle(board, {0, 92}, {420, 36}, "CREDIT TOO LOW|CRÉDITO INSUFICIENTE|CRÉDITO INSUFICIENTE", 26);
             auto& message = addLabel(board, nameOf(lc::kMessage), {0, 36}, {420, 50}, "", 19);
             message.color = kCaptionColor;

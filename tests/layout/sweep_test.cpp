@@ -16,8 +16,12 @@
 #include "bonus/roulette_script.h"
 #include "bonus/sun_script.h"
 #include "engine/bonus_autoplay.h"
+#include "machine/autoplay.h"
 #include "machine/g_manager.h"
+#include "machine/low_credit.h"
 #include "machine/manager.h"
+#include "machine/reality_check.h"
+#include "machine/win_show.h"
 #include "menu_game.h"
 #include "platform/button.h"
 #include "platform/canvas.h"
@@ -347,6 +351,58 @@ TEST(Sweep, EveryTemplateOfTheMachineScreenAtEveryShape) {
       overlay.destroy();
       g.game.backend().step();
     }
+  }
+}
+
+// The machine's dialogs over it, each as the player meets it, at every shape: the autoplay panel, the
+// reality check, the "credit too low" dialog, a win's banner and the interstitial advert.
+TEST(Sweep, EveryDialogOfTheMachineScreenAtEveryShape) {
+  // Each opened by its own component, as play opens it: named, with what opens it.
+  const auto dialogs = [](platform::Runtime& rt) {
+    std::vector<std::pair<std::string, std::function<void()>>> found;
+    if (auto* autoplay = rt.findComponent<machine::Autoplay>(names::kManager))
+      found.emplace_back(autoplay->panel.name, [autoplay] { autoplay->OnAutoplayClick(); });
+    if (auto* check = rt.findComponent<machine::RealityCheck>(names::kManager))
+      found.emplace_back(check->Dialog.name, [check] { check->raise(); });
+    if (auto* low = rt.findComponent<machine::LowCredit>(names::kManager))
+      found.emplace_back(low->Dialog.name, [low] { low->offer(); });
+    if (auto* show = rt.findComponent<machine::WinShow>(names::kManager))
+      found.emplace_back(show->banner.name, [show, &rt] { rt.instantiate(show->banner, {0, 0}); });
+    return found;
+  };
+  for (const ScreenSize shape : kShapes) {
+    game::HeadlessGameOptions options;
+    options.screen = shape;
+    MenuGame g(options);
+    ASSERT_TRUE(g.start());
+    platform::Runtime& rt = g.game.runtime();
+    rt.loadScreen(names::kGameplay);
+    ASSERT_TRUE(g.game.runUntilScreen(names::kGameplay));
+    g.game.backend().step();
+    const auto opened = dialogs(rt);
+    ASSERT_EQ(opened.size(), 4u) << "a dialog of the machine screen is not bound";
+    for (const auto& [name, open] : opened) {
+      open();
+      g.game.backend().step(2);
+      platform::SceneObject* overlay = rt.find(name);
+      ASSERT_NE(overlay, nullptr) << name << " did not open at " << shapeName(shape);
+      for (const std::string& p : problems(g.game, overlay))
+        ADD_FAILURE() << name << " at " << shapeName(shape) << ": " << p;
+      overlay->destroy();
+      g.game.backend().step();
+    }
+    // The advert's close control, drawn by the advert itself.
+    g.game.controller()->RequestInterstitial();
+    rt.ads().completeLoads();
+    g.game.backend().step();
+    g.game.controller()->ShowInterstial();
+    g.game.backend().step();
+    ASSERT_TRUE(rt.ads().overlayShowing());
+    const platform::AdService::CanvasRect close = rt.ads().closeControl();
+    const platform::Vec2 corner =
+        rt.canvasToScreen(close.centre + close.size * 0.5f) - rt.canvasToScreen(close.centre - close.size * 0.5f);
+    EXPECT_GE(std::min(std::fabs(corner.x), std::fabs(corner.y)) + kSlack, reachFor(shape).other)
+        << "the advert's close control at " << shapeName(shape);
   }
 }
 
