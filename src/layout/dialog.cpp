@@ -19,6 +19,7 @@ platform::Image& addShade(platform::SceneObject& root, const Assets& assets, pla
   shade.size = size;
   auto& image = shade.add<platform::Image>();
   image.sprite = assets.sprites.sprite("DialogShade");
+  image.preserveAspect = false;  // one colour, stretched over it all
   image.color = colour;
   return image;
 }
@@ -26,14 +27,16 @@ platform::Image& addShade(platform::SceneObject& root, const Assets& assets, pla
 Dialog addDialog(platform::SceneObject& root, const Assets& assets, int order, std::string boardName,
                  platform::Vec2 size, platform::Vec2 workArea, platform::Vec2 uprightSize) {
   root.add<platform::Canvas>().order = order;
-  addShade(root, assets, {4000, 4000}, kDialogShade);  // takes every press meant for the machine
+  addShade(root, assets, {2000, 460}, kDialogShade);  // past every window's edges; takes every press meant for the machine
   auto& fit = root.createChild(std::string(names::kFit));
   fit.add<shell::FitToWindow>().workArea = workArea;
   auto& upright = fit.add<shell::PortraitLayout>();
   upright.workArea = kUprightArea;
   auto& board = fit.createChild(std::move(boardName));
   board.size = size;
-  board.add<platform::Image>().sprite = assets.sprites.sprite("DialogBoard");
+  auto& art = board.add<platform::Image>();
+  art.sprite = assets.sprites.sprite("DialogBoard");
+  art.preserveAspect = false;  // taller upright
   upright.place(board, {0, 0}, 1, uprightSize);
   return {fit, board, upright};
 }
