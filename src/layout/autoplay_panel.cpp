@@ -57,36 +57,36 @@ platform::Template panelTemplate(const Assets& assets) {
         const art::SpriteCatalogue& sprites = assets.sprites;
         const Dialog dialog =
             addDialog(root, assets, kPanelCanvasOrder, std::string(names::leaf(names::parentPath(ap::kSpins))),
-                      {500, 330}, {520, 450}, {460, 780});
+                      {500, 350}, {520, 450}, {460, 760});
         platform::SceneObject& board = dialog.board;
         auto& panel = root.add<machine::AutoplayPanel>();
         dialog.upright.place(
-            addTitle(board, {0, 135}, {460, 40}, "AUTOPLAY|JOGO AUTOMÁTICO|JUEGO AUTOMÁTICO", 28).object(), {0, 345});
-        panel.SpinsValue = choiceRow(dialog, sprites, ap::kSpins, 88, 285, "SPINS|GIROS|GIROS", panel,
+            addTitle(board, {0, 140}, {460, 40}, "AUTOPLAY|JOGO AUTOMÁTICO|JUEGO AUTOMÁTICO", 28).object(), {0, 330});
+        panel.SpinsValue = choiceRow(dialog, sprites, ap::kSpins, 88, 272, "SPINS|GIROS|GIROS", panel,
                                      &machine::AutoplayPanel::OnSpinsClick);
         panel.SpinsButton = board.find(names::leaf(ap::kSpins))->get<platform::Button>();
-        panel.LossValue = choiceRow(dialog, sprites, ap::kLossLimit, 44, 160,
+        panel.LossValue = choiceRow(dialog, sprites, ap::kLossLimit, 44, 158,
                                     "STOP ON A LOSS OVER|PARAR COM PERDA ACIMA DE|PARAR CON PÉRDIDA MAYOR QUE", panel,
                                     &machine::AutoplayPanel::OnLossClick);
         panel.WinValue =
-            choiceRow(dialog, sprites, ap::kWinLimit, 0, 35, "STOP ON A WIN OF|PARAR COM PRÊMIO DE|PARAR CON PREMIO DE",
+            choiceRow(dialog, sprites, ap::kWinLimit, 0, 44, "STOP ON A WIN OF|PARAR COM PRÊMIO DE|PARAR CON PREMIO DE",
                       panel, &machine::AutoplayPanel::OnWinClick);
-        panel.FeatureValue = choiceRow(dialog, sprites, ap::kFeatureStop, -44, -90,
+        panel.FeatureValue = choiceRow(dialog, sprites, ap::kFeatureStop, -44, -70,
                                        "STOP ON BONUS OR JACKPOT|PARAR EM BÔNUS OU JACKPOT|PARAR EN BONO O JACKPOT",
                                        panel, &machine::AutoplayPanel::OnFeatureClick);
         auto& hint = addLabel(board, std::string(names::leaf(ap::kHint)), {0, -84}, {470, 24}, "", 15);
         hint.color = kCaptionColor;
-        dialog.upright.place(hint.object(), {0, -200}, 1, {430, 44});
+        dialog.upright.place(hint.object(), {0, -172}, 1, {430, 44});
         panel.Hint = hint;
         platform::Button& start = addPlateButton(board, sprites, std::string(names::leaf(ap::kStart)), {-90, -130}, "");
         start.object().size = {160, 38};
-        dialog.upright.place(start.object(), {0, -262}, kUprightControlScale);
+        dialog.upright.place(start.object(), {0, -236}, kUprightControlScale);
         panel.StartCaption = start.object().find(names::kCaption)->get<platform::Label>();
         panel.StartCaption->object().size = {150, 30};
         start.addClickHandler([&panel] { panel.OnStartClick(); });
         platform::Button& close = addPlateButton(board, sprites, std::string(names::leaf(ap::kClose)), {90, -130}, "");
         close.object().size = {160, 38};
-        dialog.upright.place(close.object(), {0, -336}, kUprightControlScale);
+        dialog.upright.place(close.object(), {0, -308}, kUprightControlScale);
         auto& closeFace = *close.object().find(names::kCaption)->get<platform::Label>();
         closeFace.text = "CLOSE|FECHAR|CERRAR";
         closeFace.object().size = {150, 30};
