@@ -67,7 +67,8 @@ void addSessionPlate(platform::SceneObject& betObjects, const Assets& assets) {
   spins.object().position = {-13, -8};
   spins.hAlign = platform::HAlign::Right;
   meter.SpinsText = spins;
-  auto& word = addTranslatedLabel(board, "SpinsWord", {12, -8}, {26, 12}, "SPINS|GIROS|TIRADAS", 7);
+  auto& word = addLabel(board, "SpinsWord", {12, -8}, {26, 12}, "", 7);
+  meter.SpinsWord = word;
   word.hAlign = platform::HAlign::Left;
   word.color = kCaptionColor;
   meter.NetText = figure(board, gp::kSessionNet, -21, 11);
