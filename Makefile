@@ -27,12 +27,12 @@ test-asan:
 	$(CMAKE) --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
-# The .deb of the game and the simulator, in $(BUILD).
+# The two .deb files, the game's and the simulator's, in $(BUILD).
 package: all
 	$(CMAKE) --build $(BUILD) --target package
 
 test-install: package
-	scripts/check-install "$$(ls -t $(BUILD)/samba-selva_*.deb | head -n 1)"
+	scripts/check-install "$$(ls -t $(BUILD)/samba-selva_*.deb | head -n 1)" "$$(ls -t $(BUILD)/slot-sim_*.deb | head -n 1)"
 
 # `make sim SIM_ARGS="--spins 10000000 --json"` passes flags through to slot-sim.
 sim: configure
@@ -57,7 +57,9 @@ bench: configure
 	$(CMAKE) --build $(BUILD) -j $(JOBS) --target $(BENCHES)
 	@for b in $(BENCHES); do $(BUILD)/bench/$$b $(BENCH_ARGS) || exit 1; done
 
-run: all
+# The game alone: a new player waits for one target, not for every test and benchmark.
+run: configure
+	$(CMAKE) --build $(BUILD) -j $(JOBS) --target slot
 	$(BUILD)/apps/slot/slot
 
 clean:

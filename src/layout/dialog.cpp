@@ -27,7 +27,8 @@ platform::Image& addShade(platform::SceneObject& root, const Assets& assets, pla
 Dialog addDialog(platform::SceneObject& root, const Assets& assets, int order, std::string boardName,
                  platform::Vec2 size, platform::Vec2 workArea, platform::Vec2 uprightSize) {
   root.add<platform::Canvas>().order = order;
-  addShade(root, assets, {2000, 460}, kDialogShade);  // past every window's edges; takes every press meant for the machine
+  // Past every window's edges (the canvas is always 450 high); it takes every press meant for what is below.
+  addShade(root, assets, {2000, 460}, kDialogShade);
   auto& fit = root.createChild(std::string(names::kFit));
   fit.add<shell::FitToWindow>().workArea = workArea;
   auto& upright = fit.add<shell::PortraitLayout>();

@@ -60,8 +60,12 @@ class Runtime {
   // Runs one frame `dt` seconds of game time after the previous one.
   void frame(double dt, std::span<const InputEvent> events);
   const DrawList& drawList() const { return drawList_; }
-  // A quit event arrived; the backend ends its loop.
+  // A quit event arrived or the game asked to quit; the backend ends its loop.
   bool quitRequested() const { return quitRequested_; }
+  // The game's own Quit: the backend ends its loop after this frame, as for a closed window.
+  void requestQuit() { quitRequested_ = true; }
+  // Whether this platform lets the game offer a Quit (backend.h).
+  bool offersQuit() const { return backend_.offersQuit(); }
   // How long the backend may wait for input before the next frame: 0 while
   // anything ticks or animates, infinity when only input can change the frame.
   double secondsUntilDue() const;

@@ -507,6 +507,21 @@ std::vector<std::string> overflowingTexts(platform::headless::FrameRenderer& ren
   return found;
 }
 
+TEST(Sweep, TheMainMenusQuitDialogAtEveryShape) {
+  for (const ScreenSize shape : kShapes) {
+    game::HeadlessGameOptions options;
+    options.screen = shape;
+    MenuGame g(options);
+    ASSERT_TRUE(g.start());
+    ASSERT_TRUE(g.press(names::kQuitButton)) << shapeName(shape);
+    g.game.backend().step(2);
+    platform::SceneObject* dialog = g.game.runtime().find(names::quit::kDialog);
+    ASSERT_NE(dialog, nullptr) << shapeName(shape);
+    for (const std::string& p : problems(g.game, dialog))
+      ADD_FAILURE() << "QuitDialog at " << shapeName(shape) << ": " << p;
+  }
+}
+
 // With larger text on, every text of every screen and of every template of the machine screen,
 // as the window lays it out, stays inside its box at every shape.
 TEST(Sweep, WithLargerTextEveryTextStaysInsideItsBoxAtEveryShape) {

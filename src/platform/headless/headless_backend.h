@@ -74,8 +74,11 @@ class HeadlessBackend final : public Backend {
   bool openLink(std::string_view url) override;
   AudioOutput& audio() override { return audio_; }
   bool hasInputFocus() const override { return focused_; }
+  bool offersQuit() const override { return offersQuit_; }
 
   void setInputFocus(bool focused) { focused_ = focused; }
+  // As a browser build says it: the game must show no Quit.
+  void setOffersQuit(bool offers) { offersQuit_ = offers; }
   void setScreenSize(ScreenSize size) { screen_ = size; }
   void setDeviceLanguage(std::string language) { language_ = std::move(language); }
   void setLinkOpens(bool succeeds) { linksSucceed_ = succeeds; }
@@ -107,6 +110,7 @@ class HeadlessBackend final : public Backend {
   std::string language_;
   bool linksSucceed_ = true;
   bool focused_ = true;
+  bool offersQuit_ = true;
   std::vector<std::string> links_;
   RecordingAudio audio_;
   InputEvents pending_;

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -21,6 +22,8 @@ constexpr int kMinimumHeight = 270;
 constexpr double kDefaultRefresh = 60;
 constexpr double kLongestFrame = 0.1;  // game time never jumps more than this after a stall
 constexpr double kLongestSleep = 0.5;  // an idle window still looks up now and then
+
+constexpr int kIconSize = 64;  // what task bars ask for; they scale it themselves
 
 double secondsNow() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -50,6 +53,19 @@ SdlBackend::SdlBackend(const WindowOptions& options, Log& log)
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
   if (!window_) throw std::runtime_error(fmt::format("cannot open the window: {}", SDL_GetError()));
   SDL_SetWindowMinimumSize(window_.get(), kMinimumWidth, kMinimumHeight);
+  if (!options.iconFile.empty()) setIcon(options.iconFile);
+}
+
+void SdlBackend::setIcon(const std::string& svgFile) {
+  SDL_RWops* in = SDL_RWFromFile(svgFile.c_str(), "rb");
+  SDL_Surface* icon = in != nullptr ? IMG_LoadSizedSVG_RW(in, kIconSize, kIconSize) : nullptr;
+  if (in != nullptr) SDL_RWclose(in);
+  if (icon == nullptr) {
+    log_.line(fmt::format("The window has no icon: {} cannot be drawn: {}", svgFile, SDL_GetError()));
+    return;
+  }
+  SDL_SetWindowIcon(window_.get(), icon);
+  SDL_FreeSurface(icon);
 }
 
 void SdlBackend::openRenderer(const DrawList& firstFrame) {

@@ -36,6 +36,7 @@ struct WindowOptions {
   int width = 1280;  // window size asked for; shrunk to fit the screen
   int height = 720;
   std::string language;  // two-letter code the game plays in; "" = the device's
+  std::string iconFile;  // an SVG drawing for the task bar and the title bar; "" = none
 };
 
 class SdlBackend final : public Backend {
@@ -62,6 +63,8 @@ class SdlBackend final : public Backend {
   // Starts the renderer while the first frame's pictures rasterise on workers: both take a
   // while on a machine without a GPU. Then shows the window.
   void openRenderer(const DrawList& firstFrame);
+  // A window without its icon still plays: a drawing that cannot be read is one log line.
+  void setIcon(const std::string& svgFile);
   // Shows the frame just drawn: on the window's surface only the `changed` areas.
   void present(const std::vector<PixelBox>& changed);
   // After a new screen's first frame: the textures it did not draw are the last screen's.
