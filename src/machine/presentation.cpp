@@ -10,6 +10,7 @@
 #include "machine/count_up.h"
 #include "machine/count_up_coins.h"
 #include "machine/g_manager.h"
+#include "machine/low_credit.h"
 #include "machine/manager.h"
 #include "machine/suspense_show.h"
 #include "machine/win_lines_show.h"
@@ -38,8 +39,13 @@ void showCount(const platform::Handle<platform::Label>& label, std::uint64_t val
 
 void gManager::OnBetClick() {
   if (!slot_) return;
-  if (auto* autoplay = object().get<Autoplay>(); autoplay && autoplay->onSpinPress()) return;
-  if (auto* show = object().get<WinShow>()) show->EndBanner();
+  auto* autoplay = object().get<Autoplay>();
+  if (autoplay && autoplay->onSpinPress()) return;
+  // A press during a banner only ends it: skipping the show never costs a stake. A run plays on.
+  if (auto* show = object().get<WinShow>(); show && show->shownBanner()) {
+    show->EndBanner();
+    if (!(autoplay && autoplay->running())) return;
+  }
   if (auto* lines = object().get<WinLinesShow>()) lines->End();
   UpdateLeafs();
   if (slot_->simulator) {
@@ -53,6 +59,10 @@ void gManager::OnBetClick() {
   UpdateBadLuck(false);
   if (m->onClickButton() == -1) {
     gm->PlayButtonClick();
+    // Say why nothing spins, and what the player can do about it.
+    if (auto* low = object().get<LowCredit>();
+        low && slot_->getState() == engine::SlotState::BET && slot_->getCredit() < slot_->getBetPrice())
+      low->offer();
     return;
   }
   for (int cell = 0; cell < kCells; ++cell)
@@ -64,6 +74,8 @@ void gManager::OnBetClick() {
 
 platform::Routine gManager::hi(Presentation from) {
   const bool spin = from == Presentation::kSpin;
+  // A win's size is measured against the stake it was played at, whatever the controls do meanwhile.
+  spinStake_ = totalStake(*slot_);
   pace_ = spinPace(static_cast<shell::SpinSpeed>(gm->Choices().read(shell::kSpinSpeedChoice)));
   setControlsInteractable(false);
   if (spin) {
@@ -130,13 +142,15 @@ platform::Routine gManager::stopReels() {
       gm->PlayReelStop(reel);
     if (suspense) suspense->Landed(reel);
     if (auto* show = object().get<WinShow>(); show && reel == kReels - 1)
-      show->ReelsStopped(*slot_, std::uint64_t{slot_->getSlotPrize()} + slot_->getBadLuckPrize() +
-                                     slot_->getSenaPrize() + jackpot12(*slot_));
+      show->ReelsStopped(
+          *slot_,
+          std::uint64_t{slot_->getSlotPrize()} + slot_->getBadLuckPrize() + slot_->getSenaPrize() + jackpot12(*slot_),
+          spinStake_);
     // Straight from the reels to the count-up: its coins come in on the sting's tail.
     const bool straightToCountUp =
         slot_->getState() == engine::SlotState::BET && slot_->getSenaPrize() == 0 && jackpot12(*slot_) == 0;
     if (auto* coins = object().get<CountUpCoins>(); coins && reel == kReels - 1 && straightToCountUp)
-      coins->PourAfterSting(*slot_, std::uint64_t{slot_->getSlotPrize()} + slot_->getBadLuckPrize());
+      coins->PourAfterSting(std::uint64_t{slot_->getSlotPrize()} + slot_->getBadLuckPrize(), spinStake_);
     const bool landsWithTheNext = pace_.reelsTogether && reel < kReels - 1;
     if (fastForward != kFastStop && !landsWithTheNext) co_await platform::wait(pace_.wait(0.15));
   }
@@ -196,11 +210,12 @@ platform::Routine gManager::payAndCountUp(bool spin) {
   co_await waitUnlessSkipped(pace_.wait(kPaymentShownSeconds));
 
   auto* coins = object().get<CountUpCoins>();
-  if (coins && fastForward != kFastStop) coins->Started(*slot_, paid);
+  if (coins && fastForward != kFastStop) coins->Started(paid, spinStake_);
   if (paidText && paidText->text.empty()) showCount(paidText, 0);
   co_await countUp(paid);
   if (coins) coins->Ended();
-  if (auto* show = object().get<WinShow>()) show->CountUpEnded(*slot_, paid);
+  // A payment the player skipped shows its banner's final figure at once.
+  if (auto* show = object().get<WinShow>()) show->CountUpEnded(paid, spinStake_, fastForward == kFastStop);
 }
 
 // Moves `paid` from the prize label onto the credit and paid labels in growing steps; a press

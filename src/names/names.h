@@ -160,6 +160,14 @@ inline constexpr std::string_view kStart = "AutoplayPanel/Fit/Board/Start";
 inline constexpr std::string_view kClose = "AutoplayPanel/Fit/Board/Close";
 inline constexpr std::string_view kHint = "AutoplayPanel/Fit/Board/Hint";
 }  // namespace autoplay
+// The "credit too low" dialog over the machine.
+namespace low_credit {
+inline constexpr std::string_view kDialog = "LowCredit";
+inline constexpr std::string_view kMessage = "LowCredit/Fit/Board/Message";
+inline constexpr std::string_view kLower = "LowCredit/Fit/Board/Lower";
+inline constexpr std::string_view kStore = "LowCredit/Fit/Board/Store";
+inline constexpr std::string_view kClose = "LowCredit/Fit/Board/Close";
+}  // namespace low_credit
 // The spin history ("History"), as paths from its canvas.
 namespace history {
 inline constexpr std::string_view kPrevious = "Canvas/Fit/Previous";

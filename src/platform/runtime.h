@@ -184,6 +184,7 @@ class Runtime {
   void scheduleDestroy(SceneObject& object);
   void handleInput(std::span<const InputEvent> events);
   void handlePointer(const PointerEvent& event);
+  void runLongPress();
   void runStarts();
   void runTicks();
   void runRoutines();
@@ -197,6 +198,7 @@ class Runtime {
   void updatePointerPositions();
   Button* buttonAt(Vec2 screen) const;
   void clickButton(Button& button);
+  void pressLong(Button& button);
 
   Backend& backend_;
   Services services_;
@@ -223,6 +225,7 @@ class Runtime {
   PointerState pointer_;
   std::vector<Key> keysPressed_;
   Handle<Button> pressedButton_;
+  double pressedAt_ = 0;  // when pressedButton_ went down, for a long press
   bool pressTakenByAdvert_ = false;
   KeyboardFocus focus_{*this};
   ObjectHandle lastPressed_;

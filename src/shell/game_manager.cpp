@@ -5,6 +5,7 @@
 #include "names/names.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
+#include "shell/language_choice.h"
 #include "shell/view_choices.h"
 
 namespace shell {
@@ -25,6 +26,7 @@ void GameManager::start() {
   levels_ = levelStore_->read();
   applyMix();
   ApplyViewChoices();
+  translateAdverts(runtime());
   slot->init();
   startRoutine(EndSplash());
   runtime().ads().initialize([] {});

@@ -86,7 +86,7 @@ std::vector<SettingRow> languageAndSoundRows() {
       [](AudioLevels& levels, std::size_t value) { levels.effectsPercent = volumePercent(value); }));
   // The "sound" key: it silences the taps of the controls, the reels' sounds and the win stings only.
   rows.push_back(
-      {"TapSounds", "TAPS & REELS|TOQUES E ROLOS|TOQUES Y RODILLOS", facesOf(choice_faces::kOffOn), false,
+      {"TapSounds", "CLICKS, REELS & WINS|CLIQUES, ROLOS E PRÊMIOS|CLICS, RODILLOS Y PREMIOS", facesOf(choice_faces::kOffOn), false,
        [](SettingsScreen& screen) -> std::size_t { return screen.gm && screen.gm->SoundOn() ? 1 : 0; },
        [](SettingsScreen& screen, std::size_t value) { return screen.gm && screen.gm->SetSoundOn(value == 1); }});
   return rows;

@@ -14,6 +14,7 @@
 #include "layout/screens.h"
 #include "machine/g_manager.h"
 #include "machine/manager.h"
+#include "machine/win_show.h"
 #include "names/names.h"
 #include "platform/canvas.h"
 #include "platform/headless/headless_backend.h"
@@ -103,7 +104,12 @@ class MachineRig {
     if (ev.slotPrize >= 100) random.forced().push(99);
     if (ev.slotPrize >= 50) random.forced().push(99);
   }
+  // A spin now: a win's banner still up is ended first, as a player's press would.
   void spin(const Rows& rows) {
+    if (auto* show = runtime().findComponent<machine::WinShow>(names::kManager); show && show->shownBanner()) {
+      ASSERT_TRUE(backend.press(gp::kSpin));
+      backend.step();
+    }
     queueGrid(rows);
     ASSERT_TRUE(backend.press(gp::kSpin));
   }
