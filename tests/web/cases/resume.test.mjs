@@ -1,0 +1,75 @@
+// The browser killed in the middle of a bonus round: the next visit resumes the round and it
+// pays what the same saved round pays when it is played through without the kill.
+import assert from 'node:assert/strict';
+import {cpSync} from 'node:fs';
+import {setTimeout as sleep} from 'node:timers/promises';
+import {describe, it} from 'node:test';
+import {killHard} from '../lib/chromium.mjs';
+import {Game, gameAddress} from '../lib/game.mjs';
+import {webFixture} from '../lib/fixture.mjs';
+import {assertSaveMatchesScreen, openMachine, playRound, roundShown, shownCredit, spin} from '../lib/play.mjs';
+
+const fixture = webFixture();
+const kStore = 'resume';
+const kMaxSpins = 400;  // a round comes about once in 50 spins
+
+async function visit(profile) {
+  const browser = await fixture.browser(profile);
+  const game = await Game.open(browser, gameAddress(fixture.server.address, {store: kStore}));
+  return {browser, game};
+}
+
+// Back on the machine after a visit that stopped in a round: Play leads into it.
+async function resumeRound(game) {
+  await openMachine(game).catch(() => {});
+  await game.until('the saved round on screen', (probe) => roundShown(probe), 60000);
+}
+
+describe('a bonus round survives the browser being killed', () => {
+  it('resumes after a kill and pays what the round pays uninterrupted', async () => {
+    // A saved game that is in a round: spins by tap until one enters a round, then a kill.
+    const entered = fixture.profile('entered');
+    {
+      const {browser, game} = await visit(entered);
+      await openMachine(game);
+      let state = 0;
+      for (let n = 0; n < kMaxSpins && state === 0; ++n) state = await spin(game, {intoRound: true});
+      assert.notEqual(state, 0, `no bonus round in ${kMaxSpins} spins`);
+      await killHard(browser);
+    }
+    // Two copies of that saved game: one plays the round straight through, the other is
+    // killed again after its first pick (or a moment of a round that plays itself).
+    const reference = fixture.profile('reference');
+    cpSync(entered, reference, {recursive: true, verbatimSymlinks: true});
+
+    let expected;
+    {
+      const {browser, game} = await visit(reference);
+      await resumeRound(game);
+      const paid = await playRound(game);
+      expected = {paid, credit: await shownCredit(game)};
+      await assertSaveMatchesScreen(game);
+      assert.deepEqual(game.errors, []);
+      await browser.close();
+    }
+
+    {
+      const {browser, game} = await visit(entered);
+      await resumeRound(game);
+      assert.equal(await playRound(game, {stopAfter: {picks: 1, ms: 2500}}), null);
+      await sleep(600);  // the pick's save and its result on screen, or the round playing on
+      assert.equal(game.count(/^Presentation paid/), 0, 'the kill comes before the round hands back');
+      await killHard(browser);
+    }
+    {
+      const {browser, game} = await visit(entered);
+      await resumeRound(game);
+      const paid = await playRound(game);
+      assert.equal(paid, expected.paid, 'the resumed round pays what it pays uninterrupted');
+      assert.equal(await shownCredit(game), expected.credit, 'and ends on the same credit');
+      await assertSaveMatchesScreen(game);
+      assert.deepEqual(game.errors, []);
+      await browser.close();
+    }
+  });
+});
