@@ -5,9 +5,9 @@ import {cpSync} from 'node:fs';
 import {setTimeout as sleep} from 'node:timers/promises';
 import {describe, it} from 'node:test';
 import {killHard} from '../lib/chromium.mjs';
-import {Game, gameAddress} from '../lib/game.mjs';
+import {Game, gameAddress, paths} from '../lib/game.mjs';
 import {webFixture} from '../lib/fixture.mjs';
-import {assertSaveMatchesScreen, openMachine, playRound, roundShown, shownCredit, spin} from '../lib/play.mjs';
+import {assertSaveMatchesScreen, openMachine, pickOnce, playRound, roundShown, shownCredit, spin} from '../lib/play.mjs';
 
 const fixture = webFixture();
 const kStore = 'resume';
@@ -20,32 +20,36 @@ async function visit(profile) {
 }
 
 // Back on the machine after a visit that stopped in a round: Play leads into it.
-async function resumeRound(game) {
-  await openMachine(game).catch(() => {});
-  await game.until('the saved round on screen', (probe) => roundShown(probe), 60000);
+async function resumeRound(game, visit) {
+  await game.screen('MainMenu', 60000);
+  await game.tap(paths.play);
+  await game.until(`${visit}: the saved round on screen`, (probe) => roundShown(probe), 60000);
 }
 
 describe('a bonus round survives the browser being killed', () => {
   it('resumes after a kill and pays what the round pays uninterrupted', async () => {
     // A saved game that is in a round: spins by tap until one enters a round, then a kill.
     const entered = fixture.profile('entered');
+    let roundState = 0;
     {
       const {browser, game} = await visit(entered);
       await openMachine(game);
+      await game.tap(paths.speed);  // quick spins: a round comes sooner
       let state = 0;
       for (let n = 0; n < kMaxSpins && state === 0; ++n) state = await spin(game, {intoRound: true});
       assert.notEqual(state, 0, `no bonus round in ${kMaxSpins} spins`);
+      roundState = state;
       await killHard(browser);
     }
     // Two copies of that saved game: one plays the round straight through, the other is
-    // killed again after its first pick (or a moment of a round that plays itself).
+    // killed again just after its first pick (or a moment into a round that plays itself).
     const reference = fixture.profile('reference');
     cpSync(entered, reference, {recursive: true, verbatimSymlinks: true});
 
     let expected;
     {
       const {browser, game} = await visit(reference);
-      await resumeRound(game);
+      await resumeRound(game, 'the uninterrupted copy');
       const paid = await playRound(game);
       expected = {paid, credit: await shownCredit(game)};
       await assertSaveMatchesScreen(game);
@@ -55,20 +59,25 @@ describe('a bonus round survives the browser being killed', () => {
 
     {
       const {browser, game} = await visit(entered);
-      await resumeRound(game);
-      assert.equal(await playRound(game, {stopAfter: {picks: 1, ms: 2500}}), null);
+      await resumeRound(game, 'the visit killed again');
+      await pickOnce(game);
       await sleep(600);  // the pick's save and its result on screen, or the round playing on
       assert.equal(game.count(/^Presentation paid/), 0, 'the kill comes before the round hands back');
       await killHard(browser);
     }
     {
+      // The round resumes where the kill left it; if its last pick had already been saved,
+      // it was paid before the kill and the machine opens at rest.
       const {browser, game} = await visit(entered);
-      await resumeRound(game);
-      const paid = await playRound(game);
-      assert.equal(paid, expected.paid, 'the resumed round pays what it pays uninterrupted');
-      assert.equal(await shownCredit(game), expected.credit, 'and ends on the same credit');
+      await game.screen('MainMenu', 60000);
+      await game.tap(paths.play);
+      await game.screen('Gameplay');
+      const resumed = await game.until('the saved round', (probe) => roundShown(probe), 5000).then(() => true, () => false);
+      if (resumed) assert.equal(await playRound(game), expected.paid, 'the resumed round pays what it pays uninterrupted');
+      assert.equal(await shownCredit(game), expected.credit, 'the game ends on the credit of the uninterrupted round');
       await assertSaveMatchesScreen(game);
       assert.deepEqual(game.errors, []);
+      console.log(`round ${roundState}: paid ${expected.paid}; after the kill mid-round it ${resumed ? 'resumed' : 'had been paid'}`);
       await browser.close();
     }
   });

@@ -14,6 +14,7 @@ export const paths = {
   spin: 'Canvas/Fit/BetObjects/Spin',
   lines: 'Canvas/Fit/BetObjects/Lines',
   bet: 'Canvas/Fit/BetObjects/Bet',
+  speed: 'Canvas/Fit/BetObjects/Speed',
   credit: 'Canvas/Fit/CreditPlate/Value',
   linesValue: 'Canvas/Fit/LinesPlate/Value',
   betValue: 'Canvas/Fit/BetPlate/Value',

@@ -29,23 +29,18 @@ function nextPick(probe) {
 
 // Plays the round on screen by taps until it has handed back: its picks in the order the
 // probe lists them (so two plays of the same saved round pick alike, resumed or not),
-// otherwise a tap on no control. `stopAfter` ends early, with the round still going, once that many picks are
-// made or that many milliseconds have passed. Returns the round's pay as the log gave it,
-// or null when stopped early.
-export async function playRound(game, {stopAfter = {picks: Infinity, ms: Infinity}, timeout = 120000} = {}) {
+// otherwise a tap on no control. Returns the round's pay as the log gave it.
+export async function playRound(game, {timeout = 120000} = {}) {
   const ended = game.count(kRoundEnded);
   const started = Date.now();
-  let picked = 0;
   while (game.count(kRoundEnded) === ended) {
     if (Date.now() - started > timeout) {
       throw new Error(`the round never handed back; last lines:\n${game.logLines.slice(-20).join('\n')}`);
     }
-    if (picked >= stopAfter.picks || Date.now() - started > stopAfter.ms) return null;
     const probe = await game.probe();
     const control = nextPick(probe);
     if (control) {
       await game.tapAt(control.x + control.w / 2, control.y + control.h / 2);
-      picked += 1;
     } else {
       await game.tapNoControl(probe);
     }
@@ -94,6 +89,13 @@ export async function finishSpin(game, {state, presented}, {intoRound = false} =
     await game.logged(kRoundEnded, presented + 1, 60000);
   }
   await game.settledMachine();
+}
+
+// The round's next pick, once it offers one (within `wait` ms); false for a round that plays itself.
+export async function pickOnce(game, wait = 1500) {
+  const control = await game.until('a pick', (probe) => nextPick(probe), wait).catch(() => null);
+  if (control) await game.tapAt(control.x + control.w / 2, control.y + control.h / 2);
+  return control !== null;
 }
 
 // One spin by a tap, waited out to the machine at rest. Returns the state the spin ended in.
