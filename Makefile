@@ -9,7 +9,17 @@ GEN := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
 # A compiler cache, where one is installed, makes a second tree or a clean rebuild cheap.
 GEN += $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: all configure test test-normal test-asan test-install package sim return-table bench run clean
+WEB ?= build-web
+WEB_TREE ?= build-web-cmake
+WEB_DEPS ?= build-web-deps
+# Debian's emscripten runs its tools on node, which must see Debian's JavaScript modules.
+WEB_ENV := NODE_PATH=/usr/share/nodejs
+# Node runs the build's tools and tests; its own fetch would take the wasm files' paths for addresses.
+WEB_NODE := node;--no-experimental-fetch;--experimental-wasm-return-call
+WEB_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
+
+.PHONY: all configure test test-normal test-asan test-install test-web package sim return-table bench run clean \
+	web serve-web
 
 all: configure
 	$(CMAKE) --build $(BUILD) -j $(JOBS)
@@ -17,7 +27,7 @@ all: configure
 configure:
 	@test -f $(BUILD)/CMakeCache.txt || $(CMAKE) -S . -B $(BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Release
 
-test: test-normal test-asan test-install
+test: test-normal test-asan test-install test-web
 
 test-normal: all
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -27,12 +37,28 @@ test-asan:
 	$(CMAKE) --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
-# The .deb of the game and the simulator, in $(BUILD).
+# The game for the browser in $(WEB): the libraries are built once into $(WEB_DEPS).
+web:
+	scripts/web-deps $(WEB_DEPS)
+	@test -f $(WEB_TREE)/CMakeCache.txt || $(WEB_ENV) emcmake $(CMAKE) -S . -B $(WEB_TREE) $(WEB_GEN) \
+		-DCMAKE_BUILD_TYPE=Release -DSLOT_BUILD_BENCH=OFF "-DCMAKE_CROSSCOMPILING_EMULATOR=$(WEB_NODE)" \
+		-DSLOT_WEB_DEPS=$(abspath $(WEB_DEPS))/prefix -DSLOT_WEB_OUTPUT=$(abspath $(WEB))
+	$(WEB_ENV) $(CMAKE) --build $(WEB_TREE) -j $(JOBS)
+
+# The web build's tests that run under node (the golden run).
+test-web: web
+	cd $(WEB_TREE) && $(WEB_ENV) ctest --output-on-failure -j $(JOBS)
+
+# Serves $(WEB) on 127.0.0.1:$(PORT) (8765 unless set) until stopped.
+serve-web:
+	scripts/serve-web $(WEB)
+
+# The two .deb files, the game's and the simulator's, in $(BUILD).
 package: all
 	$(CMAKE) --build $(BUILD) --target package
 
 test-install: package
-	scripts/check-install "$$(ls -t $(BUILD)/samba-selva_*.deb | head -n 1)"
+	scripts/check-install "$$(ls -t $(BUILD)/samba-selva_*.deb | head -n 1)" "$$(ls -t $(BUILD)/slot-sim_*.deb | head -n 1)"
 
 # `make sim SIM_ARGS="--spins 10000000 --json"` passes flags through to slot-sim.
 sim: configure
@@ -57,8 +83,10 @@ bench: configure
 	$(CMAKE) --build $(BUILD) -j $(JOBS) --target $(BENCHES)
 	@for b in $(BENCHES); do $(BUILD)/bench/$$b $(BENCH_ARGS) || exit 1; done
 
-run: all
+# The game alone: a new player waits for one target, not for every test and benchmark.
+run: configure
+	$(CMAKE) --build $(BUILD) -j $(JOBS) --target slot
 	$(BUILD)/apps/slot/slot
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB) $(WEB_TREE)

@@ -1,14 +1,26 @@
-# slot_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [RESOURCE_LOCK name])
+# slot_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [RESOURCE_LOCK name] [PROCESSORS n])
 # One test executable, registered with ctest through gtest_discover_tests;
-# tests that share a RESOURCE_LOCK never run at the same time.
+# tests that share a RESOURCE_LOCK never run at the same time, and a test of
+# PROCESSORS n takes n of ctest's -j slots, so a busy test never has twenty beside it.
 include(GoogleTest)
+if(SLOT_SANITIZE)
+  set(SLOT_DISCOVERY_TIMEOUT 240)  # listing a sanitized test program's cases on a busy machine
+else()
+  set(SLOT_DISCOVERY_TIMEOUT 60)
+endif()
 function(slot_add_test name)
-  cmake_parse_arguments(ARG "" "RESOURCE_LOCK" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "RESOURCE_LOCK;PROCESSORS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   set(properties)
   if(ARG_RESOURCE_LOCK)
-    set(properties PROPERTIES RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
+    list(APPEND properties RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 ${properties})
+  if(ARG_PROCESSORS)
+    list(APPEND properties PROCESSORS ${ARG_PROCESSORS})
+  endif()
+  if(properties)
+    set(properties PROPERTIES ${properties})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT ${SLOT_DISCOVERY_TIMEOUT} ${properties})
 endfunction()

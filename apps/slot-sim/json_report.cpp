@@ -1,86 +1,74 @@
-#include "json_writer.h"
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
 #include "reports.h"
 
 namespace slotsim {
+namespace {
 
-void writeReportFields(JsonWriter& json, const Summary& s) {
-  json.field("spins", s.spins)
-      .field("lines", s.lines)
-      .field("bet", s.bet)
-      .field("threads", s.threads)
-      .field("shares", s.shares)
-      .field("seed", s.seed)
-      .field("sena", s.sena)
-      .field("bad_luck", s.badLuck);
-  writeMath(json, s.math);
-  json.field("seconds", s.seconds)
-      .field("spins_per_second", s.spinsPerSecond)
-      .field("staked", s.staked)
-      .field("paid", s.paid)
-      .field("rtp", s.rtp);
-  json.key("rtp_ci95").beginArray().value(s.rtpCi95[0]).value(s.rtpCi95[1]).endArray();
-  json.key("rtp_by_source").beginObject();
-  for (const SourceReturn& source : s.bySource) json.field(source.key, source.rtp);
-  json.endObject();
-  json.key("paid_by_source").beginObject();
-  for (const SourceReturn& source : s.bySource) json.field(source.key, source.paid);
-  json.endObject();
-  json.key("bonus_per_1000").beginObject();
-  for (std::size_t k = 0; k < s.bonusPer1000.size(); ++k) json.field(s.bySource[4 + k].key, s.bonusPer1000[k]);
-  json.endObject();
-  json.key("bonus_counts").beginObject();
-  for (std::size_t k = 0; k < s.bonusCounts.size(); ++k) json.field(s.bySource[4 + k].key, s.bonusCounts[k]);
-  json.endObject();
-  json.key("spins_per_bonus").beginObject();
+template <typename T>
+Json orNull(const std::optional<T>& value) {
+  return value ? Json(*value) : Json(nullptr);
+}
+
+}  // namespace
+
+void writeReportFields(Json& report, const Summary& s) {
+  report["spins"] = s.spins;
+  report["lines"] = s.lines;
+  report["bet"] = s.bet;
+  report["threads"] = s.threads;
+  report["shares"] = s.shares;
+  report["seed"] = s.seed;
+  report["sena"] = s.sena;
+  report["bad_luck"] = s.badLuck;
+  writeMath(report, s.math);
+  report["seconds"] = s.seconds;
+  report["spins_per_second"] = s.spinsPerSecond;
+  report["staked"] = s.staked;
+  report["paid"] = s.paid;
+  report["rtp"] = s.rtp;
+  report["rtp_ci95"] = {s.rtpCi95[0], s.rtpCi95[1]};
+  Json& rtpBySource = report["rtp_by_source"] = Json::object();
+  for (const SourceReturn& source : s.bySource) rtpBySource[source.key] = source.rtp;
+  Json& paidBySource = report["paid_by_source"] = Json::object();
+  for (const SourceReturn& source : s.bySource) paidBySource[source.key] = source.paid;
+  Json& bonusPer1000 = report["bonus_per_1000"] = Json::object();
+  for (std::size_t k = 0; k < s.bonusPer1000.size(); ++k) bonusPer1000[s.bySource[4 + k].key] = s.bonusPer1000[k];
+  Json& bonusCounts = report["bonus_counts"] = Json::object();
+  for (std::size_t k = 0; k < s.bonusCounts.size(); ++k) bonusCounts[s.bySource[4 + k].key] = s.bonusCounts[k];
+  Json& spinsPerBonus = report["spins_per_bonus"] = Json::object();
   for (std::size_t k = 0; k < s.spinsPerBonus.size(); ++k) {
-    json.key(s.bySource[4 + k].key);
-    if (s.spinsPerBonus[k]) {
-      json.value(*s.spinsPerBonus[k]);
-    } else {
-      json.null();
-    }
+    spinsPerBonus[s.bySource[4 + k].key] = orNull(s.spinsPerBonus[k]);
   }
-  json.endObject();
-  json.key("jackpot_counts").beginArray();
-  for (const std::int64_t count : s.jackpotCounts) json.value(count);
-  json.endArray();
-  json.field("jackpot_growth", s.jackpotGrowth)
-      .field("jackpot_long_run", s.jackpotLongRun)
-      .field("rtp_long_run", s.rtpLongRun)
-      .field("hit_frequency", s.hitFrequency)
-      .field("sd_per_spin", s.sdPerSpin)
-      .field("volatility_index", s.volatilityIndex);
-  json.key("win_distribution").beginArray();
+  report["jackpot_counts"] = s.jackpotCounts;
+  report["jackpot_growth"] = s.jackpotGrowth;
+  report["jackpot_long_run"] = s.jackpotLongRun;
+  report["rtp_long_run"] = s.rtpLongRun;
+  report["hit_frequency"] = s.hitFrequency;
+  report["sd_per_spin"] = s.sdPerSpin;
+  report["volatility_index"] = s.volatilityIndex;
+  Json& distribution = report["win_distribution"] = Json::array();
   for (const BucketShare& bucket : s.distribution) {
-    json.beginObject().field("from_stakes", bucket.from).key("to_stakes");
-    if (bucket.to) {
-      json.value(*bucket.to);
-    } else {
-      json.null();
-    }
-    json.field("spins", bucket.spins)
-        .field("credits", bucket.credits)
-        .field("spin_share", bucket.spinShare)
-        .field("return_share", bucket.returnShare)
-        .endObject();
+    distribution.push_back({{"from_stakes", bucket.from},
+                            {"to_stakes", orNull(bucket.to)},
+                            {"spins", bucket.spins},
+                            {"credits", bucket.credits},
+                            {"spin_share", bucket.spinShare},
+                            {"return_share", bucket.returnShare}});
   }
-  json.endArray();
-  json.key("largest_win")
-      .beginObject()
-      .field("credits", s.largestWin.credits)
-      .field("stakes", s.largestWin.stakes)
-      .field("share", s.largestWin.share)
-      .field("seed", s.largestWin.seed)
-      .field("spin", s.largestWin.spin)
-      .endObject();
+  report["largest_win"] = {{"credits", s.largestWin.credits},
+                           {"stakes", s.largestWin.stakes},
+                           {"share", s.largestWin.share},
+                           {"seed", s.largestWin.seed},
+                           {"spin", s.largestWin.spin}};
 }
 
 std::string jsonReport(const Summary& s) {
-  JsonWriter json;
-  json.beginObject();
-  writeReportFields(json, s);
-  json.endObject();
-  return json.text() + '\n';
+  Json report = Json::object();
+  writeReportFields(report, s);
+  return jsonText(report);
 }
 
 }  // namespace slotsim

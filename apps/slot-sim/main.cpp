@@ -9,7 +9,6 @@
 #include <optional>
 #include <random>
 #include <string_view>
-#include <thread>
 
 #include <fmt/format.h>
 
@@ -27,6 +26,7 @@
 #include "summary.h"
 #include "sweep.h"
 #include "tune.h"
+#include "usable_cpus.h"
 
 namespace {
 
@@ -69,6 +69,23 @@ int plotted(const std::string& file, const std::string& script) {
   return 1;
 }
 
+// The shards to run again, one number a line; why a file was passed over goes to stderr.
+int listMissing(const std::string& folder) {
+  slotsim::MissingShards missing;
+  try {
+    missing = slotsim::missingShardsIn(folder);
+  } catch (const slotsim::MergeError& e) {
+    fmt::print(stderr, "slot-sim: {}\n", platform::printable(e.what()));
+    return 2;
+  }
+  for (const std::string& why : missing.unreadable) {
+    fmt::print(stderr, "slot-sim: merge: {}; passed over\n", platform::printable(why));
+  }
+  std::string lines;
+  for (const std::uint64_t shard : missing.shards) lines += fmt::format("{}\n", shard);
+  return printed(lines);
+}
+
 int merge(int argc, char** argv) {
   const auto parsed = slotsim::parseMergeOptions(argc, argv);
   if (!parsed.options) {
@@ -76,6 +93,7 @@ int merge(int argc, char** argv) {
     if (!parsed.help.empty()) fmt::print("{}", parsed.help);
     return parsed.exitCode;
   }
+  if (!parsed.options->missingIn.empty()) return listMissing(parsed.options->missingIn);
   slotsim::MergedRun merged;
   try {
     merged = slotsim::mergeShardFiles(parsed.options->files);
@@ -214,10 +232,9 @@ int run(const slotsim::Options& options) {
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "merge") return merge(argc - 1, argv + 1);
   if (argc > 1 && std::string_view(argv[1]) == "math") return math(argc - 1, argv + 1);
-  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  if (argc > 1 && std::string_view(argv[1]) == "tune")
-    return tune(argc - 1, argv + 1, std::min(cores, slotsim::kMaxThreads));
-  const slotsim::ParseOutcome parsed = slotsim::parseOptions(argc, argv, std::min(cores, slotsim::kMaxThreads));
+  const int cpus = std::min(slotsim::usableCpus(), slotsim::kMaxThreads);
+  if (argc > 1 && std::string_view(argv[1]) == "tune") return tune(argc - 1, argv + 1, cpus);
+  const slotsim::ParseOutcome parsed = slotsim::parseOptions(argc, argv, cpus);
   if (!parsed.options) {
     if (!parsed.error.empty()) fmt::print(stderr, "{}\n", parsed.error);
     if (!parsed.help.empty()) fmt::print("{}", parsed.help);

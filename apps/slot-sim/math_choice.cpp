@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "json_writer.h"
+#include <nlohmann/json.hpp>
 
 namespace slotsim {
 
@@ -11,9 +11,9 @@ std::string mathLine(const MathChoice& math) {
   return fmt::format("math              {} (sha256 {})\n", math.file, math.sha256);
 }
 
-void writeMath(JsonWriter& json, const MathChoice& math) {
+void writeMath(Json& report, const MathChoice& math) {
   if (math.file.empty()) return;
-  json.key("math").beginObject().field("file", math.file).field("sha256", math.sha256).endObject();
+  report["math"] = {{"file", math.file}, {"sha256", math.sha256}};
 }
 
 }  // namespace slotsim

@@ -3,13 +3,13 @@
 
 #include <string>
 
+#include "json_text.h"
+
 namespace engine {
 class SlotMath;
 }
 
 namespace slotsim {
-
-class JsonWriter;
 
 struct MathChoice {
   std::string file;                        // --math FILE; empty: the built-in maths
@@ -19,7 +19,7 @@ struct MathChoice {
 
 // "math              FILE (sha256 ...)\n" for a math file, nothing for the built-in maths.
 std::string mathLine(const MathChoice& math);
-// A "math" object naming the file and its digest, for a math file only.
-void writeMath(JsonWriter& json, const MathChoice& math);
+// A "math" object naming the file and its digest, set in `report` for a math file only.
+void writeMath(Json& report, const MathChoice& math);
 
 }  // namespace slotsim

@@ -1,20 +1,17 @@
 #include "merge.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include "engine/math_file.h"
 #include "options.h"
+#include "platform/services/input_file.h"
 #include "shard_checks.h"
 
 namespace slotsim {
@@ -23,15 +20,11 @@ namespace {
 std::string named(const std::string& file) { return fmt::format("'{}'", clipped(file)); }
 
 std::string readWhole(const std::string& file) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) throw MergeError(fmt::format("merge: {} is a folder", named(file)));
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw MergeError(fmt::format("merge: cannot read {}: {}", named(file), std::strerror(errno)));
-  std::ostringstream text;
-  if (!(text << in.rdbuf()) && in.peek() != std::ifstream::traits_type::eof()) {
-    throw MergeError(fmt::format("merge: cannot read {}", named(file)));
+  try {
+    return platform::readInputFile(file);
+  } catch (const platform::InputFileError& e) {
+    throw MergeError(fmt::format("merge: {} {}", named(file), e.what()));
   }
-  return std::move(text).str();
 }
 
 // The first field in which two shards' runs differ, as "seed 5, not 4".
@@ -201,6 +194,48 @@ MergedRun mergeShardFiles(const std::vector<std::string>& files) {
   merged.result = combineShares(std::move(shares));
   merged.result.seconds = seconds;  // the longest shard's, as the shards ran side by side
   return merged;
+}
+
+MissingShards missingShardsIn(const std::string& folder) {
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->path().extension() == ".json" && it->is_regular_file(ec)) files.push_back(it->path());
+  }
+  if (ec) throw MergeError(fmt::format("merge: cannot read the folder {}: {}", named(folder), ec.message()));
+  std::sort(files.begin(), files.end());
+
+  MissingShards missing;
+  std::optional<RunIdentity> run;
+  std::string firstFile;
+  std::vector<std::uint64_t> given;
+  for (const std::filesystem::path& path : files) {
+    const std::string file = path.string();
+    ShardFile shard;
+    try {
+      shard = readShardReport(readWhole(file));
+      checkRunRanges(shard.run);
+      if (shard.run.shard >= shard.run.shardCount) throw ShardError("is a shard out of range of its run");
+    } catch (const ShardError& e) {
+      missing.unreadable.push_back(fmt::format("{} {}", named(file), e.what()));
+      continue;
+    }
+    if (!run) {
+      run = shard.run;
+      firstFile = file;
+    } else if (const auto differs = difference(*run, shard.run)) {
+      throw MergeError(
+          fmt::format("merge: {} belongs to another run than {} ({})", named(file), named(firstFile), *differs));
+    }
+    given.push_back(shard.run.shard);
+  }
+  if (!run) throw MergeError(fmt::format("merge: {} holds no shard report", named(folder)));
+  std::sort(given.begin(), given.end());
+  for (std::uint64_t k = 0, next = 0; k < run->shardCount; ++k) {
+    while (next < given.size() && given[next] < k) ++next;
+    if (next == given.size() || given[next] != k) missing.shards.push_back(k);
+  }
+  return missing;
 }
 
 }  // namespace slotsim

@@ -11,6 +11,7 @@
 
 #include "engine/slot_defs.h"
 #include "platform/services/printable.h"
+#include "version.h"
 
 namespace slotsim {
 namespace {
@@ -119,6 +120,7 @@ Parsed<T> parseWith(CLI::App& app, int argc, const char* const* argv, Build buil
     checkArguments(app, argc, argv);
     app.parse(argc, argv);
     outcome.options = build();
+    if (!outcome.options) outcome.help = slot_version::versionLine("slot-sim");
   } catch (const CLI::CallForHelp&) {
     outcome.help = app.help();
   } catch (const CLI::ExtrasError&) {
@@ -164,6 +166,8 @@ ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads)
               threads = std::to_string(defaultThreads), seed, shares, shard, sessions, credit, maxSpins = "1000000",
               plot;
   Options options;
+  bool version = false;
+  app.add_flag("--version", version, "print slot-sim's version and commit and exit");
   const auto* spinsGiven =
       app.add_option("--spins", spins,
                      fmt::format("spins to play in all, 1 to {} (10^13: about a day on 15 cores at 8 M spins/s each)",
@@ -176,9 +180,7 @@ ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads)
   app.add_option("--bet", bet, fmt::format("bet per line, 1 to {}", engine::kMaxBet))
       ->type_name("B")
       ->capture_default_str();
-  app.add_option("--threads", threads, "worker threads (default: the core count)")
-      ->type_name("T")
-      ->capture_default_str();
+  app.add_option("--threads", threads, "worker threads (default: the CPUs this process may use)")->type_name("T");
   const auto* seedGiven =
       app.add_option("--seed", seed, "seed of the run, 0 to 2^53 - 1 (default: drawn and printed)")->type_name("S");
   const auto* sharesGiven =
@@ -205,7 +207,8 @@ ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads)
   app.add_option("--math", options.math.file, "play the maths of this math file (see `slot-sim math --dump`)")
       ->type_name("FILE");
 
-  return parseWith<Options>(app, argc, argv, [&] {
+  return parseWith<Options>(app, argc, argv, [&]() -> std::optional<Options> {
+    if (version) return std::nullopt;
     options.spins = bounded("--spins", spins, 1, kMaxSpins);
     options.lines = static_cast<int>(bounded("--lines", lines, 1, engine::kMaxLines));
     options.bet = static_cast<int>(bounded("--bet", bet, 1, engine::kMaxBet));
@@ -288,7 +291,7 @@ Parsed<TuneOptions> parseTuneOptions(int argc, const char* const* argv, int defa
   app.add_option("--out", options.out, "write the tuned math file here")->type_name("FILE");
   app.add_option("--lines", lines, "lines played")->type_name("L")->capture_default_str();
   app.add_option("--bet", bet, "bet per line")->type_name("B")->capture_default_str();
-  app.add_option("--threads", threads, "worker threads (default: the core count)")->type_name("T");
+  app.add_option("--threads", threads, "worker threads (default: the CPUs this process may use)")->type_name("T");
   app.add_option("--seed", seed, "the seed every step plays")->type_name("S")->capture_default_str();
   app.add_flag("--sena", options.sena, "switch the sena draw on");
   app.add_flag("--bad-luck", options.badLuck, "switch the bad-luck count on");
@@ -316,7 +319,15 @@ Parsed<MergeOptions> parseMergeOptions(int argc, const char* const* argv) {
   app.add_option("files", options.files, "the shard reports, one per shard, in any order")->type_name("FILE");
   app.add_flag("--json", options.json, "print one JSON object instead of text");
   app.add_option("--plot", plot, "draw the run's charts into FILE.png or FILE.svg")->type_name("FILE");
+  app.add_option("--missing", options.missingIn,
+                 "print the numbers of the shards whose reports are not in DIR, one a line, and merge nothing")
+      ->type_name("DIR");
   return parseWith<MergeOptions>(app, argc, argv, [&] {
+    if (!options.missingIn.empty()) {
+      if (!options.files.empty() || options.json || app.get_option("--plot")->count() > 0)
+        throw FlagError("merge: --missing takes only the folder of the shard reports");
+      return options;
+    }
     if (options.files.empty()) throw FlagError("merge: needs the shard reports, one file per shard");
     if (app.get_option("--plot")->count() > 0) options.plot = plotFile(plot);
     return options;

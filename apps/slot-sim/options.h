@@ -68,10 +68,12 @@ struct MergeOptions {
   std::vector<std::string> files;
   bool json = false;
   std::string plot;
+  std::string missingIn;  // --missing DIR: list the shards absent from DIR instead of merging
 };
 
-// Either options to run with, or what to print and the exit code to leave with
-// (0 after --help, 2 after a bad flag, whose one-line message is in `error`).
+// Either options to run with, or what to print and the exit code to leave with (0 after
+// --help or --version, whose text is in `help`; 2 after a bad flag, whose one-line message is
+// in `error`).
 template <typename T>
 struct Parsed {
   std::optional<T> options;
@@ -91,7 +93,7 @@ inline constexpr std::uint64_t kMaxShares = 1'000'000;
 inline constexpr std::uint64_t kMaxSessions = 10'000'000;
 inline constexpr std::uint64_t kSharesPerShard = 64;
 
-// `defaultThreads` is what --threads means when it is not given (the core count).
+// `defaultThreads` is what --threads means when it is not given (the CPUs this process may use).
 ParseOutcome parseOptions(int argc, const char* const* argv, int defaultThreads);
 
 // The arguments after `math` and after `tune`.

@@ -3,16 +3,15 @@
 
 #include <string>
 
+#include "json_text.h"
 #include "summary.h"
 
 namespace slotsim {
 
-class JsonWriter;
-
 std::string textReport(const Summary& summary);
 std::string jsonReport(const Summary& summary);
 
-// The fields of the JSON report, into an object the caller has opened.
-void writeReportFields(JsonWriter& json, const Summary& summary);
+// The fields of the JSON report, set in `report` in their order.
+void writeReportFields(Json& report, const Summary& summary);
 
 }  // namespace slotsim

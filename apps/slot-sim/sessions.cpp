@@ -6,9 +6,9 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/bonus_autoplay.h"
-#include "json_writer.h"
 #include "platform/services/seeded_random.h"
 #include "simulated_machine.h"
 
@@ -33,10 +33,10 @@ std::string percentileText(const Percentiles& p) {
   return fmt::format("5 %: {}, 25 %: {}, median: {}, 75 %: {}, 95 %: {}", p[0], p[1], p[2], p[3], p[4]);
 }
 
-void writePercentiles(JsonWriter& json, std::string_view name, const Percentiles& p) {
-  json.key(name).beginObject();
-  for (std::size_t i = 0; i < p.size(); ++i) json.field(i == 2 ? "median" : fmt::format("p{}", kPercents[i]), p[i]);
-  json.endObject();
+Json percentilesJson(const Percentiles& p) {
+  Json out = Json::object();
+  for (std::size_t i = 0; i < p.size(); ++i) out[i == 2 ? "median" : fmt::format("p{}", kPercents[i])] = p[i];
+  return out;
 }
 
 }  // namespace
@@ -146,24 +146,21 @@ std::string sessionsText(const SessionSummary& s) {
 }
 
 std::string sessionsJson(const SessionSummary& s) {
-  JsonWriter json;
-  json.beginObject()
-      .field("sessions", s.spec.count)
-      .field("credit", s.spec.credit)
-      .field("max_spins", s.spec.maxSpins)
-      .field("lines", s.lines)
-      .field("bet", s.bet)
-      .field("seed", s.seed)
-      .field("threads", s.threads);
-  writeMath(json, s.math);
-  json.field("mean_length", s.meanLength).field("mean_final_credit", s.meanFinalCredit);
-  writePercentiles(json, "length", s.length);
-  writePercentiles(json, "final_credit", s.finalCredit);
-  json.field("share_ahead", s.shareAhead).field("share_broke", s.shareBroke).field("share_at_limit", s.shareAtLimit);
-  json.key("length_bins").beginArray();
-  for (const LengthBin& bin : s.bins) json.beginArray().value(bin.from).value(bin.to).value(bin.sessions).endArray();
-  json.endArray().field("longer_than_bins", s.longer).endObject();
-  return json.text() + '\n';
+  Json report = {{"sessions", s.spec.count}, {"credit", s.spec.credit}, {"max_spins", s.spec.maxSpins},
+                 {"lines", s.lines},         {"bet", s.bet},           {"seed", s.seed},
+                 {"threads", s.threads}};
+  writeMath(report, s.math);
+  report["mean_length"] = s.meanLength;
+  report["mean_final_credit"] = s.meanFinalCredit;
+  report["length"] = percentilesJson(s.length);
+  report["final_credit"] = percentilesJson(s.finalCredit);
+  report["share_ahead"] = s.shareAhead;
+  report["share_broke"] = s.shareBroke;
+  report["share_at_limit"] = s.shareAtLimit;
+  Json& bins = report["length_bins"] = Json::array();
+  for (const LengthBin& bin : s.bins) bins.push_back({bin.from, bin.to, bin.sessions});
+  report["longer_than_bins"] = s.longer;
+  return jsonText(report);
 }
 
 }  // namespace slotsim

@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "json_writer.h"
+#include "engine/json_text.h"
 #include "reports.h"
 
 namespace slotsim {
@@ -100,24 +100,24 @@ ShardTotals readTotals(const nlohmann::json& root) {
   return totals;
 }
 
-void writeShare(JsonWriter& json, const ShareResult& share) {
-  json.beginObject().field("index", share.index);
-  json.key("stats").beginArray();
-  for (const std::int64_t* field : statFields(share.stats)) json.value(*field);
-  json.endArray();
+Json shareJson(const ShareResult& share) {
+  Json stats = Json::array();
+  for (const std::int64_t* field : statFields(share.stats)) stats.push_back(*field);
   const SpinTally& t = share.tally;
-  json.field("spins", t.spins).field("hits", t.hits).field("returned", t.returned);
-  json.field("returned_squares", t.returnedSquares);
-  json.key("buckets").beginArray();
-  for (const WinBucket& bucket : t.buckets) json.beginArray().value(bucket.spins).value(bucket.credits).endArray();
-  json.endArray();
-  json.key("largest").beginArray().value(t.largest.credits).value(t.largest.spin).endArray();
-  json.field("jackpot_growth", share.jackpotGrowth);
-  json.key("curve").beginArray();
-  for (const CurvePoint& point : share.curve) {
-    json.beginArray().value(point.spins).value(point.returned).value(point.returnedSquares).endArray();
-  }
-  json.endArray().endObject();
+  Json buckets = Json::array();
+  for (const WinBucket& bucket : t.buckets) buckets.push_back({bucket.spins, bucket.credits});
+  Json curve = Json::array();
+  for (const CurvePoint& point : share.curve) curve.push_back({point.spins, point.returned, point.returnedSquares});
+  return {{"index", share.index},
+          {"stats", std::move(stats)},
+          {"spins", t.spins},
+          {"hits", t.hits},
+          {"returned", t.returned},
+          {"returned_squares", t.returnedSquares},
+          {"buckets", std::move(buckets)},
+          {"largest", {t.largest.credits, t.largest.spin}},
+          {"jackpot_growth", share.jackpotGrowth},
+          {"curve", std::move(curve)}};
 }
 
 ShareResult readShare(const nlohmann::json& in) {
@@ -155,35 +155,30 @@ std::uint64_t firstShareOf(std::uint64_t shares, std::uint64_t shardCount, std::
 }
 
 std::string shardReport(const Summary& part, const RunIdentity& run, std::span<const ShareResult> shares) {
-  JsonWriter json;
-  json.beginObject();
-  writeReportFields(json, part);
-  json.key("run")
-      .beginObject()
-      .field("format", kFormat)
-      .field("seed", run.seed)
-      .field("spins", run.spins)
-      .field("lines", run.lines)
-      .field("bet", run.bet)
-      .field("sena", run.sena)
-      .field("bad_luck", run.badLuck)
-      .field("shares", run.shares)
-      .field("shards", run.shardCount)
-      .field("shard", run.shard);
-  if (!run.mathSha256.empty()) json.field("math_file", run.mathFile).field("math_sha256", run.mathSha256);
-  json.endObject();
-  json.key("share_results").beginArray();
-  for (const ShareResult& share : shares) writeShare(json, share);
-  json.endArray().endObject();
-  return json.text() + '\n';
+  Json report = Json::object();
+  writeReportFields(report, part);
+  Json identity = {{"format", kFormat},         {"seed", run.seed},          {"spins", run.spins},
+                   {"lines", run.lines},         {"bet", run.bet},            {"sena", run.sena},
+                   {"bad_luck", run.badLuck},    {"shares", run.shares},      {"shards", run.shardCount},
+                   {"shard", run.shard}};
+  if (!run.mathSha256.empty()) {
+    identity["math_file"] = run.mathFile;
+    identity["math_sha256"] = run.mathSha256;
+  }
+  report["run"] = std::move(identity);
+  Json& results = report["share_results"] = Json::array();
+  for (const ShareResult& share : shares) results.push_back(shareJson(share));
+  return jsonText(report);
 }
 
 ShardFile readShardReport(std::string_view text) {
   nlohmann::json root;
   try {
-    root = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error&) {
-    throw ShardError(text.empty() ? "is empty" : "is not complete JSON (cut short?)");
+    root = engine::parseJsonText<nlohmann::json>(text);
+  } catch (const engine::JsonTextError& e) {
+    if (text.empty()) throw ShardError("is empty");
+    throw ShardError(e.cutShort() ? std::string("is not complete JSON (cut short?)")
+                                  : fmt::format("does not parse at {}", e.what()));
   }
   try {
     if (!root.is_object() || !root.contains("run") || !root.contains("share_results")) {

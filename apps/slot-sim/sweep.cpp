@@ -1,9 +1,9 @@
 #include "sweep.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/slot_defs.h"
-#include "json_writer.h"
 
 namespace slotsim {
 
@@ -59,25 +59,23 @@ std::string sweepText(const Options& options, std::uint64_t seed, const std::vec
 }
 
 std::string sweepJson(const Options& options, std::uint64_t seed, const std::vector<SweepRow>& rows) {
-  JsonWriter json;
-  json.beginObject()
-      .field("spins", options.spins)
-      .field("seed", seed)
-      .field("shares", options.shares)
-      .field("sena", options.sena)
-      .field("bad_luck", options.badLuck);
-  writeMath(json, options.math);
-  json.key("rows").beginArray();
+  Json report = {{"spins", options.spins},
+                 {"seed", seed},
+                 {"shares", options.shares},
+                 {"sena", options.sena},
+                 {"bad_luck", options.badLuck}};
+  writeMath(report, options.math);
+  Json& out = report["rows"] = Json::array();
   for (const SweepRow& r : rows) {
-    json.beginObject().field("lines", r.lines).field("bet", r.bet).field("rtp", r.rtp);
-    json.key("rtp_ci95").beginArray().value(r.rtpCi95[0]).value(r.rtpCi95[1]).endArray();
-    json.field("rtp_long_run", r.rtpLongRun)
-        .field("hit_frequency", r.hitFrequency)
-        .field("jackpot_on", r.jackpotOn)
-        .endObject();
+    out.push_back({{"lines", r.lines},
+                   {"bet", r.bet},
+                   {"rtp", r.rtp},
+                   {"rtp_ci95", {r.rtpCi95[0], r.rtpCi95[1]}},
+                   {"rtp_long_run", r.rtpLongRun},
+                   {"hit_frequency", r.hitFrequency},
+                   {"jackpot_on", r.jackpotOn}});
   }
-  json.endArray().endObject();
-  return json.text() + '\n';
+  return jsonText(report);
 }
 
 std::string sweepCsv(const std::vector<SweepRow>& rows) {

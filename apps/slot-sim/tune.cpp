@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/json_text.h"
 #include "engine/math_file.h"
+#include "platform/services/input_file.h"
 #include "simulation.h"
 #include "summary.h"
 
@@ -44,12 +44,12 @@ Json::json_pointer pointerOf(const std::string& path) {
 class Tuner {
  public:
   explicit Tuner(const TuneOptions& options) : options_(options) {
-    std::ifstream in(options.mathFile, std::ios::binary);
-    if (!in) throw engine::MathFileError(fmt::format("{}: cannot be read", options.mathFile));
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
     engine::loadMathFile(options.mathFile);  // every fault of the file itself, named as --math names it
-    document_ = Json::parse(bytes.str());
+    try {
+      document_ = engine::parseJsonText<Json>(platform::readInputFile(options.mathFile));
+    } catch (const std::runtime_error& e) {  // the file changed since it was checked
+      throw engine::MathFileError(fmt::format("{}: {}", options.mathFile, e.what()));
+    }
     pointer_ = pointerOf(options.vary);
     if (!document_.contains(pointer_) || !document_.at(pointer_).is_number()) {
       throw engine::MathFileError(fmt::format("--vary: {} names no number in {}", options.vary, options.mathFile));

@@ -19,6 +19,7 @@
 #include "platform/sdl/binary_folder.h"
 #include "platform/sdl/frame_png.h"
 #include "platform/services/stream_log.h"
+#include "program_name.h"
 
 namespace slot_app {
 namespace {
@@ -86,14 +87,14 @@ int writeArtSheet(const std::string& pngPath) {
     platform::headless::FrameRenderer renderer(log);
     renderer.draw(sheetDrawList(layout));
     if (!renderer.savePng(pngPath)) {
-      fmt::print(stderr, "slot: could not write the art sheet to {}\n", pngPath);
+      fmt::print(stderr, "{}: could not write the art sheet to {}\n", slot_app::programName(), pngPath);
       return 1;
     }
-    fmt::print("slot: wrote {} sprites to {} ({} x {} pixels)\n", layout.cells.size(), pngPath, std::ceil(layout.width),
+    fmt::print("{}: wrote {} sprites to {} ({} x {} pixels)\n", slot_app::programName(), layout.cells.size(), pngPath, std::ceil(layout.width),
                std::ceil(layout.height));
     return 0;
   } catch (const std::exception& e) {
-    fmt::print(stderr, "slot: art sheet not written: {}\n", e.what());
+    fmt::print(stderr, "{}: art sheet not written: {}\n", slot_app::programName(), e.what());
     return 1;
   }
 }
@@ -109,10 +110,10 @@ int writeSoundSheet(const std::string& folder) {
       art::writeWav(stack, std::filesystem::path(folder) / (stack.name + ".wav"));
       fmt::print("{}\n", soundSummary(stack));
     }
-    fmt::print("slot: wrote {} sounds and {} stacks to {}\n", clips.all().size(), stacks.size(), folder);
+    fmt::print("{}: wrote {} sounds and {} stacks to {}\n", slot_app::programName(), clips.all().size(), stacks.size(), folder);
     return 0;
   } catch (const std::exception& e) {
-    fmt::print(stderr, "slot: sound sheet not written: {}\n", e.what());
+    fmt::print(stderr, "{}: sound sheet not written: {}\n", slot_app::programName(), e.what());
     return 1;
   }
 }

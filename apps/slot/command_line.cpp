@@ -3,11 +3,12 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
-#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
 #include "platform/services/printable.h"
+#include "program_name.h"
+#include "version.h"
 
 namespace slot_app {
 namespace {
@@ -38,17 +39,14 @@ std::string extrasError(const std::vector<std::string>& extras) {
   return fmt::format("{}: {}", shown(first), first.starts_with("-") ? "unknown flag" : "unexpected argument");
 }
 
-// --help names the program as it was started: `slot` in a build tree, `samba-selva` once installed.
-std::string programName(int argc, const char* const* argv) {
-  if (argc < 1 || argv[0] == nullptr || *argv[0] == '\0') return "slot";
-  return std::filesystem::path(argv[0]).filename().string();
-}
-
 }  // namespace
 
 ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
-  CLI::App app{"Samba Selva: a five-reel video slot machine played with free credits.", programName(argc, argv)};
+  const std::string program = startedAs(argc, argv);
+  CLI::App app{"Samba Selva: a five-reel video slot machine played with free credits.", program};
   Options options;
+  bool version = false;
+  app.add_flag("--version", version, "Print the game's name, version and commit and exit");
   std::vector<CLI::Option*> all;
   all.push_back(app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles it)"));
   CLI::Option* dataDir =
@@ -110,24 +108,28 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     checkValue(*math, options.mathFile);
     if (language->count() > 0 && options.language != "en" && options.language != "pt" && options.language != "es")
       throw FlagError(fmt::format("unknown language '{}' for --lang: use en, pt or es", shown(options.language)));
-    parsed.options = options;
+    if (version) {
+      parsed.help = slot_version::versionLine(program);
+    } else {
+      parsed.options = options;
+    }
   } catch (const CLI::CallForHelp&) {
     parsed.help = app.help();
   } catch (const CLI::ExtrasError&) {
     parsed.exitCode = 2;
-    parsed.error = "slot: " + extrasError(app.remaining());
+    parsed.error = program + ": " + extrasError(app.remaining());
   } catch (const CLI::ArgumentMismatch& e) {
     // CLI11 starts the message with the flag's name; the only mismatch left is a missing value.
     const std::string what = e.what();
     parsed.exitCode = 2;
-    parsed.error = fmt::format("slot: {} needs a value", what.substr(0, what.find(':')));
+    parsed.error = fmt::format("{}: {} needs a value", program, what.substr(0, what.find(':')));
   } catch (const CLI::ParseError& e) {
     const std::string what = e.what();
     parsed.exitCode = 2;
-    parsed.error = fmt::format("slot: {}", what.substr(0, what.find('\n')));
+    parsed.error = fmt::format("{}: {}", program, what.substr(0, what.find('\n')));
   } catch (const FlagError& e) {
     parsed.exitCode = 2;
-    parsed.error = fmt::format("slot: {}", e.what());
+    parsed.error = fmt::format("{}: {}", program, e.what());
   }
   parsed.error = platform::printable(parsed.error);  // an argument's newline must not split the line
   return parsed;

@@ -21,8 +21,9 @@ struct Options {
   std::string testBonuses;  // the window test's forced rounds; "" for players
 };
 
-// Either options to run with, or what to print and the exit code to leave with
-// (0 after --help, 2 after a bad flag, whose one-line message is in `error`).
+// Either options to run with, or what to print and the exit code to leave with (0 after
+// --help or --version, whose text is in `help`; 2 after a bad flag, whose one-line message is
+// in `error`). Messages start with programName().
 struct ParsedCommandLine {
   std::optional<Options> options;
   int exitCode = 0;

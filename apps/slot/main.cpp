@@ -1,4 +1,4 @@
-// slot: the game in a window on SDL2.
+// The game in a window on SDL2.
 
 #include <fmt/format.h>
 
@@ -21,9 +21,11 @@
 #include "platform/sdl/sdl_system.h"
 #include "platform/services/memory_settings_store.h"
 #include "platform/services/printable.h"
+#include "platform/services/renamed_folder.h"
 #include "platform/services/seeded_random.h"
 #include "platform/services/stream_log.h"
 #include "platform/services/system_clock.h"
+#include "program_name.h"
 #include "saved_game.h"
 #include "screen_tour.h"
 #include "shell/language_choice.h"
@@ -32,16 +34,24 @@
 namespace {
 
 // The folder for the saved game and the log, ending in '/'; "" with a message when unusable.
-std::string dataFolder(const std::string& asked) {
+// A per-user folder of the game's old name is moved to the new one first; `moved` says how.
+std::string dataFolder(const std::string& asked, std::string& moved) {
   if (asked.empty()) {
-    std::string folder = platform::sdl::userDataFolder();
-    if (folder.empty()) fmt::print(stderr, "slot: this system has no folder for saved games; use --data-dir DIR\n");
-    return folder;
+    const std::string folder = platform::sdl::userDataFolder();
+    if (folder.empty()) {
+      fmt::print(stderr, "{}: this system has no folder for saved games; use --data-dir DIR\n",
+                 slot_app::programName());
+      return folder;
+    }
+    platform::FolderChoice choice =
+        platform::takeOverOldFolder(folder, platform::sdl::oldUserDataFolder(folder), "data folder");
+    moved = std::move(choice.logLine);
+    return choice.folder;
   }
   std::error_code error;
   std::filesystem::create_directories(asked, error);
   if (error || !std::filesystem::is_directory(asked)) {
-    fmt::print(stderr, "slot: cannot use {} as the data folder: {}\n", platform::printable(asked),
+    fmt::print(stderr, "{}: cannot use {} as the data folder: {}\n", slot_app::programName(), platform::printable(asked),
                error ? error.message() : "not a directory");
     return "";
   }
@@ -57,6 +67,7 @@ std::uint64_t freshSeed() {
 
 int main(int argc, char** argv) {
   const auto launch = slot_app::LaunchTimer::Clock::now();
+  slot_app::nameProgram(argc, argv);
   const slot_app::ParsedCommandLine parsed = slot_app::parseCommandLine(argc, argv);
   if (!parsed.options) {
     if (parsed.error.empty()) {
@@ -78,7 +89,7 @@ int main(int argc, char** argv) {
     try {
       variant = engine::loadMathFile(options.mathFile);
     } catch (const engine::MathFileError& e) {
-      fmt::print(stderr, "slot: {}\n", e.what());
+      fmt::print(stderr, "{}: {}\n", slot_app::programName(), e.what());
       return 2;
     }
   }
@@ -93,25 +104,34 @@ int main(int argc, char** argv) {
     platform::sdl::WindowOptions window;
     window.fullscreen = options.fullscreen;
     window.language = options.language;
+    window.iconFile = (slot_app::assetsFolder() / "ui" / "game_icon.svg").string();
     backend = std::make_unique<platform::sdl::SdlBackend>(window, log);
   } catch (const platform::sdl::NoDisplayError& e) {
-    fmt::print(stderr, "slot: no display available: {}\n", e.what());
+    fmt::print(stderr, "{}: no display available: {}\n", slot_app::programName(), e.what());
     return 1;
   } catch (const std::exception& e) {
-    fmt::print(stderr, "slot: {}\n", e.what());
+    fmt::print(stderr, "{}: {}\n", slot_app::programName(), e.what());
     return 1;
   }
 
-  const std::string folder = dataFolder(options.dataDir);
+  std::string folderMoved;
+  const std::string folder = dataFolder(options.dataDir, folderMoved);
   if (folder.empty()) return 1;
   const slot_app::InstanceLock lock(folder + "slot.lock");
   if (lock.heldElsewhere()) {
-    fmt::print(stderr, "slot: the game is already running on the data folder {}\n", folder);
+    fmt::print(stderr, "{}: the game is already running on the data folder {}\n", slot_app::programName(), folder);
     return 1;
   }
   log.openFile(folder + "slot.log");
+  if (!folderMoved.empty()) log.line(folderMoved);
   // A data folder of its own (tests, a second player) keeps its pictures with it.
-  const std::string pictures = options.dataDir.empty() ? platform::sdl::userCacheFolder() : folder + "cache/";
+  std::string pictures = folder + "cache/";
+  if (options.dataDir.empty()) {
+    platform::FolderChoice cache = platform::takeOverOldFolder(platform::sdl::userCacheFolder(),
+                                                               platform::sdl::oldUserCacheFolder(), "picture cache");
+    if (!cache.logLine.empty()) log.line(cache.logLine);
+    pictures = cache.folder;
+  }
   if (!pictures.empty()) backend->keepPicturesIn(pictures + "pictures");
   if (!lock.held())
     log.line(fmt::format("Cannot lock {}slot.lock ({}); not checking for another copy", folder, lock.error()));
@@ -132,7 +152,7 @@ int main(int argc, char** argv) {
   try {
     assets.emplace(assetsBuilt.get());
   } catch (const std::exception& e) {
-    fmt::print(stderr, "slot: cannot load the game's pictures: {}\n", e.what());
+    fmt::print(stderr, "{}: cannot load the game's pictures: {}\n", slot_app::programName(), e.what());
     return 1;
   }
   platform::Runtime runtime(*backend, {*store, random, clock, log});
@@ -145,7 +165,7 @@ int main(int argc, char** argv) {
   machine.math = variant.math.get();
   layout::registerScreens(runtime, view, machine);
   if (!options.testBonuses.empty() && !slot_app::forceBonuses(runtime, options.testBonuses)) {
-    fmt::print(stderr, "slot: --test-bonuses takes bonus states 0 to 6 separated by commas\n");
+    fmt::print(stderr, "{}: --test-bonuses takes bonus states 0 to 6 separated by commas\n", slot_app::programName());
     return 2;
   }
   runtime.createObject("LaunchTimer").add<slot_app::LaunchTimer>(launch);
@@ -153,7 +173,7 @@ int main(int argc, char** argv) {
   try {
     backend->run(runtime);
   } catch (const std::exception& e) {
-    fmt::print(stderr, "slot: {}\n", e.what());
+    fmt::print(stderr, "{}: {}\n", slot_app::programName(), e.what());
     return 1;
   }
   return 0;

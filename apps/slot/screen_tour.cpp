@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "art_tools.h"
+#include "program_name.h"
 #include "layout/game_assets.h"
 #include "platform/services/stream_log.h"
 
@@ -55,7 +56,7 @@ int writeScreenTour(const std::string& folder, const std::string& only) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) {
-    fmt::print(stderr, "slot: cannot make {}: {}\n", folder, error.message());
+    fmt::print(stderr, "{}: cannot make {}: {}\n", slot_app::programName(), folder, error.message());
     return 1;
   }
   platform::StreamLog log((std::filesystem::path(folder) / "tour.log").string());
@@ -80,16 +81,16 @@ int writeScreenTour(const std::string& folder, const std::string& only) {
       sessionTour(tour);
     }
     if (tour.shots() == 0) {
-      fmt::print(stderr, "slot: no stage of the screen tour starts with '{}' (the names are those of its PNGs)\n",
+      fmt::print(stderr, "{}: no stage of the screen tour starts with '{}' (the names are those of its PNGs)\n", slot_app::programName(),
                  only);
       return 1;
     }
     if (tour.failures() > 0) {
-      fmt::print(stderr, "slot: the screen tour failed {} time(s); see {}/tour.log\n", tour.failures(), folder);
+      fmt::print(stderr, "{}: the screen tour failed {} time(s); see {}/tour.log\n", slot_app::programName(), tour.failures(), folder);
       return 1;
     }
   } catch (const std::exception& e) {
-    fmt::print(stderr, "slot: screen tour: {}\n", e.what());
+    fmt::print(stderr, "{}: screen tour: {}\n", slot_app::programName(), e.what());
     return 1;
   }
   return 0;

@@ -27,6 +27,10 @@ void menuStages(Tour& tour) {
     tour.restart(options);
     tour.shoot(fmt::format("MainMenu-{}", language));
   }
+  game::HeadlessGame& asking = tour.restart();
+  asking.backend().pressKey(platform::Key::Back);
+  asking.backend().step(2);
+  tour.shoot("Quit");
   game::HeadlessGame& game = tour.restart();
   game.backend().press(inFit(names::kAboutButton));
   game.runUntilScreen(names::kAbout);

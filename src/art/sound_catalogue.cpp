@@ -122,9 +122,10 @@ ClipCatalogue buildClipCatalogueOf(std::span<const ClipRecipe> recipes) {
   // the clips are ready anyway, beside the first screens.
   const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostWorkers);
   {
-    std::vector<std::jthread> pool;
+    std::vector<std::thread> pool;
     for (std::size_t w = 1; w < workers; ++w) pool.emplace_back(work);
     work();
+    for (std::thread& worker : pool) worker.join();
   }
   // A clip that fails is left out, said so, and the game plays on without it.
   ClipCatalogue catalogue;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string>
 
 namespace engine {
 namespace {
@@ -38,6 +39,17 @@ std::optional<std::size_t> badValue(SlotState state, const std::array<std::int32
   return std::nullopt;
 }
 
+// "x.round.bet is" or "x.round.bet, x.round.value3 are", for the keys in `keys`.
+std::string namesOf(const BonusRecordKeys& keys) {
+  std::string names;
+  for (std::size_t i = 0; i < kBonusRecordKeyCount; ++i) {
+    if (!keys[i]) continue;
+    if (!names.empty()) names += ", ";
+    names += kBonusRecordKeys[i];
+  }
+  return names + (keys.count() == 1 ? " is" : " are");
+}
+
 }  // namespace
 
 const std::array<std::string_view, kBonusRecordKeyCount> kBonusRecordKeys = {
@@ -70,12 +82,30 @@ BonusRecordValues readBonusRecordValues(const platform::SettingsStore& store) {
   return stored;
 }
 
-std::optional<BonusRecord> parseBonusRecord(const BonusRecordValues& stored, platform::Log& log) {
-  if (stored[kStateKey] == 0) return std::nullopt;
+BonusRecordKeys missingBonusRecordKeys(const platform::SettingsStore& store) {
+  // The store has no question for "is it there": a key it holds reads the same whatever the fallback.
+  BonusRecordKeys missing;
+  for (std::size_t i = 0; i < kBonusRecordKeyCount; ++i)
+    missing[i] = store.getInt(kBonusRecordKeys[i], 0) != store.getInt(kBonusRecordKeys[i], -1);
+  return missing;
+}
 
+std::optional<BonusRecord> parseBonusRecord(const BonusRecordValues& stored, const BonusRecordKeys& missing,
+                                            platform::Log& log) {
+  if (missing[kStateKey]) {
+    // Without its state the record is a round only if anything else of it was written.
+    if (std::all_of(stored.begin(), stored.end(), [](std::int32_t v) { return v == 0; })) return std::nullopt;
+    log.line(fmt::format("The saved bonus round is dropped: {} is missing", kBonusRecordKeys[kStateKey]));
+    return std::nullopt;
+  }
+  if (stored[kStateKey] == 0) return std::nullopt;
   const auto refuse = [&](std::size_t key) -> std::optional<BonusRecord> {
-    log.line(fmt::format("The saved bonus round is dropped: {} holds {}, which no round can hold",
-                         kBonusRecordKeys[key], stored[key]));
+    if (missing[key]) {
+      log.line(fmt::format("The saved bonus round is dropped: {} is missing", kBonusRecordKeys[key]));
+    } else {
+      log.line(fmt::format("The saved bonus round is dropped: {} holds {}, which no round can hold",
+                           kBonusRecordKeys[key], stored[key]));
+    }
     return std::nullopt;
   };
   const auto inRange = [&](std::size_t key, std::int32_t low, std::int32_t high) {
@@ -97,6 +127,19 @@ std::optional<BonusRecord> parseBonusRecord(const BonusRecordValues& stored, pla
   if (const auto bad = badValue(record.state, record.values)) return refuse(kFirstValueKey + *bad);
   for (std::size_t i = 0; i < record.random.size(); ++i)
     record.random[i] = static_cast<std::uint32_t>(stored[kFirstRandomKey + i]);
+  // A key holding 0 is not written, but the stream's words are never all 0 (that is no stream:
+  // it would draw zeros for ever), and one of them is 0 once in four billion rounds.
+  BonusRecordKeys randomKeys;
+  for (std::size_t i = kFirstRandomKey; i < kBonusRecordKeyCount; ++i) randomKeys[i] = true;
+  const BonusRecordKeys lostWords = missing & randomKeys;
+  if (lostWords.any() || record.random == platform::RandomSnapshot{}) {
+    const std::string why = lostWords.any() && lostWords != randomKeys
+                                ? fmt::format("{} missing", namesOf(lostWords))
+                                : fmt::format("{} .. {} are missing or all 0", kBonusRecordKeys[kFirstRandomKey],
+                                              kBonusRecordKeys[kBonusRecordKeyCount - 1]);
+    log.line(fmt::format("The saved bonus round resumes on a new random stream: {}", why));
+    record.random = {};
+  }
   return record;
 }
 

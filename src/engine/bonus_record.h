@@ -4,6 +4,7 @@
 // all hold 0.
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -37,8 +38,14 @@ using BonusRecordValues = std::array<std::int32_t, kBonusRecordKeyCount>;
 BonusRecordValues bonusRecordValues(const BonusRecord& record);
 // What the store holds under the round's keys, 0 where a key is missing.
 BonusRecordValues readBonusRecordValues(const platform::SettingsStore& store);
-// The round those values describe; nullopt when they hold none, or a value no round can
-// have (then one log line names it and the round is dropped).
-std::optional<BonusRecord> parseBonusRecord(const BonusRecordValues& stored, platform::Log& log);
+// The round's keys the store holds no whole number for, in the order of kBonusRecordKeys (a
+// key that would hold 0 is not written, so a missing key reads as 0).
+using BonusRecordKeys = std::bitset<kBonusRecordKeyCount>;
+BonusRecordKeys missingBonusRecordKeys(const platform::SettingsStore& store);
+// The round those values describe; nullopt when they hold none. A record missing its state or
+// a random word, or holding a value no round can have, gives one log line naming the key and
+// what became of the round: dropped, or, when only its random stream is lost, resumed on a new one.
+std::optional<BonusRecord> parseBonusRecord(const BonusRecordValues& stored, const BonusRecordKeys& missing,
+                                            platform::Log& log);
 
 }  // namespace engine

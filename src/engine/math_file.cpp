@@ -4,13 +4,13 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
-#include <fstream>
 #include <initializer_list>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/json_text.h"
 #include "engine/prize_evaluator.h"
+#include "platform/services/input_file.h"
 
 namespace engine {
 namespace {
@@ -296,16 +296,6 @@ MathTables readTables(const Node& root) {
   return t;
 }
 
-// "line 3, column 7" of a byte offset, for a parse error.
-std::string placeOf(std::string_view text, std::size_t byte) {
-  byte = std::min(byte, text.size());
-  const auto before = text.substr(0, byte);
-  const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
-  const std::size_t lineStart = before.rfind('\n');
-  const std::size_t column = lineStart == std::string_view::npos ? byte + 1 : byte - lineStart;
-  return fmt::format("line {}, column {}", line, column);
-}
-
 }  // namespace
 
 std::string mathJson(const MathTables& t) {
@@ -357,12 +347,9 @@ std::string mathJson(const MathTables& t) {
 MathTables parseMathJson(std::string_view text) {
   nlohmann::json document;
   try {
-    document = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    std::string what = e.what();
-    if (const auto colon = what.rfind(": "); colon != std::string::npos) what = what.substr(colon + 2);
-    throw MathFileError(
-        fmt::format("(top): does not parse at {}: {}", placeOf(text, e.byte == 0 ? 0 : e.byte - 1), what));
+    document = parseJsonText<nlohmann::json>(text);
+  } catch (const JsonTextError& e) {
+    throw MathFileError(fmt::format("(top): does not parse at {}", e.what()));
   }
   const Node root(document, "");
   MathTables tables = readTables(root);
@@ -375,13 +362,11 @@ MathTables parseMathJson(std::string_view text) {
 }
 
 LoadedMath loadMathFile(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw MathFileError(fmt::format("{}: cannot be read", file));
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  const std::string text = bytes.str();
   try {
+    const std::string text = platform::readInputFile(file);
     return {file, sha256Hex(text), std::make_shared<const SlotMath>(parseMathJson(text))};
+  } catch (const platform::InputFileError& e) {
+    throw MathFileError(fmt::format("{}: {}", file, e.what()));
   } catch (const MathFileError& e) {
     throw MathFileError(fmt::format("{}: {}", file, e.what()));
   }

@@ -21,13 +21,15 @@ constexpr std::size_t kFirstSenaKey = 6;
 constexpr std::size_t kSenaMaskKey = 12;
 constexpr std::size_t kFirstBadLuckKey = 13;
 static_assert(kSaveKeys[kFlagsKey] == "PFLAGS");
-static_assert(kSaveKeys[kCreditKey] == "PCREDIT");
+static_assert(kSaveKeys[kCreditKey] == Slot::kCreditSaveKey);
 static_assert(kSaveKeys[kLastDailyKey] == "PLASTDAILY");
 static_assert(kSaveKeys[kFirstJackpotKey] == "PJACKPOT1" && kSaveKeys[kFirstJackpotKey + 2] == "PJACKPOT3");
 static_assert(kSaveKeys[kFirstSenaKey] == "SENA1" && kSaveKeys[kFirstSenaKey + 5] == "SENA6");
 static_assert(kSaveKeys[kSenaMaskKey] == "SENAMASK");
 static_assert(kSaveKeys[kFirstBadLuckKey] == "BADLUCK0" && kSaveKeys[kFirstBadLuckKey + 9] == "BADLUCK9");
 static_assert(kFirstBadLuckKey + kMaxBet == Slot::kSaveKeyCount, "every key has its place in the batch");
+// The latest daily collection the clock ever showed: saved with the collection, beside the record.
+constexpr std::string_view kLatestDailyKey = "x.daily.latest";
 
 // The store keeps signed integers; unsigned fields travel as their 32-bit pattern.
 constexpr std::int32_t asStored(std::uint32_t value) { return static_cast<std::int32_t>(value); }
@@ -55,6 +57,7 @@ std::int32_t Slot::init() {
   data.slotPrize = 0;
   data.bonusPrize = 0;
   data.lastDailyCredit = now();
+  latestDailyCredit_ = data.lastDailyCredit;
   data.lines = kMaxLines;
   data.bet = 1;
   const auto& minimum = math_.tables().jackpotMinimum;
@@ -73,7 +76,7 @@ std::int32_t Slot::init() {
   spinNumber_ = store_.getInt(kSpinNumberKey, 0);
   if (spinNumber_ < 0) {
     log_.line(fmt::format("The saved game's {} holds {}, which no count of spins can; counting from 0", kSpinNumberKey,
-                          spinNumber_));
+                          static_cast<std::uint32_t>(spinNumber_)));
     spinNumber_ = 0;
   }
   lastSpin_.reset();
@@ -91,6 +94,7 @@ std::int32_t Slot::init() {
   data.jackpot2 = asU32(store_.getInt("PJACKPOT2", minimum[1]));
   data.jackpot3 = asU32(store_.getInt("PJACKPOT3", minimum[2]));
   data.lastDailyCredit = asU32(store_.getInt("PLASTDAILY", asStored(now())));
+  latestDailyCredit_ = asU32(store_.getInt(kLatestDailyKey, asStored(data.lastDailyCredit)));
   for (std::size_t i = 0; i < data.sena.size(); ++i) {
     const auto fallback = static_cast<std::int32_t>(i + 1);
     data.sena[i] = static_cast<std::uint8_t>(store_.getInt(kSaveKeys[kFirstSenaKey + i], fallback));
@@ -104,7 +108,7 @@ std::int32_t Slot::init() {
 }
 
 void Slot::loadRound() {
-  const std::optional<BonusRecord> round = parseBonusRecord(storedRound_, log_);
+  const std::optional<BonusRecord> round = parseBonusRecord(storedRound_, missingBonusRecordKeys(store_), log_);
   if (!round) return;
   data.state = round->state;
   data.bet = round->bet;
@@ -201,12 +205,14 @@ void Slot::save(const SpinRecord* spin) {
       if (round[i] != storedRound_[i]) saveBatch_[size++] = {kBonusRecordKeys[i], round[i]};
     }
   }
+  if (latestDailyToSave_) saveBatch_[size++] = {kLatestDailyKey, asStored(latestDailyCredit_)};
   platform::HistoryRow row;
   if (spin) {
     saveBatch_[size++] = {kSpinNumberKey, static_cast<std::int32_t>(spin->number)};
     row = {spin->number, spinRecordText(*spin)};
   }
   savedValuesValid_ = store_.write({saveBatch_.data(), size}, spin ? &row : nullptr);
+  latestDailyToSave_ = latestDailyToSave_ && !savedValuesValid_;
   savedValues_ = values;
   if (savedValuesValid_ && roundKept) {
     storedRound_ = round;

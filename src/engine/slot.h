@@ -39,6 +39,8 @@ class Slot {
   static constexpr std::uint32_t kRewardCredit = 4000;
   static constexpr std::uint32_t kDailyInterval = 43200;  // seconds
   static constexpr std::size_t kSaveKeyCount = 23;
+  // The saved credit's key, for tools that read the store from outside (a page's probe).
+  static constexpr std::string_view kCreditSaveKey = "PCREDIT";
 
   Slot(platform::SettingsStore& store, platform::Random& random, const platform::Clock& clock, platform::Log& log,
        SlotConfig config = {});
@@ -213,8 +215,12 @@ class Slot {
   bool USE_SENA;
   bool USE_BADLUCK;
   bool showDifficult = true;
-  enum class DailyStatus { kUnknown, kWaiting, kDue, kClockBehind };
+  enum class DailyStatus { kUnknown, kWaiting, kDue };
   DailyStatus dailyLogged_ = DailyStatus::kUnknown;  // what the daily credit's last log line said
+  // The latest collection the clock ever showed, which the last one may be earlier than
+  // once the clock was set back.
+  std::uint32_t latestDailyCredit_ = 0;
+  bool latestDailyToSave_ = false;
 
   platform::RandomSnapshot roundRandom_{};
   bool roundFromSave_ = false;
@@ -227,7 +233,7 @@ class Slot {
   // round never writes them.
   BonusRecordValues storedRound_{};
   bool roundStored_ = false;  // storedRound_ holds anything but zeros
-  std::array<platform::Setting, kSaveKeyCount + kBonusRecordKeyCount + 1>
+  std::array<platform::Setting, kSaveKeyCount + kBonusRecordKeyCount + 2>
       saveBatch_{};  // kept so a save clears no buffer
 
   std::int64_t spinNumber_ = 0;

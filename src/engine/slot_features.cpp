@@ -74,20 +74,27 @@ void Slot::playBadLuck() {
 
 std::uint32_t Slot::nextDailyCredit() {
   const std::uint32_t current = now();
-  // A clock behind the last collection shows the whole wait and never moves the stamp back:
-  // turning the clock back and forth again must not make the credit due early.
-  const bool clockBehind = current < data.lastDailyCredit;
-  const std::uint32_t elapsed = clockBehind ? 0 : current - data.lastDailyCredit;
-  const std::uint32_t wait = elapsed < kDailyInterval ? kDailyInterval - elapsed : 0;
+  // A collection later than the clock (the clock was ahead then, or has been set back since)
+  // would hold the credit back until the clock caught up, a year if need be: the wait starts
+  // again from now instead.
+  if (current < data.lastDailyCredit) {
+    log_.line(fmt::format("Daily credit: the last collection ({}) is later than the clock ({}); the wait starts now",
+                          data.lastDailyCredit, current));
+    data.lastDailyCredit = current;
+  }
+  const std::uint32_t elapsed = current - data.lastDailyCredit;
+  std::uint32_t wait = elapsed < kDailyInterval ? kDailyInterval - elapsed : 0;
+  // Nor does putting the clock right again pay twice: never within an interval after the
+  // latest collection, which the clock may reach again before this wait is over.
+  const std::int64_t sinceLatest = std::int64_t{current} - latestDailyCredit_;
+  if (sinceLatest >= -std::int64_t{kDailyInterval} && sinceLatest < kDailyInterval) {
+    wait = std::max(wait, static_cast<std::uint32_t>(kDailyInterval - sinceLatest));
+  }
   // Logged when the answer changes kind, not on each of the store's polls.
-  const DailyStatus status = clockBehind ? DailyStatus::kClockBehind
-                             : wait == 0 ? DailyStatus::kDue
-                                         : DailyStatus::kWaiting;
+  const DailyStatus status = wait == 0 ? DailyStatus::kDue : DailyStatus::kWaiting;
   if (status != dailyLogged_) {
     dailyLogged_ = status;
-    log_.line(clockBehind ? fmt::format("Daily credit: the clock ({}) is behind the last collection ({}); not due",
-                                        current, data.lastDailyCredit)
-                          : fmt::format("{} {}", elapsed, data.lastDailyCredit));
+    log_.line(fmt::format("{} {}", elapsed, data.lastDailyCredit));
   }
   return wait;
 }
@@ -96,6 +103,8 @@ std::int32_t Slot::addDailyCredit(std::uint32_t value) {
   if (nextDailyCredit() != 0) return -1;
   topUp(value, "daily reward");
   data.lastDailyCredit = now();
+  latestDailyCredit_ = std::max(latestDailyCredit_, data.lastDailyCredit);
+  latestDailyToSave_ = true;
   save();
   return 0;
 }

@@ -2,16 +2,14 @@
 
 #include <chrono>
 
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
+#include "platform/services/thread_priority.h"
 
 namespace layout {
 
 ClipLoader::ClipLoader(Build build)
     : clips_(std::async(std::launch::async, [build = std::move(build)] {
                // The frames come first: the synthesis, and the threads it starts, get what the game leaves.
-               setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
+               platform::lowerThisThreadsPriority();
                return build();
              }).share()) {}
 

@@ -1,14 +1,49 @@
-// The main menu: the logo, the credit, the mute, the gear and the menu's controls.
+// The main menu: the logo, the credit, the mute, the gear, the menu's controls and Quit.
 
 #include "shell/main_menu.h"
+
+#include <tuple>
+
 #include "layout/kit.h"
 #include "layout/menu_parts.h"
 #include "layout/screens.h"
 #include "names/names.h"
+#include "platform/canvas.h"
+#include "shell/fit_to_window.h"
 #include "shell/portrait_layout.h"
 #include "shell/settings_screen.h"
 
 namespace layout {
+namespace {
+
+namespace quit = names::quit;
+
+constexpr int kQuitDialogCanvasOrder = 20;  // over the menu and its banner
+
+std::string nameOf(std::string_view path) { return std::string(names::leaf(path)); }
+
+platform::Template quitDialogTemplate(const Assets& assets) {
+  return {std::string(quit::kDialog), [&assets](platform::SceneObject& root) {
+            root.add<platform::Canvas>().order = kQuitDialogCanvasOrder;
+            auto& shade = root.createChild("Shade");
+            shade.size = {4000, 4000};                          // past the edges of any window
+            shade.add<platform::Image>().color = kDialogShade;  // takes every press meant for the menu
+            auto& fit = root.createChild(std::string(names::kFit));
+            fit.add<shell::FitToWindow>().workArea = {470, 450};
+            auto& board = fit.createChild(nameOf(names::parentPath(quit::kYes)));
+            board.size = {400, 190};
+            board.add<platform::Image>().color = kDialogBoard;
+            addTitle(board, {0, 45}, {360, 40}, "Quit?|Sair?|¿Salir?", 28);
+            for (auto [path, x, caption] : {std::tuple{quit::kYes, -95.0f, "Yes|Sim|Sí"},
+                                            std::tuple{quit::kNo, 95.0f, "No|Não|No"}}) {
+              platform::Button& button = addPlateButton(board, assets.sprites, nameOf(path), {x, -40}, caption);
+              button.object().size = {170, 56};  // a thumb's height on an upright phone
+              button.object().find(names::kCaption)->size = {156, 32};
+            }
+          }};
+}
+
+}  // namespace
 
 void registerMainMenu(platform::Runtime& runtime, const Assets& assets) {
   runtime.registerScreen(std::string(names::kMainMenu), [&assets](platform::Runtime& rt) {
@@ -48,11 +83,20 @@ void registerMainMenu(platform::Runtime& runtime, const Assets& assets) {
                                              {118, -140}, "FOLLOW US|SIGA-NOS|SÍGUENOS");
     follow.addClickHandler([&menu] { menu.OnFollowUsClick(); });
 
+    // Where the platform lets a game quit (not a browser's tab): Quit, which Back presses too.
+    platform::Button* quit = nullptr;
+    if (rt.offersQuit()) {
+      quit = &addPlateButton(fit, sprites, std::string(names::kQuitButton), {305, 145}, "QUIT|SAIR|SALIR");
+      quit->addClickHandler([&menu] { menu.OnQuitButtonClick(); });
+      menu.QuitButton = *quit;
+      menu.QuitDialog = quitDialogTemplate(assets);
+    }
+
     // Upright phones: the same controls stacked taller, so they are drawn half as small again.
     auto& upright = fit.add<shell::PortraitLayout>();
     upright.workArea = {480, 800};
     upright.place(mute.object(), {-128, 300}, 1.5f);  // a thumb's size on a phone
-    upright.place(gear.object(), {0, -268}, 1.25f);
+    upright.place(gear.object(), {quit ? -115.0f : 0.0f, -268}, 1.25f);
     upright.place(*menu.CreditPlate->object().parent(), {150, 300});  // the plate, not its value
     upright.place(logo.object(), {0, 170});
     upright.place(play.object(), {0, -10});
@@ -60,6 +104,7 @@ void registerMainMenu(platform::Runtime& runtime, const Assets& assets) {
     upright.place(store.object(), {115, -100});
     upright.place(more.object(), {-115, -190});
     upright.place(follow.object(), {115, -190});
+    if (quit) upright.place(quit->object(), {115, -268}, 1.5f);  // a thumb's size, as the mute
   });
 }
 

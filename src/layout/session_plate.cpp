@@ -28,8 +28,6 @@ constexpr platform::Color kGain = paletteColour(art::palette::kLeafLight);
 constexpr platform::Color kLoss = paletteColour(art::palette::kPink);
 
 constexpr int kDialogCanvasOrder = kBonusCanvasOrder + 4;  // over the machine, an award and a win banner
-constexpr platform::Color kShade{0, 0, 0, 0.6f};
-constexpr platform::Color kDialogBoard{0.1f, 0.22f, 0.15f, 0.97f};
 
 platform::Label& figure(platform::SceneObject& board, std::string_view path, float y, float fontSize) {
   auto& label = addLabel(board, nameOf(path), {0, y}, {kFigureWidth, fontSize + 2}, "0", fontSize);
@@ -85,7 +83,7 @@ platform::Template realityCheckTemplate(const Assets& assets) {
             root.add<platform::Canvas>().order = kDialogCanvasOrder;
             auto& shade = root.createChild("Shade");
             shade.size = {4000, 4000};                    // past the edges of any window
-            shade.add<platform::Image>().color = kShade;  // takes every press meant for the machine
+            shade.add<platform::Image>().color = kDialogShade;  // takes every press meant for the machine
             auto& fit = root.createChild(std::string(names::kFit));
             // Narrower than the machine's work area, so an upright window shows it large.
             fit.add<shell::FitToWindow>().workArea = {470, 450};

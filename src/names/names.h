@@ -42,6 +42,7 @@ inline constexpr std::string_view kBackButton = "Back";
 inline constexpr std::string_view kCreditPlate = "CreditPlate";
 inline constexpr std::string_view kPlayButton = "Play";
 inline constexpr std::string_view kAboutButton = "About";
+inline constexpr std::string_view kDownloadLogButton = "DownloadLog";  // About, where the platform offers it
 inline constexpr std::string_view kStoreButton = "Store";
 inline constexpr std::string_view kMoreGamesButton = "MoreGames";
 inline constexpr std::string_view kFollowUsButton = "FollowUs";
@@ -51,6 +52,7 @@ inline constexpr std::string_view kCreditPackButton = "Pack";  // Pack1 .. Pack5
 inline constexpr std::string_view kPrizePages = "Pages";       // one child per page of the prize list
 inline constexpr std::string_view kPageNumber = "PageNumber";
 inline constexpr std::string_view kSettingsButton = "Settings";  // the gear, on the main menu
+inline constexpr std::string_view kQuitButton = "Quit";  // the main menu's, where the platform offers one
 // A control's face text, or a plate's caption, below the control or plate.
 inline constexpr std::string_view kCaption = "Caption";
 // The prize list's page controls, and its page of what the machine returns (below Pages).
@@ -113,6 +115,13 @@ inline constexpr std::string_view kDown = "Down";
 inline constexpr std::string_view kUp = "Up";
 inline constexpr std::string_view kHistoryButton = "History";
 }  // namespace settings
+
+// The main menu's "Quit?" dialog, as paths from its root.
+namespace quit {
+inline constexpr std::string_view kDialog = "QuitDialog";
+inline constexpr std::string_view kYes = "QuitDialog/Fit/Board/Yes";
+inline constexpr std::string_view kNo = "QuitDialog/Fit/Board/No";
+}  // namespace quit
 
 // The reality check's dialog over the machine screen, as paths from its root.
 namespace reality {

@@ -60,8 +60,12 @@ class Runtime {
   // Runs one frame `dt` seconds of game time after the previous one.
   void frame(double dt, std::span<const InputEvent> events);
   const DrawList& drawList() const { return drawList_; }
-  // A quit event arrived; the backend ends its loop.
+  // A quit event arrived or the game asked to quit; the backend ends its loop.
   bool quitRequested() const { return quitRequested_; }
+  // The game's own Quit: the backend ends its loop after this frame, as for a closed window.
+  void requestQuit() { quitRequested_ = true; }
+  // Whether this platform lets the game offer a Quit (backend.h).
+  bool offersQuit() const { return backend_.offersQuit(); }
   // How long the backend may wait for input before the next frame: 0 while
   // anything ticks or animates, infinity when only input can change the frame.
   double secondsUntilDue() const;
@@ -131,6 +135,17 @@ class Runtime {
   // Canvas pixels visible across the window at its current aspect.
   float visibleCanvasWidth() const;
 
+  // Every active label and button, in draw order, with the window pixels of its rect: what a
+  // tool outside the game (a page's test probe) needs to find and press controls.
+  struct ShownObject {
+    std::string path;
+    PixelRect bounds;  // of the rect as drawn, rotation included
+    std::string text;  // the label's, or "" where there is none
+    bool button = false;
+    bool interactable = false;
+  };
+  std::vector<ShownObject> shownObjects() const;
+
   // Services.
   SettingsStore& settings() const { return services_.settings; }
   Random& random() const { return services_.random; }
@@ -145,6 +160,8 @@ class Runtime {
   void chooseLanguage(std::string code) { chosenLanguage_ = std::move(code); }
   bool windowFocused() const { return backend_.hasInputFocus(); }
   bool openLink(std::string_view url) { return backend_.openLink(url); }
+  bool offersLogDownload() const { return backend_.offersLogDownload(); }
+  void downloadLog() { backend_.downloadLog(); }
   AudioOutput& audio() const { return backend_.audio(); }
   void resetAudio() { backend_.audio().reset(); }
   ChannelId allocateChannel() { return nextChannel_++; }

@@ -32,6 +32,7 @@ void MainMenu::start() {
   }
   showMute();
   runtime().focus().set(PlayButton.get());
+  runtime().focus().setBackControl(QuitButton.get());
 }
 
 platform::Routine MainMenu::SongAfterIntro() {
@@ -77,6 +78,31 @@ void MainMenu::OnMuteButtonClick() {
 
 void MainMenu::showMute() {
   if (MuteLabel && gm) MuteLabel->text = std::string(muteWord(runtime().deviceLanguage(), gm->Levels().muted));
+}
+
+void MainMenu::OnQuitButtonClick() {
+  if (quitDialog_ || !QuitDialog) return;
+  if (gm) gm->PlayButtonClick();
+  quitDialog_ = runtime().instantiate(QuitDialog, {0, 0});
+  auto* yes = runtime().findComponent<platform::Button>(names::quit::kYes);
+  auto* no = runtime().findComponent<platform::Button>(names::quit::kNo);
+  if (yes) yes->addClickHandler([this] { OnQuitYesClick(); });
+  if (no) no->addClickHandler([this] { OnQuitNoClick(); });
+  runtime().focus().set(yes);
+  runtime().focus().setBackControl(no);
+}
+
+void MainMenu::OnQuitYesClick() {
+  runtime().log().line("Quit from the main menu");
+  runtime().requestQuit();
+}
+
+void MainMenu::OnQuitNoClick() {
+  if (!quitDialog_) return;
+  if (gm) gm->PlayButtonClick();
+  quitDialog_->destroy();
+  quitDialog_ = nullptr;
+  runtime().focus().setBackControl(QuitButton.get());
 }
 
 }  // namespace shell

@@ -1,6 +1,8 @@
 #pragma once
 // The main menu: the credit, the banner, the intro jingle, and the controls that lead
 // to the machine, the about, store and settings screens, the two external links and the mute.
+// Where the platform offers a way to quit, a Quit control (Back presses it) asks "Quit?"
+// with Yes, which ends the game, and No, which Back presses, and which closes the dialog.
 
 #include <string>
 #include <string_view>
@@ -8,6 +10,8 @@
 #include "platform/button.h"
 #include "platform/component.h"
 #include "platform/label.h"
+#include "platform/scene_object.h"
+#include "platform/template.h"
 
 namespace shell {
 
@@ -29,6 +33,8 @@ class MainMenu : public platform::Component {
   // The master mute's face: whether everything the game plays is silenced.
   platform::Handle<platform::Label> MuteLabel;
   platform::Handle<platform::Button> PlayButton;  // has the keyboard focus when the menu starts
+  platform::Handle<platform::Button> QuitButton;  // none where the platform offers no quit
+  platform::Template QuitDialog;                  // its root's name is names::quit::kDialog
   std::string moreGamesLink{kMoreGamesLink};
   std::string followUsLink{kFollowUsLink};
 
@@ -38,6 +44,11 @@ class MainMenu : public platform::Component {
   void OnMoreGamesClick();
   void OnFollowUsClick();
   void OnMuteButtonClick();
+  void OnQuitButtonClick();
+  void OnQuitYesClick();
+  void OnQuitNoClick();
+  // The "Quit?" dialog while it is up; null otherwise.
+  platform::SceneObject* quitDialog() const { return quitDialog_.get(); }
 
   std::string_view typeName() const override { return "MainMenu"; }
   bool needsTick() const override { return false; }
@@ -49,6 +60,8 @@ class MainMenu : public platform::Component {
   void openLink(std::string_view setting, const std::string& url);
   void showMute();
   platform::Routine SongAfterIntro();
+
+  platform::ObjectHandle quitDialog_;
 };
 
 }  // namespace shell

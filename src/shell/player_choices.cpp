@@ -13,13 +13,14 @@ constexpr std::int32_t kAbsent = std::numeric_limits<std::int32_t>::min();
 
 }  // namespace
 
-bool Choice::allows(std::int32_t value) const { return std::ranges::find(values, value) != values.end(); }
+bool Choice::allows(std::int32_t value) const { return std::find(values.begin(), values.end(), value) != values.end(); }
 
 std::int32_t ChoiceStore::read(const Choice& choice) {
   const std::int32_t value = settings_.getInt(choice.key, kAbsent);
   if (value == kAbsent || choice.allows(value)) return value == kAbsent ? choice.fallback : value;
   if (reported_.insert(std::string(choice.key)).second)
-    log_.line(fmt::format("Setting {} holds {}, not one of its choices; using {}", choice.key, value, choice.fallback));
+    log_.line(fmt::format("Setting {} holds {}, not one of its choices; using {}", choice.key, value,
+                          choice.fallbackName.empty() ? std::to_string(choice.fallback) : choice.fallbackName));
   return choice.fallback;
 }
 

@@ -20,6 +20,7 @@ struct Choice {
   std::string_view key;
   std::span<const std::int32_t> values;  // every value the key may hold
   std::int32_t fallback;                 // when the key was never written, or holds anything else
+  std::string_view fallbackName = {};    // what the fallback means, for the log, where it is no number
 
   bool allows(std::int32_t value) const;
 };
@@ -45,7 +46,8 @@ inline constexpr std::int32_t kDeviceLanguage = -1;
 
 enum class SpinSpeed : std::int32_t { kNormal = 0, kQuick = 1, kTurbo = 2 };
 
-inline constexpr Choice kLanguageChoice{"x.settings.language", choice_values::kLanguages, kDeviceLanguage};
+inline constexpr Choice kLanguageChoice{"x.settings.language", choice_values::kLanguages, kDeviceLanguage,
+                                        "the device's language"};
 inline constexpr Choice kSpinSpeedChoice{"x.play.speed", choice_values::kSpeeds, 0};
 inline constexpr Choice kQuietReturnsChoice{"x.play.quietreturns", choice_values::kOffOn, 0};
 inline constexpr Choice kReducedMotionChoice{"x.view.reducedmotion", choice_values::kOffOn, 0};

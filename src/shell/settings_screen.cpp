@@ -16,8 +16,8 @@
 namespace shell {
 namespace {
 
-static_assert(std::ranges::all_of(kChoiceRows,
-                                  [](const ChoiceRow& row) { return row.faces.size() == row.choice.values.size(); }),
+static_assert(std::all_of(std::begin(kChoiceRows), std::end(kChoiceRows),
+                          [](const ChoiceRow& row) { return row.faces.size() == row.choice.values.size(); }),
               "every value of a row's choice has its face");
 
 std::vector<std::string> facesOf(std::span<const std::string_view> faces) { return {faces.begin(), faces.end()}; }
@@ -98,7 +98,7 @@ std::vector<SettingRow> playRows() {
     const Choice& choice = row.choice;
     rows.push_back({std::string(row.name), std::string(row.title), facesOf(row.faces), false,
                     [&choice](SettingsScreen& screen) {
-                      const auto found = std::ranges::find(choice.values, screen.choices().read(choice));
+                      const auto found = std::find(choice.values.begin(), choice.values.end(), screen.choices().read(choice));
                       return static_cast<std::size_t>(found - choice.values.begin());
                     },
                     [&choice](SettingsScreen& screen, std::size_t value) {

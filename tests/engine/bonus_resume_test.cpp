@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -178,6 +179,68 @@ TEST(BonusResume, AGameThatNeverEntersARoundWritesNoneOfItsKeys) {
     ASSERT_EQ(run.slot.getState(), SlotState::BET) << "the seed's first 20 spins enter no round";
   }
   for (const std::string_view key : kBonusRecordKeys) EXPECT_FALSE(store.contains(key)) << key;
+}
+
+// A store that has lost some keys: they read as never written.
+class LosingStore final : public platform::SettingsStore {
+ public:
+  LosingStore(platform::SettingsStore& inner, std::vector<std::string> lost) : inner_(inner), lost_(std::move(lost)) {}
+  std::int32_t getInt(std::string_view key, std::int32_t fallback) const override {
+    return std::find(lost_.begin(), lost_.end(), key) != lost_.end() ? fallback : inner_.getInt(key, fallback);
+  }
+  bool write(std::span<const platform::Setting> batch, const platform::HistoryRow* row) override {
+    return inner_.write(batch, row);
+  }
+  std::vector<platform::HistoryRow> history() const override { return inner_.history(); }
+
+ private:
+  platform::SettingsStore& inner_;
+  std::vector<std::string> lost_;
+};
+
+std::vector<std::string> randomKeys() {
+  std::vector<std::string> keys;
+  for (int i = 0; i < 8; ++i) keys.push_back("x.round.random" + std::to_string(i));
+  return keys;
+}
+
+// A record that lost its state, or its random stream, says so in one line, with what became
+// of the round; a round that resumes plays on to its end.
+TEST(BonusResume, AnIncompleteRecordSaysWhatIsMissingAndWhatBecameOfTheRound) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> lost;
+    bool zeroRandom;
+    bool resumes;
+    std::string line;
+  };
+  const std::string newStream = "The saved bonus round resumes on a new random stream: ";
+  const Case cases[] = {
+      {"state deleted", {"x.round.state"}, false, false, "The saved bonus round is dropped: x.round.state is missing"},
+      {"stream deleted", randomKeys(), false, true,
+       newStream + "x.round.random0 .. x.round.random7 are missing or all 0"},
+      {"stream zeroed", {}, true, true, newStream + "x.round.random0 .. x.round.random7 are missing or all 0"},
+      {"one word of the stream deleted", {"x.round.random3"}, false, true, newStream + "x.round.random3 is missing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::MemorySettingsStore saved;
+    {
+      GameRun before(saved, 4);
+      playInto(before.slot, SlotState::BONUS1, 2);
+      ASSERT_EQ(before.slot.getState(), SlotState::BONUS1);
+    }
+    if (c.zeroRandom) {
+      for (const std::string& key : randomKeys()) saved.setInt(key, 0);
+    }
+    LosingStore store(saved, c.lost);
+    GameRun after(store, 1004);
+    EXPECT_EQ(after.log.lines(), std::vector<std::string>{c.line});
+    EXPECT_EQ(after.slot.getState(), c.resumes ? SlotState::BONUS1 : SlotState::BET);
+    EXPECT_EQ(after.slot.getCredit(), saved.getInt("PCREDIT", 0) + 0u);
+    EXPECT_EQ(after.slot.resumeSavedRound(), c.resumes);
+    while (after.slot.getState() != SlotState::BET) pickOnce(after.slot);
+  }
 }
 
 struct DamagedCase {

@@ -202,6 +202,26 @@ TEST(Jaguar, NumberFrom100To400TimesMultiplierAndBet) {
   }
 }
 
+// The round's number is drawn from 100 to 400, both ends included: the draw asks for exactly
+// the 301 numbers, no fewer and no more.
+TEST(Jaguar, TheDrawCoversExactlyTheRangeWithBothEnds) {
+  struct Case {
+    std::int32_t draw;
+    std::int32_t number;  // 0: outside the range the draw asks for
+  };
+  for (const Case c : {Case{0, 100}, Case{1, 101}, Case{299, 399}, Case{300, 400}, Case{-1, 0}, Case{301, 0}}) {
+    Rig rig;
+    enter(rig, kJaguarFive, 1, 2, SlotState::BONUS4);
+    rig.random.push(c.draw);
+    if (c.number == 0) {
+      EXPECT_THROW(rig.slot.bonus4Pick(), std::logic_error) << c.draw;
+      continue;
+    }
+    ASSERT_EQ(rig.slot.bonus4Pick(), 0) << c.draw;
+    EXPECT_EQ(rig.slot.getBonusValues()[0], c.number) << c.draw;
+  }
+}
+
 TEST(Roulette, WideWheelThreeTimesInTen) {
   struct Case {
     std::int32_t wheel;

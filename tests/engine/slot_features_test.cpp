@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <limits>
 
 #include "slot_rig.h"
@@ -228,7 +230,7 @@ TEST(DailyCredit, CollectionStampsTheTimeAndTheLogHearsOfEachChangeOnce) {
 }
 
 // The clock turned back, and forth again, never brings the credit due before the interval
-// since the last collection has passed; while behind, the whole interval is shown.
+// since the latest collection has passed; the wait shown is the whole of it.
 TEST(DailyCredit, AClockTurnedBackIsNeverAWayRoundTheWait) {
   struct Case {
     const char* name;
@@ -240,11 +242,11 @@ TEST(DailyCredit, AClockTurnedBackIsNeverAWayRoundTheWait) {
   using std::chrono::hours;
   using std::chrono::seconds;
   const Case cases[] = {
-      {"one hour back", hours{1}, seconds{0}, 43200, 43200},
+      {"one hour back", hours{1}, seconds{0}, 46800, 46800},
       {"a day back, then right again", hours{24}, hours{24}, 43200, 43200},
       {"a day back, right again, an hour on", hours{24}, hours{25}, 43200, 39600},
       {"a day back, right again, twelve hours on", hours{24}, hours{36}, 43200, 0},
-      {"one second back", seconds{1}, seconds{43200}, 43200, 1},
+      {"one second back", seconds{1}, seconds{43200}, 43201, 1},
       {"back to 1970", seconds{1'700'043'200}, seconds{1'700'043'200}, 43200, 43200},
   };
   for (const Case& c : cases) {
@@ -257,12 +259,62 @@ TEST(DailyCredit, AClockTurnedBackIsNeverAWayRoundTheWait) {
     EXPECT_EQ(rig.slot.nextDailyCredit(), c.waitBehind);
     EXPECT_EQ(rig.slot.addDailyCredit(2000), -1);
     ASSERT_EQ(rig.spin(kLosing), 0);
-    EXPECT_EQ(rig.store.getInt("PLASTDAILY", 0), 1'700'043'200) << "the stamp never moves back";
+    EXPECT_EQ(rig.store.getInt("PLASTDAILY", 0), static_cast<std::int32_t>(1'700'043'200 - c.back.count()))
+        << "the stamp is brought back to the clock";
+    EXPECT_EQ(rig.store.getInt("x.daily.latest", 0), 1'700'043'200) << "the latest collection stays";
     rig.clock.advance(c.forward);
     EXPECT_EQ(rig.slot.nextDailyCredit(), c.waitAfter);
     EXPECT_EQ(rig.slot.addDailyCredit(2000), c.waitAfter == 0 ? 0 : -1);
     EXPECT_EQ(rig.slot.getCredit(), (c.waitAfter == 0 ? 14000u : 12000u) - 25u);
   }
+}
+
+// A collection while the clock was ahead holds the credit back only an interval once the clock
+// is put right, with one log line; and never pays twice within an interval of the clock that
+// the collection saw.
+TEST(DailyCredit, ACollectionLaterThanTheClockIsBroughtBackToIt) {
+  using std::chrono::hours;
+  using std::chrono::seconds;
+  struct Case {
+    const char* name;
+    hours ahead;  // how far ahead of the right time the clock was at the collection
+    std::uint32_t wait;
+  };
+  for (const Case c : {Case{"a year ahead", hours{365 * 24}, 43200}, Case{"an hour ahead", hours{1}, 46800}}) {
+    SCOPED_TRACE(c.name);
+    Rig rig;
+    rig.init();
+    rig.clock.advance(c.ahead + hours{12});
+    ASSERT_EQ(rig.slot.addDailyCredit(2000), 0);
+    rig.clock.advance(-c.ahead);
+    const std::size_t lines = rig.log.lines().size();
+    EXPECT_EQ(rig.slot.nextDailyCredit(), c.wait);
+    EXPECT_EQ(rig.slot.nextDailyCredit(), c.wait);
+    ASSERT_EQ(rig.log.lines().size(), lines + 2);
+    EXPECT_EQ(rig.log.lines()[lines], fmt::format("Daily credit: the last collection ({}) is later than the clock "
+                                                  "(1700043200); the wait starts now",
+                                                  1'700'043'200 + seconds{c.ahead}.count()));
+    rig.clock.advance(seconds{c.wait - 1});
+    EXPECT_EQ(rig.slot.addDailyCredit(2000), -1) << "not a second early";
+    rig.clock.advance(seconds{1});
+    EXPECT_EQ(rig.slot.addDailyCredit(2000), 0);
+    EXPECT_EQ(rig.slot.getCredit(), 14000u);
+    EXPECT_EQ(rig.store.getInt("PLASTDAILY", 0), static_cast<std::int32_t>(1'700'043'200 + c.wait));
+  }
+}
+
+// The stamp a year ahead of the clock in a save of an earlier version: the wait is an interval
+// from the launch, not a year.
+TEST(DailyCredit, ASavedCollectionAheadOfTheClockWaitsOneIntervalFromTheLaunch) {
+  Rig rig;
+  rig.store.setInt("PFLAGS", 1);
+  rig.store.setInt("PCREDIT", 10145);
+  rig.store.setInt("PLASTDAILY", 1'700'000'000 + 365 * 86400);
+  rig.init();
+  EXPECT_EQ(rig.slot.nextDailyCredit(), 43200u);
+  rig.clock.advance(std::chrono::hours{12});
+  EXPECT_EQ(rig.slot.addDailyCredit(2000), 0);
+  EXPECT_EQ(rig.slot.getCredit(), 12145u);
 }
 
 TEST(DailyCredit, TheClockCountsInUtcWhateverTheTimeZone) {

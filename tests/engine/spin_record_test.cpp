@@ -154,7 +154,7 @@ TEST(SpinHistory, ASpinCountThatNoGameCanHoldCountsFromTheNewestRowWithOneLogLin
   SpinRecord newest = aRound();
   newest.number = 40;
   const platform::HistoryRow row{40, spinRecordText(newest)};
-  const platform::Setting broken{kSpinNumberKey, -5};
+  const platform::Setting broken{kSpinNumberKey, -1};  // 4294967295 as stored
   ASSERT_TRUE(store.write({&broken, 1}, &row));
   platform::ManualClock clock;
   platform::CaptureLog log;
@@ -163,7 +163,7 @@ TEST(SpinHistory, ASpinCountThatNoGameCanHoldCountsFromTheNewestRowWithOneLogLin
   slot.init();
   EXPECT_EQ(slot.spinNumber(), 40);
   ASSERT_EQ(log.lines().size(), 1u);
-  EXPECT_NE(log.lines()[0].find("x.spin.number holds -5"), std::string::npos) << log.lines()[0];
+  EXPECT_NE(log.lines()[0].find("x.spin.number holds 4294967295,"), std::string::npos) << log.lines()[0];
   ASSERT_EQ(slot.play(), 0);
   EXPECT_EQ(slot.spinNumber(), 41);
   EXPECT_EQ(store.getInt(kSpinNumberKey, 0), 41);

@@ -45,6 +45,21 @@ TEST(Navigation, EveryMenuControlLeadsWhereItShouldWithItsSound) {
   }
 }
 
+// A browser tab's log is its console: there the About screen hands it over as a download.
+TEST(Navigation, TheAboutScreenOffersTheLogDownloadOnlyWhereThePlatformDoes) {
+  for (const bool offered : {false, true}) {
+    MenuGame g;
+    g.game.backend().setLogDownloadOffered(offered);
+    ASSERT_TRUE(g.start());
+    g.game.runtime().loadScreen(names::kAbout);
+    ASSERT_TRUE(g.game.runUntilScreen(names::kAbout));
+    EXPECT_EQ(g.press(std::string(names::kDownloadLogButton)), offered) << offered;
+    g.game.backend().step(2);
+    EXPECT_EQ(g.game.backend().logDownloads(), offered ? 1 : 0);
+    EXPECT_EQ(g.screen(), names::kAbout);
+  }
+}
+
 TEST(Navigation, APressHeldOnThePrizeListLoadsTheMachineOnce) {
   MenuGame g;
   ASSERT_TRUE(g.start());

@@ -1,6 +1,7 @@
 // The store: the daily credit and its countdown on the virtual clock, rewarded videos
 // watched, failed and closed early, the credit packs, and adverts that never cut into a frame.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -111,28 +112,30 @@ TEST(Store, TheDailyCreditAndTheVideoSpeakTheDevicesLanguage) {
   }
 }
 
-// A saved collection later than the clock: the clock was turned back after collecting.
-TEST(Store, AClockBehindTheLastCollectionShowsTheWholeWaitAndPaysNothing) {
+// A saved collection later than the clock (the clock was ahead when it was collected, or was
+// turned back since): the wait is twelve hours from now, not until the clock catches up.
+TEST(Store, ACollectionLaterThanTheClockIsWaitedForTwelveHoursFromNow) {
   MenuGame g(StoreGame::options(true));
   auto& saved = g.game.backend().settings();
   saved.setInt("PFLAGS", 1);
-  saved.setInt("PLASTDAILY", 1'700'000'000 + 86'400);
+  saved.setInt("PLASTDAILY", 1'700'000'000 + 365 * 86'400);
   ASSERT_TRUE(g.start());
   ASSERT_TRUE(g.press(names::kStoreButton));
   ASSERT_TRUE(g.game.runUntilScreen(names::kStore));
+  EXPECT_TRUE(g.game.backend().log().contains(
+      "Daily credit: the last collection (1731536000) is later than the clock (1700000000); the wait starts now"));
   const std::size_t logLines = g.game.backend().log().lines().size();
-  for (int second = 0; second < 5; ++second) {
-    EXPECT_EQ(g.text(std::string(names::kDailyRewardButton) + "/" + std::string(names::kCaption)),
-              "AGUARDE 12h0m0s\nPARA MAIS CRÉDITOS");
+  const std::string caption = std::string(names::kDailyRewardButton) + "/" + std::string(names::kCaption);
+  for (int second = 0; second < 3; ++second) {
     g.game.backend().wallClock().advance(std::chrono::seconds{1});
     g.game.backend().advance(1);
   }
+  EXPECT_TRUE(g.text(caption).starts_with("AGUARDE 11h59m")) << "the wait counts down: " << g.text(caption);
   EXPECT_EQ(g.game.backend().log().lines().size(), logLines) << "the once-a-second poll writes no line";
   ASSERT_TRUE(g.press(names::kDailyRewardButton));
   EXPECT_EQ(g.text(std::string(names::kCreditPlate) + "/Value"), "10000");
-  EXPECT_EQ(saved.getInt("PLASTDAILY", 0), 1'700'000'000 + 86'400);
 
-  g.game.backend().wallClock().advance(std::chrono::hours{36});  // right again, and twelve hours on
+  g.game.backend().wallClock().advance(std::chrono::hours{12});
   g.game.backend().advance(1);
   ASSERT_TRUE(g.press(names::kDailyRewardButton));
   EXPECT_EQ(g.text(std::string(names::kCreditPlate) + "/Value"), "12000");

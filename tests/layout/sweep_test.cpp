@@ -350,6 +350,24 @@ TEST(Sweep, EveryTemplateOfTheMachineScreenAtEveryShape) {
   }
 }
 
+TEST(Sweep, TheMainMenusQuitDialogAtEveryShape) {
+  for (const ScreenSize shape : kShapes) {
+    game::HeadlessGameOptions options;
+    options.screen = shape;
+    MenuGame g(options);
+    ASSERT_TRUE(g.start());
+    ASSERT_TRUE(g.press(names::kQuitButton)) << shapeName(shape);
+    g.game.backend().step(2);
+    platform::SceneObject* dialog = g.game.runtime().find(names::quit::kDialog);
+    ASSERT_NE(dialog, nullptr) << shapeName(shape);
+    for (const std::string& p : problems(g.game, dialog)) {
+      // Its shade and board are plain colour, as the reality check's are.
+      if (p == "QuitDialog/Shade has no picture" || p == "QuitDialog/Fit/Board has no picture") continue;
+      ADD_FAILURE() << "QuitDialog at " << shapeName(shape) << ": " << p;
+    }
+  }
+}
+
 // Each text of the frame that the window would lay out past its box (grown by its outline and a pixel of rounding).
 std::vector<std::string> overflowingTexts(platform::headless::FrameRenderer& renderer, const platform::DrawList& list) {
   std::vector<std::string> found;

@@ -114,6 +114,17 @@ TEST(SessionMeter, AClockSetBackNeverTakesTimeOffAndAClockSetOnCountsAtMostTheTi
   EXPECT_EQ(p.played(), minutes{60});
 }
 
+// The last activity is brought back with the clock: otherwise it lies in the future, and a
+// pause after the jump would count as play and never start a new session.
+TEST(SessionMeter, APauseOfHalfAnHourAfterTheClockWasSetBackIsTimeAway) {
+  Played p;
+  p.run({{Step::kSpin, 0}, {Step::kIdle, 20}, {Step::kIdle, -60}, {Step::kIdle, -25}});
+  EXPECT_EQ(p.played(), minutes{50}) << "20 before the jump, then the half hour before away";
+  p.run({{Step::kSpin, -24}, {Step::kIdle, -20}});
+  EXPECT_EQ(p.meter.figures(p.totals).spins, 1) << "the spin after the pause starts a new session";
+  EXPECT_EQ(p.played(), minutes{4});
+}
+
 TEST(SessionMeter, ARealityCheckFallsDueEachIntervalOfPlayCountedFromTheLastAnswer) {
   Played p;
   p.meter.setCheckInterval(minutes{60});

@@ -3,7 +3,10 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -15,6 +18,7 @@
 #include "platform/button.h"
 #include "platform/label.h"
 #include "platform/services/memory_settings_store.h"
+#include "platform/sqlite/sqlite_settings_store.h"
 #include "round_session.h"
 
 namespace resume_test {
@@ -138,6 +142,49 @@ INSTANTIATE_TEST_SUITE_P(
         ResumeCase{"RouletteBeforeItsScreen", SlotState::BONUS5, false, [](RoundSession&) { return true; }},
         ResumeCase{"DiceBeforeTheThrow", SlotState::BONUS6, false, onRoundScreen}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A choice of the settings screen holding a value of the wrong kind (written by hand, or by
+// another program) is one log line: the credit and the sun round open in the save are kept.
+TEST(ResumeAfterRestart, AChoiceOfTheWrongKindCostsNeitherTheCreditNorTheOpenRound) {
+  const std::filesystem::path folder =
+      std::filesystem::path(::testing::TempDir()) / fmt::format("wrong-kind-{}", ::getpid());
+  const std::filesystem::path file = folder / "slot.db";
+  for (const char* edit : {"('x.view.reducedmotion', 'yes')", "('x.audio.mute', 'abc')", "('x.audio.effects', 0.5)",
+                           "('x.settings.language', 'klingon')", "('x.view.largertext', x'00ff')"}) {
+    SCOPED_TRACE(edit);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::uint32_t credit = 0;
+    {
+      platform::CaptureLog storeLog;
+      platform::SqliteSettingsStore store(file, storeLog);
+      RoundSession ended(store, 1);
+      ASSERT_TRUE(ended.openMachine());
+      ASSERT_TRUE(ended.spinInto(SlotState::BONUS1, false));
+      for (int frame = 0; goodSuns(ended) < 2; ++frame) {
+        ASSERT_LT(frame, 60 * 120);
+        ended.step();
+      }
+      ASSERT_EQ(ended.slot().getState(), SlotState::BONUS1);
+      credit = ended.slot().getCredit();
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    const std::string sql = fmt::format("INSERT OR REPLACE INTO settings (key, value) VALUES {}", edit);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    platform::CaptureLog storeLog;
+    platform::SqliteSettingsStore store(file, storeLog);
+    EXPECT_EQ(storeLog.lines().size(), 1u);
+    RoundSession resumed(store, 1001);
+    ASSERT_TRUE(resumed.openMachine());
+    EXPECT_TRUE(resumed.log().contains("Resumed bonus round 1 after a restart"));
+    EXPECT_EQ(resumed.slot().getCredit(), credit);
+    ASSERT_TRUE(resumed.playOut());
+  }
+  std::filesystem::remove_all(folder);
+}
 
 // Forced jackpots at bet 2 until one of the first two levels, which has an award screen; on
 // seed 3 the spin that wins it enters the roulette round as well.

@@ -35,6 +35,28 @@ TEST(PlayerChoices, AStoredValueOutsideTheChoicesReadsAsTheDefaultLoggedOnce) {
   }
 }
 
+// The line says what the game uses instead, in words where the default is no number.
+TEST(PlayerChoices, TheLogLineNamesTheDefaultInUse) {
+  struct Line {
+    const shell::Choice* choice;
+    std::int32_t stored;
+    const char* line;
+  };
+  const Line lines[] = {
+      {&shell::kLanguageChoice, 99,
+       "Setting x.settings.language holds 99, not one of its choices; using the device's language"},
+      {&shell::kRealityCheckChoice, 45, "Setting x.session.realitycheck holds 45, not one of its choices; using 60"},
+  };
+  for (const Line& l : lines) {
+    platform::MemorySettingsStore store;
+    platform::CaptureLog log;
+    shell::ChoiceStore choices(store, log);
+    ASSERT_TRUE(store.setInt(l.choice->key, l.stored));
+    choices.read(*l.choice);
+    EXPECT_EQ(log.lines(), std::vector<std::string>{l.line});
+  }
+}
+
 TEST(PlayerChoices, AbsentKeysReadAsDefaultsAndWritesRefuseValuesOutsideTheChoices) {
   platform::MemorySettingsStore store;
   platform::CaptureLog log;

@@ -140,6 +140,8 @@ TEST_F(ShardFiles, EveryWrongSetOfFilesIsRefusedByName) {
   const std::string edited = write("edited.json", std::regex_replace(text, std::regex(R"("index":5)"), R"("index":4)"));
   const std::string notAReport = write("plain.json", "{\"spins\":5}");
   const std::string empty = write("empty.json", "");
+  const std::string overflow =
+      write("overflow.json", "{\"run\":{\"format\":1},\"seconds\":1e400,\"share_results\":[]}");
 
   struct Case {
     std::vector<std::string> files;
@@ -163,7 +165,10 @@ TEST_F(ShardFiles, EveryWrongSetOfFilesIsRefusedByName) {
        "merge: " + name(notAReport) + " is not a shard report (run slot-sim with --shard K/N to make one)"},
       {{empty}, "merge: " + name(empty) + " is empty"},
       {{(folder_ / "absent.json").string()},
-       "merge: cannot read " + name((folder_ / "absent.json").string()) + ": No such file or directory"},
+       "merge: " + name((folder_ / "absent.json").string()) + " cannot be read: No such file or directory"},
+      {{files[0], files[1], "/dev/zero"}, "merge: '/dev/zero' is not a regular file"},
+      {{files[0], files[1], overflow},
+       "merge: " + name(overflow) + " does not parse at line 1, column 35: number overflow parsing '1e400'"},
       {{folder_.string()}, "merge: " + name(folder_.string()) + " is a folder"},
   };
   for (const Case& c : cases) EXPECT_EQ(refusal(c.files), c.message);

@@ -1,6 +1,7 @@
 // Runs the built slot-sim as a designer would: exit codes and what reaches each stream.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -10,8 +11,11 @@
 #include <iterator>
 #include <regex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <functional>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/math_file.h"
@@ -63,10 +67,29 @@ TEST(ProgramTest, BadFlagIsOneLineOnStderrAndExitCode2) {
   EXPECT_EQ(runProgram("--lines 30").err, "slot-sim: --lines: must be between 1 and 25 (got 30)\n");
 }
 
-TEST(ProgramTest, HelpExitsZero) {
-  const Finished run = runProgram("--help");
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_NE(run.out.find("--bad-luck"), std::string::npos);
+TEST(ProgramTest, HelpAndVersionExitZero) {
+  const Finished help = runProgram("--help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("--bad-luck"), std::string::npos);
+  // The manual page is made from --help: it must not state the build machine's core count.
+  EXPECT_NE(help.out.find("--threads T                 worker threads (default: the CPUs this process may use)"),
+            std::string::npos)
+      << help.out;
+
+  const Finished version = runProgram("--version");
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_TRUE(version.err.empty()) << version.err;
+  EXPECT_TRUE(std::regex_match(version.out, std::regex("slot-sim " SLOT_VERSION "( \\(git [0-9a-f]{12}(-dirty)?\\))?\n")))
+      << version.out;
+}
+
+// A process may use fewer CPUs than the machine has (taskset, a Slurm task, a cpuset).
+TEST(ProgramTest, DefaultThreadsAreTheCpusTheProcessMayUse) {
+  for (const auto& [cpus, threads] : std::vector<std::pair<std::string, double>>{{"0", 1}, {"0,1", 2}, {"0-2", 3}}) {
+    const Finished run = runProgram("--spins 2000 --seed 1 --json", "taskset -c " + cpus + " ");
+    ASSERT_EQ(run.exitCode, 0) << cpus << ": " << run.err;
+    EXPECT_EQ(testing::JsonReader::parse(run.out)["threads"].number(), threads) << cpus;
+  }
 }
 
 TEST(ProgramTest, JsonRunPrintsOneObjectAndNoProgressWithoutATerminal) {
@@ -116,6 +139,48 @@ TEST_F(ProgramFiles, ShardsRunAsLocalProcessesMergeIntoTheOneMachineRun) {
   ASSERT_EQ(one.exitCode, 0) << one.err;
   EXPECT_EQ(withoutTiming(merged.out), withoutTiming(one.out));
   EXPECT_EQ(testing::JsonReader::parse(merged.out)["threads"].number(), 4);
+}
+
+// What a cluster's wrapper resubmits: the shards with no whole report in the folder.
+TEST_F(ProgramFiles, MissingListsTheShardsWithNoWholeReport) {
+  fs::create_directories(at("run"));
+  for (const int shard : {0, 2, 3, 5}) {
+    const Finished run = runProgram(fmt::format("--shard {}/6 --seed 9 --spins 3000 --threads 1", shard));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // Shard 3's report was cut short by the node's end.
+    std::ofstream(at(fmt::format("run/shard-{}.json", shard))) << (shard == 3 ? run.out.substr(0, 500) : run.out);
+  }
+  std::ofstream(at("run/notes.txt")) << "not a report";
+  const Finished missing = runProgram("merge --missing " + at("run"));
+  EXPECT_EQ(missing.exitCode, 0) << missing.err;
+  EXPECT_EQ(missing.out, "1\n3\n4\n");
+  EXPECT_EQ(missing.err, "slot-sim: merge: '" + at("run/shard-3.json") +
+                             "' is not complete JSON (cut short?); passed over\n");
+
+  const Finished whole = runProgram("--shard 3/6 --seed 9 --spins 3000 --threads 1");
+  std::ofstream(at("run/shard-3.json")) << whole.out;
+  EXPECT_EQ(runProgram("merge --missing " + at("run")).out, "1\n4\n");
+
+  struct Refused {
+    std::string args;
+    std::string err;
+  };
+  fs::create_directories(at("empty"));
+  const Finished other = runProgram("--shard 1/6 --seed 10 --spins 3000 --threads 1");
+  std::ofstream(at("run/shard-1.json")) << other.out;
+  for (const Refused& refused : std::vector<Refused>{
+           {"merge --missing " + at("empty"), "slot-sim: merge: '" + at("empty") + "' holds no shard report\n"},
+           {"merge --missing " + at("nowhere"), "slot-sim: merge: cannot read the folder '" + at("nowhere") +
+                                                    "': No such file or directory\n"},
+           {"merge --missing " + at("run"), "slot-sim: merge: '" + at("run/shard-1.json") +
+                                                "' belongs to another run than '" + at("run/shard-0.json") +
+                                                "' (seed 10, not 9)\n"},
+           {"merge --missing " + at("run") + " --json", "slot-sim: merge: --missing takes only the folder of the shard reports\n"}}) {
+    const Finished run = runProgram(refused.args);
+    EXPECT_EQ(run.exitCode, 2) << refused.args;
+    EXPECT_EQ(run.err, refused.err) << refused.args;
+    EXPECT_TRUE(run.out.empty()) << refused.args;
+  }
 }
 
 TEST_F(ProgramFiles, AMergeThatIsRefusedWritesNothing) {
@@ -220,6 +285,56 @@ TEST_F(MathFiles, AFaultyMathFileIsOneLineAndExitCode2WithNothingRun) {
     EXPECT_TRUE(run.out.empty()) << mode;
     EXPECT_FALSE(fs::exists(at("p.png"))) << mode;
   }
+}
+
+// Damaged or hostile files as fuzzing finds them: each reader refuses one with one line naming
+// the file and the fault, and exit code 2, within moments (the timeout turns a hang into 124).
+TEST_F(MathFiles, EveryReaderRefusesAHostileFileWithOneLineAndExitCode2) {
+  const std::string overflow = write("overflow.json", [](auto& d) { d["bonus"]["jaguar_base"] = 0; });
+  std::string text = slurp(overflow);
+  text.replace(text.find("\"jaguar_base\": 0"), 16, "\"jaguar_base\": 1e400");
+  std::ofstream(overflow) << text;
+  const std::string truncated = at("cut.json");
+  std::ofstream(truncated) << text.substr(0, text.size() / 2);
+  const std::string wrongType = write("type.json", [](auto& d) { d["bonus"]["roulette"] = "100..400"; });
+  const std::string manyRows = write("rows.json", [](auto& d) {
+    d["paytable"] = nlohmann::ordered_json::array();
+    for (int r = 0; r < 1'000'000; ++r) d["paytable"].push_back(0);
+  });
+  const std::string huge = at("huge.json");
+  std::ofstream(huge) << std::string((std::size_t{16} << 20) + 1, ' ');
+  const std::string fifo = at("fifo.json");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::ofstream(at("a.json")) << runProgram("--shard 0/2 --seed 3 --spins 2000").out;
+  std::string shard = runProgram("--shard 1/2 --seed 3 --spins 2000").out;
+  shard.replace(shard.find("\"seconds\":") + 10, 1, "1e400,\"x\":");
+  std::ofstream(at("b.json")) << shard;
+
+  struct Case {
+    std::string args;
+    std::string says;
+  };
+  const std::string tune = "tune --target-rtp 0.9 --vary bonus.jaguar_base --math ";
+  const std::vector<Case> cases = {
+      {"--spins 10 --math " + overflow, overflow + ": (top): does not parse at line "},
+      {tune + overflow, overflow + ": (top): does not parse at line "},
+      {"--spins 10 --math " + truncated, truncated + ": (top): does not parse at line "},
+      {"--spins 10 --math " + wrongType, wrongType + ": bonus.roulette: must be an array"},
+      {"--spins 10 --math " + manyRows, manyRows + ": paytable: must hold 1 .. "},
+      {"--spins 10 --math " + huge, huge + ": is larger than 16 MB"},
+      {"--spins 10 --math " + fifo, fifo + ": is not a regular file"},
+      {"--spins 10 --math /dev/zero", "/dev/zero: is not a regular file"},
+      {tune + "/dev/full", "/dev/full: is not a regular file"},
+      {"merge " + at("a.json") + " " + at("b.json"), "merge: '" + at("b.json") + "' does not parse at line 1, column "},
+      {"merge " + at("a.json") + " " + fifo, "merge: '" + fifo + "' is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    const Finished run = runProgram(c.args, "timeout 20 ");
+    EXPECT_EQ(run.exitCode, 2) << c.args << ": " << run.err;
+    EXPECT_EQ(run.err.rfind("slot-sim: " + c.says, 0), 0u) << c.args << ": " << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << c.args << ": " << run.err;
+  }
+  EXPECT_NE(runProgram("--spins 10 --math " + overflow).err.find("number overflow parsing '1e400'"), std::string::npos);
 }
 
 TEST_F(MathFiles, MergeRefusesShardsOfOtherMaths) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,21 @@ TEST(SlotCommandLine, HelpNamesTheProgramAsItWasStarted) {
   EXPECT_NE(help.find("Usage: samba-selva [OPTIONS]"), std::string::npos) << help;
   EXPECT_EQ(help.find("/usr/bin"), std::string::npos) << help;
   EXPECT_NE(parse({"--help"}).help.find("Usage: slot [OPTIONS]"), std::string::npos);
+
+  const char* const mistaken[] = {"/usr/games/samba-selva", "--bogus"};
+  EXPECT_EQ(parseCommandLine(2, mistaken).error, "samba-selva: --bogus: unknown flag");
+}
+
+TEST(SlotCommandLine, VersionPrintsTheNameAndVersionAndExitsWithZero) {
+  for (const char* const program : {"slot", "/usr/games/samba-selva"}) {
+    const char* const argv[] = {program, "--data-dir", "saves", "--version"};
+    const ParsedCommandLine parsed = parseCommandLine(4, argv);
+    EXPECT_FALSE(parsed.options) << program;
+    EXPECT_EQ(parsed.exitCode, 0) << program;
+    const std::string name = std::string(program).substr(std::string(program).rfind('/') + 1);
+    EXPECT_TRUE(std::regex_match(parsed.help, std::regex(name + " " SLOT_VERSION "( \\(git [0-9a-f]{12}(-dirty)?\\))?\n")))
+        << parsed.help;
+  }
 }
 
 TEST(SlotCommandLine, TourOnlyNarrowsTheScreenShots) {

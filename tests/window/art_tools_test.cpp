@@ -26,7 +26,7 @@ std::filesystem::path freshFolder(const std::string& name) {
 
 TEST(SlotArtTools, TheArtSheetShowsEverySpriteOnOnePicture) {
   const auto sheet = freshFolder("art-sheet") / "sheet.png";
-  const RunResult result = run({SLOT_BINARY, "--art-sheet", sheet.string()}, kNoDisplay, 180s);
+  const RunResult result = run({SLOT_BINARY, "--art-sheet", sheet.string()}, kNoDisplay, deadlines::kArtSheet);
   ASSERT_EQ(result.exitCode, 0) << result.output;
   EXPECT_THAT(result.output, HasSubstr("sprites to " + sheet.string()));
 
@@ -42,7 +42,7 @@ TEST(SlotArtTools, TheArtSheetShowsEverySpriteOnOnePicture) {
 
 TEST(SlotArtTools, TheSoundSheetWritesEveryClipAsAWav) {
   const auto folder = freshFolder("sound-sheet") / "wavs";
-  const RunResult result = run({SLOT_BINARY, "--sound-sheet", folder.string()}, kNoDisplay, 120s);
+  const RunResult result = run({SLOT_BINARY, "--sound-sheet", folder.string()}, kNoDisplay, deadlines::kSoundSheet);
   ASSERT_EQ(result.exitCode, 0) << result.output;
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -61,7 +61,8 @@ TEST(SlotArtTools, TheSoundSheetWritesEveryClipAsAWav) {
 
 TEST(SlotArtTools, TheScreenTourCanBeNarrowedToOneStage) {
   const auto folder = freshFolder("tour-only");
-  const RunResult one = run({SLOT_BINARY, "--screen-shots", folder.string(), "--tour-only", "MainMenu-pt"}, kNoDisplay);
+  const RunResult one = run({SLOT_BINARY, "--screen-shots", folder.string(), "--tour-only", "MainMenu-pt"}, kNoDisplay,
+                            deadlines::kTourStage);
   ASSERT_EQ(one.exitCode, 0) << one.output;
   std::set<std::string> pngs;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -81,7 +82,7 @@ TEST(SlotArtTools, TheScreenTourCanBeNarrowedToOneStage) {
 }
 
 TEST(SlotArtTools, AFileThatCannotBeWrittenIsNamed) {
-  const RunResult art = run({SLOT_BINARY, "--art-sheet", "/dev/null/sheet.png"}, kNoDisplay, 180s);
+  const RunResult art = run({SLOT_BINARY, "--art-sheet", "/dev/null/sheet.png"}, kNoDisplay, deadlines::kArtSheet);
   EXPECT_EQ(art.exitCode, 1);
   EXPECT_THAT(art.output, HasSubstr("/dev/null/sheet.png"));
   const RunResult sounds = run({SLOT_BINARY, "--sound-sheet", "/dev/null/wavs"}, kNoDisplay);

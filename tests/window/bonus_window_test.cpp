@@ -48,7 +48,7 @@ class BonusWindowTest : public WindowTest {
     args.insert(args.begin(), SLOT_BINARY);
     std::filesystem::create_directories(data_);
     slot_ = std::make_unique<ChildProcess>(args, env_, (dir_ / "output.txt").string());
-    const bool mapped = waitFor(
+    const auto mapped = waitFor(
         [&] {
           const std::string found = run({"xdotool", "search", "--onlyvisible", "--name", "^Samba Selva$"}, env_).output;
           if (!found.empty())
@@ -56,11 +56,11 @@ class BonusWindowTest : public WindowTest {
                 run({"xdotool", "getwindowgeometry", "--shell", found.substr(0, found.find('\n'))}, env_).output);
           return geometry_ || !slot_->running();
         },
-        kStartDeadline);
+        deadlines::kWindowMapped);
     if (!mapped || !slot_->running()) return false;
     const Box title = geometry_->canvasBox({0, 150}, {600, 60});
     return settledScreenshot(
-               "menu", [&](const Screenshot& shot) { return coloursIn(shot, title) > 4; }, kStartDeadline)
+               "menu", [&](const Screenshot& shot) { return coloursIn(shot, title) > 4; }, deadlines::kFirstScreen)
         .has_value();
   }
 
@@ -68,10 +68,10 @@ class BonusWindowTest : public WindowTest {
   void saveOneSpin(std::map<std::string, std::string>& saved) {
     ASSERT_TRUE(launch({"--data-dir", data_.string()})) << readFile(log_);
     click(kPlay);
-    std::this_thread::sleep_for(1s);
+    pause(deadlines::kScreenSettles);
     click(kSpin);
-    ASSERT_TRUE(waitFor([&] { return linesIn(log_, "using prize") >= 1; }, 30s)) << readFile(log_);
-    std::this_thread::sleep_for(3s);
+    ASSERT_TRUE(waitFor([&] { return linesIn(log_, "using prize") >= 1; }, deadlines::kLogLine)) << readFile(log_);
+    pause(deadlines::kSpinSaved);
     quit();
     saved = savedGame(data_);
     ASSERT_FALSE(saved.empty()) << "the normal run saved its spin";
@@ -83,14 +83,15 @@ class BonusWindowTest : public WindowTest {
         run({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "1"}, env_).exitCode, 0);
   }
 
-  bool waitForLines(const std::string& line, int count, std::chrono::seconds deadline) {
+  ::testing::AssertionResult waitForLines(const std::string& line, int count,
+                                          const Deadline& deadline = deadlines::kLogLine) {
     return waitFor([&] { return linesIn(log_, line) >= count; }, deadline);
   }
 
   // Asks slot to quit as a window close does, and waits for a clean exit.
   void quit() {
     ASSERT_TRUE(slot_->signal(SIGTERM));
-    EXPECT_EQ(slot_->waitExit(30s), 0) << readFile(log_);
+    EXPECT_EQ(slot_->waitExit(deadlines::kQuit), 0) << readFile(log_);
     slot_.reset();
   }
 
@@ -108,7 +109,7 @@ TEST_F(BonusWindowTest, PlaysOneOfEachBonusRoundByRealClicks) {
   const std::string rounds[] = {"BONUS1", "BONUS2", "BONUS4", "BONUS5", "BONUS6"};
   ASSERT_TRUE(launch({"--data-dir", data_.string(), "--test-bonuses", "1,2,4,5,6"})) << readFile(log_);
   click(kPlay);
-  std::this_thread::sleep_for(1500ms);  // the machine screen's labels are written 0.2 s after it starts
+  pause(deadlines::kMachineLabels);  // the machine screen's labels are written 0.2 s after it starts
 
   int presented = 0;
   for (const std::string& state : rounds) {
@@ -116,9 +117,9 @@ TEST_F(BonusWindowTest, PlaysOneOfEachBonusRoundByRealClicks) {
     const auto machine = screenshot("machine-" + state);
     ASSERT_TRUE(machine);
     click(kSpin);
-    ASSERT_TRUE(waitForLines(state, 1, 30s)) << "the forced spin did not come\n" << readFile(log_);
-    ASSERT_TRUE(waitForLines("Playing Bonuses", presented + 1, 30s)) << readFile(log_);
-    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(waitForLines(state, 1)) << "the forced spin did not come\n" << readFile(log_);
+    ASSERT_TRUE(waitForLines("Playing Bonuses", presented + 1)) << readFile(log_);
+    pause(deadlines::kScreenSettles);
     const auto shown = screenshot(state);
     ASSERT_TRUE(shown);
     const Box box = window();
@@ -131,13 +132,14 @@ TEST_F(BonusWindowTest, PlaysOneOfEachBonusRoundByRealClicks) {
     ASSERT_TRUE(waitFor(
         [&] {
           click(clicks[next++ % clicks.size()]);
-          std::this_thread::sleep_for(500ms);
+          pause(deadlines::kBetweenClicks);
           return linesIn(log_, "Paying Bonus Amount") > presented;
         },
-        60s))
+        deadlines::kRoundPlayed))
         << readFile(log_);
     ++presented;
-    ASSERT_TRUE(waitFor([&] { return linesIn(log_, "Presentation paid") >= presented; }, 60s)) << readFile(log_);
+    ASSERT_TRUE(waitFor([&] { return linesIn(log_, "Presentation paid") >= presented; }, deadlines::kRoundPlayed))
+        << readFile(log_);
   }
   quit();
   EXPECT_TRUE(savedGame(data_).empty()) << "a run with forced rounds plays on a game in memory";
@@ -149,10 +151,10 @@ TEST_F(BonusWindowTest, TheSimulatorNeverOpensOrChangesTheSavedGame) {
 
   ASSERT_TRUE(launch({"--data-dir", data_.string(), "--simulator"})) << readFile(log_);
   click(kPlay);
-  std::this_thread::sleep_for(1s);
+  pause(deadlines::kScreenSettles);
   click(kSpin);
-  ASSERT_TRUE(waitForLines("SIMULATING START. PLEASE WAIT!", 1, 30s)) << readFile(log_);
-  ASSERT_TRUE(waitForLines("SIMULATING END", 1, 240s)) << readFile(log_);
+  ASSERT_TRUE(waitForLines("SIMULATING START. PLEASE WAIT!", 1)) << readFile(log_);
+  ASSERT_TRUE(waitForLines("SIMULATING END", 1, deadlines::kSimulatorRun)) << readFile(log_);
   EXPECT_EQ(linesIn(log_, "HANDS 100000"), 1) << "the statistics of the whole run";
   quit();
   EXPECT_EQ(savedGame(data_), before) << "the simulator's 100000 spins never reach the saved game";
@@ -170,12 +172,12 @@ TEST_F(BonusWindowTest, AMathFileIsPlayedOnAGameInMemory) {
   ASSERT_TRUE(launch({"--data-dir", data_.string(), "--math", file.string()})) << readFile(log_);
   EXPECT_EQ(linesIn(log_, "Playing the maths \"window test\" of " + file.string()), 1) << readFile(log_);
   click(kPlay);
-  std::this_thread::sleep_for(1s);
+  pause(deadlines::kScreenSettles);
   // One spin: a second could find a bonus round of the first in the way.
   const int played = linesIn(log_, "using prize");
   click(kSpin);
-  ASSERT_TRUE(waitFor([&] { return linesIn(log_, "using prize") > played; }, 30s)) << readFile(log_);
-  std::this_thread::sleep_for(3s);
+  ASSERT_TRUE(waitFor([&] { return linesIn(log_, "using prize") > played; }, deadlines::kLogLine)) << readFile(log_);
+  pause(deadlines::kSpinSaved);
   quit();
   EXPECT_EQ(savedGame(data_), before) << "a variant's spins never reach the saved game";
 }

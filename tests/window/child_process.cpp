@@ -65,7 +65,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Environme
 ChildProcess::~ChildProcess() {
   if (running()) {
     signal(SIGKILL);
-    waitExit(std::chrono::seconds(10));
+    waitExit(deadlines::kKilledEnds);
   }
 }
 
@@ -81,20 +81,28 @@ bool ChildProcess::running() {
   return true;
 }
 
-std::optional<int> ChildProcess::waitExit(std::chrono::seconds deadline) {
+std::optional<int> ChildProcess::waitExit(const Deadline& deadline) {
   waitFor([this] { return !running(); }, deadline);
   return status_;
 }
 
-RunResult run(const std::vector<std::string>& argv, const Environment& env, std::chrono::seconds deadline) {
+std::optional<int> ChildProcess::exitCode() {
+  running();
+  return status_;
+}
+
+RunResult run(const std::vector<std::string>& argv, const Environment& env, const Deadline& deadline) {
   const auto output = std::filesystem::temp_directory_path() /
                       ("slot-window-test-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()) + ".out");
   RunResult result;
+  std::string lapse;
   {
     ChildProcess child(argv, env, output.string());
-    result.exitCode = child.waitExit(deadline).value_or(-1);
+    const auto ended = waitFor([&] { return !child.running(); }, deadline);
+    if (!ended) lapse = "\n" + argv[0] + ": " + ended.message() + "\n";
+    result.exitCode = child.exitCode().value_or(-1);
   }
-  result.output = readFile(output);
+  result.output = readFile(output) + lapse;
   std::filesystem::remove(output);
   return result;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Child processes for the window test: spawn with extra environment, output to a
-// file, wait with a deadline. Deadlines are generous: CI machines are loaded.
+// file, wait with one of the deadlines of deadlines.h.
 
 #include <sys/types.h>
 
@@ -11,7 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "deadlines.h"
+
 namespace window_test {
+
+using deadlines::Deadline;
+using deadlines::pause;
+using deadlines::waitFor;
 
 using Environment = std::map<std::string, std::string>;  // an empty value unsets the variable
 
@@ -26,7 +32,9 @@ class ChildProcess {
   pid_t pid() const { return pid_; }
   bool signal(int number) const;
   // The exit code once the child ended normally, -1 if a signal ended it; nullopt at the deadline.
-  std::optional<int> waitExit(std::chrono::seconds deadline);
+  std::optional<int> waitExit(const Deadline& deadline);
+  // The same at once: nullopt while it runs.
+  std::optional<int> exitCode();
   bool running();
 
  private:
@@ -35,13 +43,13 @@ class ChildProcess {
 };
 
 struct RunResult {
-  int exitCode = -1;  // -1 also when it ran past the deadline
-  std::string output;
+  int exitCode = -1;   // -1 also when it ran past the deadline
+  std::string output;  // ends with the deadline's message when it ran past it
 };
 
 // Runs a command to completion and returns its exit code and output.
 RunResult run(const std::vector<std::string>& argv, const Environment& env = {},
-              std::chrono::seconds deadline = std::chrono::seconds(60));
+              const Deadline& deadline = deadlines::kCommand);
 
 // Where `program` is on PATH, or "".
 std::string findOnPath(const std::string& program);
@@ -49,20 +57,4 @@ std::string findOnPath(const std::string& program);
 // The whole of a text file, "" when it cannot be read.
 std::string readFile(const std::filesystem::path& path);
 
-// Polls `condition` every 50 ms until it holds or `deadline` passes.
-template <class Condition>
-bool waitFor(Condition condition, std::chrono::seconds deadline);
-
 }  // namespace window_test
-
-#include <thread>
-
-template <class Condition>
-bool window_test::waitFor(Condition condition, std::chrono::seconds deadline) {
-  const auto end = std::chrono::steady_clock::now() + deadline;
-  while (true) {
-    if (condition()) return true;
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-}

@@ -40,14 +40,14 @@ TEST_F(DisplayRetryTest, ADisplayThatRefusesAtFirstIsOpenedOnceItLetsSlotIn) {
   ChildProcess slot({SLOT_BINARY, "--data-dir", (dir_ / "data").string()}, env_, log.string());
   const auto said = [&](const std::string& text) { return readFile(log).find(text) != std::string::npos; };
 
-  ASSERT_TRUE(waitFor([&] { return said("trying again") || !slot.running(); }, 60s));
+  ASSERT_TRUE(waitFor([&] { return said("trying again") || !slot.running(); }, deadlines::kDisplayRetry));
   ASSERT_TRUE(display_->admit(lateAuthority_));
-  EXPECT_TRUE(waitFor([&] { return said("window: ") || !slot.running(); }, 60s));
+  EXPECT_TRUE(waitFor([&] { return said("window: ") || !slot.running(); }, deadlines::kWindowMapped));
   ASSERT_TRUE(slot.running()) << "slot (pid " << slot.pid() << ") ended:\n" << readFile(log) << display_->report();
   EXPECT_THAT(readFile(log), HasSubstr("display DISPLAY=" + display_->name() + " opened after "));
 
   ASSERT_TRUE(slot.signal(SIGTERM));
-  EXPECT_EQ(slot.waitExit(30s), 0) << readFile(log);
+  EXPECT_EQ(slot.waitExit(deadlines::kQuit), 0) << readFile(log);
 }
 
 TEST_F(DisplayRetryTest, ADisplayThatKeepsRefusingIsNamedWhenSlotGivesUp) {

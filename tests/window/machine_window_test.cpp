@@ -89,11 +89,11 @@ class MachineWindowTest : public WindowTest {
           }
           return geometry_ || !slot.running();
         },
-        kStartDeadline));
+        deadlines::kWindowMapped));
     ASSERT_TRUE(slot.running()) << readFile(dir_ / "slot.out");
     const Box windowBox{geometry_->x, geometry_->y, geometry_->x + geometry_->width, geometry_->y + geometry_->height};
     ASSERT_TRUE(settledScreenshot(
-        "menu", [&](const Screenshot& shot) { return coloursIn(shot, windowBox) > 50; }, kStartDeadline))
+        "menu", [&](const Screenshot& shot) { return coloursIn(shot, windowBox) > 50; }, deadlines::kFirstScreen))
         << log();
 
     // Enter presses the menu's focused control (its play control); where the menu gives no first
@@ -102,20 +102,20 @@ class MachineWindowTest : public WindowTest {
     for (int attempt = 0; attempt < 6 && !onMachine; ++attempt) {
       for (int tab = 0; tab < attempt; ++tab) key("Tab");
       key("Return");
-      onMachine = waitFor(
+      onMachine = static_cast<bool>(waitFor(
           [&] {
             const auto shot = screenshot("machine");
             return shot && showsTheMachine(*shot, *geometry_);
           },
-          5s);
+          deadlines::kMachineByKeys));
       if (!onMachine) key("Escape");
     }
     ASSERT_TRUE(onMachine) << "the keys never reached the machine screen\n" << log();
   }
   // Plays whatever round the last spin entered, by pointer at the spots where its screen takes
   // presses, until `done` holds; no control of the machine lies under those spots.
-  bool playRoundsUntil(const std::function<std::string()>& log, const std::function<bool(const Played&)>& done,
-                       std::chrono::seconds deadline) {
+  ::testing::AssertionResult playRoundsUntil(const std::function<std::string()>& log,
+                                             const std::function<bool(const Played&)>& done, const Deadline& deadline) {
     std::size_t next = 0;
     return waitFor(
         [&] {
@@ -126,7 +126,7 @@ class MachineWindowTest : public WindowTest {
           if (played.state != "BET" && !played.handedBack) {
             const std::vector<platform::Vec2> spots = roundClicks(played.state);
             click(geometry_->toScreen(spots[next++ % spots.size()]));
-            std::this_thread::sleep_for(500ms);
+            pause(deadlines::kBetweenClicks);
           }
           return false;
         },
@@ -147,9 +147,11 @@ TEST_F(MachineWindowTest, TenSpinsBySpaceSaveTheCreditTheLogAccountsFor) {
   // The keys stay the machine's while a round is played by pointer.
   for (int spin = 1; spin <= kSpins; ++spin) {
     key("space");
-    ASSERT_TRUE(waitFor([&] { return readLog(log()).spins == spin; }, 10s)) << "spin " << spin << "\n" << log();
+    ASSERT_TRUE(waitFor([&] { return readLog(log()).spins == spin; }, deadlines::kSpinLogged))
+        << "spin " << spin << "\n"
+        << log();
     ASSERT_TRUE(playRoundsUntil(
-        log, [&](const Played& played) { return played.presented == spin; }, 120s))
+        log, [&](const Played& played) { return played.presented == spin; }, deadlines::kSpinPresented))
         << "presentation " << spin << " never ended\n"
         << log();
   }
@@ -157,7 +159,7 @@ TEST_F(MachineWindowTest, TenSpinsBySpaceSaveTheCreditTheLogAccountsFor) {
   EXPECT_EQ(played.spins, kSpins);
 
   ASSERT_TRUE(slot.signal(SIGTERM));
-  ASSERT_EQ(slot.waitExit(30s), 0) << readFile(dir_ / "slot.out");
+  ASSERT_EQ(slot.waitExit(deadlines::kQuit), 0) << readFile(dir_ / "slot.out");
   platform::CaptureLog storeLog;
   const platform::SqliteSettingsStore saved(data / "slot.db", storeLog);
   ASSERT_TRUE(saved.persistent());
@@ -217,10 +219,11 @@ TEST_F(MachineWindowTest, AutoplayOfTenSpinsByKeysAloneSavesTheCreditTheLogAccou
         return log().find("Autoplay started: 10 spins, loss limit none, win limit none, stop on bonus off") !=
                std::string::npos;
       },
-      10s))
+      deadlines::kLogLine))
       << log();
   ASSERT_TRUE(playRoundsUntil(
-      log, [&](const Played&) { return log().find("Autoplay stopped: ") != std::string::npos; }, 300s))
+      log, [&](const Played&) { return log().find("Autoplay stopped: ") != std::string::npos; },
+      deadlines::kAutoplayPlayed))
       << log();
   EXPECT_NE(log().find("Autoplay stopped: all spins played"), std::string::npos) << log();
   const Played played = readLog(log());
@@ -228,7 +231,7 @@ TEST_F(MachineWindowTest, AutoplayOfTenSpinsByKeysAloneSavesTheCreditTheLogAccou
   EXPECT_EQ(played.presented, kSpins);
 
   ASSERT_TRUE(slot.signal(SIGTERM));
-  ASSERT_EQ(slot.waitExit(30s), 0) << readFile(dir_ / "slot.out");
+  ASSERT_EQ(slot.waitExit(deadlines::kQuit), 0) << readFile(dir_ / "slot.out");
   const CreditTrail trail = replayCredit(log());
   EXPECT_TRUE(trail.consistent) << log();
   EXPECT_EQ(trail.spins, kSpins);

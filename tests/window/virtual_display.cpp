@@ -11,8 +11,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kStartDeadline = 60s;  // a loaded CI machine can be slow to start a server
-
 std::string freshCookie() {
   std::random_device device;
   std::string hex;
@@ -43,7 +41,7 @@ VirtualDisplay::VirtualDisplay(const std::filesystem::path& folder) : folder_(fo
   std::string number;
   pollfd wait{fds[0], POLLIN, 0};
   char c = 0;
-  while (::poll(&wait, 1, static_cast<int>(std::chrono::milliseconds(kStartDeadline).count())) > 0 &&
+  while (::poll(&wait, 1, static_cast<int>(deadlines::kServerStarts.length().count())) > 0 &&
          ::read(fds[0], &c, 1) == 1 && c != '\n') {
     number += c;
   }
@@ -52,11 +50,11 @@ VirtualDisplay::VirtualDisplay(const std::filesystem::path& folder) : folder_(fo
   display_ = ":" + number;
   if (!admit(folder_ / "xauthority")) return;
   // The number comes when the server listens; a client is the proof that it answers.
-  answered_ = waitFor([&] { return answers().exitCode == 0; }, kStartDeadline);
+  answered_ = static_cast<bool>(waitFor([&] { return answers().exitCode == 0; }, deadlines::kServerStarts));
 }
 
 VirtualDisplay::~VirtualDisplay() {
-  if (server_ && server_->signal(SIGTERM)) server_->waitExit(30s);
+  if (server_ && server_->signal(SIGTERM)) server_->waitExit(deadlines::kServerQuits);
 }
 
 Environment VirtualDisplay::clientEnvironment() const {
@@ -85,7 +83,7 @@ std::string VirtualDisplay::report() {
   std::string state;
   if (!server_) {
     state = "Xvfb was not started";
-  } else if (const auto exitCode = server_->waitExit(0s)) {
+  } else if (const auto exitCode = server_->exitCode()) {
     state = "Xvfb (pid " + std::to_string(server_->pid()) + ") has ended, exit code " + std::to_string(*exitCode);
   } else {
     const RunResult probe = answers();

@@ -25,15 +25,6 @@ namespace window_test {
 
 using namespace std::chrono_literals;
 
-inline constexpr auto kStartDeadline = 60s;  // a loaded CI machine can be slow to map a window
-
-inline std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 struct Screenshot {
   int width = 0;
   int height = 0;
@@ -132,8 +123,7 @@ class WindowTest : public ::testing::Test {
   // A screenshot that meets `condition` and matches the one before it, so a frame
   // caught half presented is never compared.
   template <class Condition>
-  std::optional<Screenshot> settledScreenshot(const std::string& name, Condition condition,
-                                              std::chrono::seconds deadline) {
+  std::optional<Screenshot> settledScreenshot(const std::string& name, Condition condition, const Deadline& deadline) {
     std::optional<Screenshot> previous, shot;
     const bool settled = waitFor(
         [&] {

@@ -1,6 +1,5 @@
 #include "platform/sdl/sdl_audio_output.h"
 
-#include <SDL_mixer.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -32,13 +31,21 @@ SdlAudioOutput::~SdlAudioOutput() {
 }
 
 bool SdlAudioOutput::openDevice() {
+  SDL_AudioSpec wanted{};
+  wanted.freq = AudioMixer::kSampleRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = kDeviceChannels;
+  wanted.samples = kChunkFrames;
+  wanted.callback = &SdlAudioOutput::fill;
+  wanted.userdata = this;
   // No format changes allowed: SDL converts for the hardware, so the mix is always the mixer's own.
-  if (Mix_OpenAudioDevice(AudioMixer::kSampleRate, AUDIO_S16SYS, kDeviceChannels, kChunkFrames, nullptr, 0) != 0) {
-    goSilent(Mix_GetError());
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (device_ == 0) {
+    goSilent(SDL_GetError());
     return false;
   }
-  Mix_SetPostMix(&SdlAudioOutput::postMix, this);
   open_ = true;
+  SDL_PauseAudioDevice(device_, 0);
   return true;
 }
 
@@ -62,12 +69,12 @@ void SdlAudioOutput::fadeOutEverything() {
 void SdlAudioOutput::closeDevice() {
   if (!open_) return;
   // Not under the lock: closing waits for the audio thread, which may be waiting for it.
-  Mix_SetPostMix(nullptr, nullptr);
-  Mix_CloseAudio();
+  SDL_CloseAudioDevice(device_);
+  device_ = 0;
   open_ = false;
 }
 
-void SdlAudioOutput::postMix(void* self, Uint8* stream, int bytes) {
+void SdlAudioOutput::fill(void* self, Uint8* stream, int bytes) {
   auto& output = *static_cast<SdlAudioOutput*>(self);
   const std::span samples(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / 2);
   std::lock_guard lock(output.mixing_);

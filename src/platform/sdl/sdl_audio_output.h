@@ -1,8 +1,8 @@
 #pragma once
-// AudioOutput on SDL2_mixer.
+// AudioOutput on an SDL audio device.
 //  - the device is opened at the mixer's format (44.1 kHz stereo 16-bit; SDL
 //    converts for the hardware), and the shared AudioMixer renders the whole
-//    mix on the mixer library's post-mix hook, limiter included
+//    mix in the device's callback, limiter included
 //  - clips in another format are converted once (SDL_AudioCVT) and kept
 //  - with no audio device the game runs silent: one log line, then every call is a no-op
 
@@ -46,7 +46,7 @@ class SdlAudioOutput final : public AudioOutput {
   std::size_t soundingCount() const;
 
  private:
-  static void postMix(void* self, Uint8* stream, int bytes);
+  static void fill(void* self, Uint8* stream, int bytes);
   bool openDevice();
   void closeDevice();
   // Fades every sound out and waits (briefly) until it has been heard.
@@ -57,6 +57,7 @@ class SdlAudioOutput final : public AudioOutput {
 
   Log& log_;
   bool subsystem_ = false;
+  SDL_AudioDeviceID device_ = 0;
   bool open_ = false;
   bool silenceReported_ = false;
   mutable std::mutex mixing_;  // held round every mixer call, on both threads, never for long

@@ -35,8 +35,26 @@ bool openWebLink(std::string_view url) {
   return SDL_OpenURL(copy.c_str()) == 0;
 }
 
+namespace {
+
+constexpr const char* kFolderName = "samba-selva";
+constexpr const char* kOldFolderName = "slot";
+
+// The user's cache folder of that name on Linux; "" elsewhere.
+std::string xdgCacheFolder(const char* name) {
+#ifdef __linux__
+  const char* xdg = SDL_getenv("XDG_CACHE_HOME");
+  if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/" + name + "/";
+  const char* home = SDL_getenv("HOME");
+  if (home != nullptr && home[0] == '/') return std::string(home) + "/.cache/" + name + "/";
+#endif
+  return "";
+}
+
+}  // namespace
+
 std::string userDataFolder() {
-  char* path = SDL_GetPrefPath("", "slot");
+  char* path = SDL_GetPrefPath("", kFolderName);
   if (path == nullptr) return "";
   std::string folder = path;
   SDL_free(path);
@@ -44,15 +62,19 @@ std::string userDataFolder() {
 }
 
 std::string userCacheFolder() {
-#ifdef __linux__
-  const char* xdg = SDL_getenv("XDG_CACHE_HOME");
-  if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/slot/";
-  const char* home = SDL_getenv("HOME");
-  if (home != nullptr && home[0] == '/') return std::string(home) + "/.cache/slot/";
-#endif
+  if (std::string folder = xdgCacheFolder(kFolderName); !folder.empty()) return folder;
   const std::string data = userDataFolder();
   return data.empty() ? "" : data + "cache/";
 }
+
+std::string oldUserDataFolder(const std::string& dataFolder) {
+  // SDL names the folder after the game alone (no organisation), so the old one is its sibling.
+  const std::filesystem::path folder = std::filesystem::path(dataFolder).parent_path();
+  if (folder.filename() != kFolderName) return "";
+  return (folder.parent_path() / kOldFolderName).string() + "/";
+}
+
+std::string oldUserCacheFolder() { return xdgCacheFolder(kOldFolderName); }
 
 bool hasGraphicsDevice(const std::string& devices) {
   namespace fs = std::filesystem;

@@ -16,11 +16,17 @@ std::string preferredLanguage();
 // Opens a web link in the system browser; false (and nothing opened) for anything else.
 bool openWebLink(std::string_view url);
 
-// The per-user folder for the saved game, created if missing; "" when the system has none.
+// The per-user folder for the saved game, samba-selva, created if missing; "" when the system
+// has none.
 std::string userDataFolder();
 // The per-user folder for files the game can make again (on Linux under XDG_CACHE_HOME or
 // ~/.cache), ending in '/'; not created here. "" when the system has none.
 std::string userCacheFolder();
+// The same two folders under the game's old name, slot, to move to the new ones
+// (platform/services/renamed_folder.h). "" where there is none of its own: a cache kept in
+// the data folder moves with it.
+std::string oldUserDataFolder(const std::string& dataFolder);
+std::string oldUserCacheFolder();
 
 // False where the system plainly has no GPU (Linux without a render node), so GL would be a
 // software rasteriser. Asking GL itself would load that rasteriser, which takes a while.

@@ -2,8 +2,8 @@
 // Text items rendered to textures in white (the colours are applied as texture
 // colour mods when drawn), cached by string, size, weight, outline and layout box.
 
-#include <compare>
 #include <string>
+#include <tuple>
 
 #include "platform/draw_list.h"
 #include "platform/sdl/font_set.h"
@@ -41,7 +41,10 @@ class TextCache {
     int boxWidth;   // 0 for Overflow
     int boxHeight;  // only for Shrink
     int outline;
-    auto operator<=>(const Key&) const = default;
+    // By their fields in turn; spelled out, as some standard libraries give strings no <=>.
+    auto fields() const { return std::tie(text, pointSize, bold, overflow, align, boxWidth, boxHeight, outline); }
+    friend bool operator==(const Key&, const Key&) = default;
+    friend bool operator<(const Key& a, const Key& b) { return a.fields() < b.fields(); }
   };
 
   TextTexture render(const Key& key);

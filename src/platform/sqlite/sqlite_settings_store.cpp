@@ -30,8 +30,21 @@ constexpr const char* kHistoryAsidePattern = "history_damaged_%";
 
 // Values are 32-bit patterns: the signed numbers the game writes, or the same patterns
 // read as unsigned. Anything wider was not written by the game and would be cut.
-constexpr const char* kValueOutOfRange =
-    "SELECT key FROM settings WHERE value NOT BETWEEN -2147483648 AND 4294967295 LIMIT 1";
+// Keys of the game's own additions ("x.") may hold a wrong value without making the file
+// damaged: such a key reads as unset, as if never written. The record's keys keep the strict rule.
+constexpr const char* kRecordValueNotWhole =
+    "SELECT key FROM settings WHERE typeof(value) != 'integer' AND substr(key, 1, 2) != 'x.' LIMIT 1";
+constexpr const char* kRecordValueOutOfRange =
+    "SELECT key FROM settings WHERE value NOT BETWEEN -2147483648 AND 4294967295 AND substr(key, 1, 2) != 'x.' "
+    "LIMIT 1";
+constexpr const char* kUnusableAddedKeys =
+    "SELECT key, typeof(value), value FROM settings WHERE substr(key, 1, 2) = 'x.' AND NOT "
+    "(typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 4294967295)";
+constexpr const char* kSelectValue =
+    "SELECT value FROM settings WHERE key = ?1 AND typeof(value) = 'integer' AND "
+    "value BETWEEN -2147483648 AND 4294967295";
+constexpr const char* kSelectAll =
+    "SELECT key, value FROM settings WHERE typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 4294967295";
 
 // A pause between log lines of saves that keep failing, so a full disk does not fill the log.
 constexpr auto kFailureLogInterval = std::chrono::minutes(1);
@@ -155,7 +168,10 @@ void SqliteSettingsStore::open() {
   }
   std::string reason;
   const OpenResult first = tryOpen(reason);
-  if (first == OpenResult::kOpened) return;
+  if (first == OpenResult::kOpened) {
+    reportUnusableAddedKeys();
+    return;
+  }
   close();
   if (first == OpenResult::kUnavailable) {
     if (existed) {
@@ -203,8 +219,8 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::tryOpen(std::string& reason
   sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &keepWal);
 
   bool hasTable = false;
-  bool historyDamaged = false;
-  const OpenResult checked = checkSavedGame(reason, hasTable, historyDamaged);
+  std::string historyDamage;
+  const OpenResult checked = checkSavedGame(reason, hasTable, historyDamage);
   if (checked != OpenResult::kOpened) return checked;
   if (sqlite3_db_readonly(db_, "main") == 1) {
     reason = "the file is read-only";
@@ -220,7 +236,7 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::tryOpen(std::string& reason
   // only a power cut can lose the last saves, and never corrupts the file.
   if (!run("PRAGMA synchronous = NORMAL", reason)) return OpenResult::kUnavailable;
   if (!hasTable && !run(kCreateTable, reason)) return OpenResult::kUnavailable;
-  if (historyDamaged && !keepHistoryAside(reason)) return OpenResult::kUnavailable;
+  if (!historyDamage.empty() && !keepHistoryAside(historyDamage)) return OpenResult::kUnavailable;
   if (!run(kCreateHistory, reason)) return OpenResult::kUnavailable;
   if (!prepareStatements(reason)) return OpenResult::kUnavailable;
   keepWal = 0;
@@ -249,7 +265,7 @@ bool SqliteSettingsStore::run(const char* sql, std::string& reason, std::string*
 }
 
 SqliteSettingsStore::OpenResult SqliteSettingsStore::checkSavedGame(std::string& reason, bool& hasTable,
-                                                                    bool& historyDamaged) {
+                                                                    std::string& historyDamage) {
   auto failed = [&] { return isDamage(lastError_) ? OpenResult::kDamaged : OpenResult::kUnavailable; };
   // The full check, not the quick one: only it compares the key index with the table, and a
   // key renamed in the index would otherwise read as missing and be saved a second time.
@@ -260,7 +276,7 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::checkSavedGame(std::string&
   if (!checked && !isDamage(lastError_)) return OpenResult::kUnavailable;
   if (!checked || check != "ok") {
     const std::string found = checked ? fmt::format("integrity check: {}", check) : reason;
-    if (!damageOnlyInHistory(historyDamaged)) {
+    if (!damageOnlyInHistory(found, historyDamage)) {
       reason = found;
       return OpenResult::kDamaged;
     }
@@ -287,17 +303,19 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::checkSavedGame(std::string&
     return failed();
   }
   // A history that is not the game's own is kept aside like a damaged one; none at all is made.
-  if (!historyShape.empty() && historyShape != kHistoryShape) historyDamaged = true;
+  if (!historyShape.empty() && historyShape != kHistoryShape && historyDamage.empty()) {
+    historyDamage = fmt::format("its table is not the game's: {}", historyShape);
+  }
   // The game writes only whole numbers; anything else was not written by it.
   std::string wrong;
-  if (!run("SELECT key FROM settings WHERE typeof(value) != 'integer' LIMIT 1", reason, &wrong, &tables)) {
+  if (!run(kRecordValueNotWhole, reason, &wrong, &tables)) {
     return failed();
   }
   if (tables > 0) {
     reason = fmt::format("the value of {} is not a whole number", wrong);
     return OpenResult::kDamaged;
   }
-  if (!run(kValueOutOfRange, reason, &wrong, &tables)) return failed();
+  if (!run(kRecordValueOutOfRange, reason, &wrong, &tables)) return failed();
   if (tables > 0) {
     reason = fmt::format("the value of {} does not fit in 32 bits", wrong);
     return OpenResult::kDamaged;
@@ -312,7 +330,7 @@ bool SqliteSettingsStore::historyOk(const char* table) {
   return run(sql.c_str(), ignored, &check) && check == "ok";
 }
 
-bool SqliteSettingsStore::damageOnlyInHistory(bool& historyDamaged) {
+bool SqliteSettingsStore::damageOnlyInHistory(const std::string& found, std::string& historyDamage) {
   auto exists = [&](const char* like) {
     int rows = 0;
     std::string ignored;
@@ -322,7 +340,7 @@ bool SqliteSettingsStore::damageOnlyInHistory(bool& historyDamaged) {
   };
   if (!exists("settings") || !historyOk("settings")) return false;
   if (exists("history") && !historyOk("history")) {
-    historyDamaged = true;
+    historyDamage = found;
     return true;
   }
   // The damage lies in a history kept aside earlier, which nothing reads or writes.
@@ -330,10 +348,23 @@ bool SqliteSettingsStore::damageOnlyInHistory(bool& historyDamaged) {
 }
 
 bool SqliteSettingsStore::keepHistoryAside(const std::string& why) {
-  const std::string aside = historyAsideName(db_);
   std::string reason;
+  std::string view;
+  if (!run("SELECT sql FROM sqlite_schema WHERE type = 'view' AND name = 'history'", reason, &view)) view.clear();
+  if (!view.empty()) {
+    // A view cannot be renamed, and it holds no rows of its own: dropping it loses nothing,
+    // and its definition goes to the log.
+    if (run("DROP VIEW history", reason) && run(kCreateHistory, reason)) {
+      log_.line(
+          fmt::format("Saved game {}: the spin history is not a table ({}); dropped the view \"{}\" and "
+                      "started a new one",
+                      path_.string(), why, view));
+      return true;
+    }
+  }
+  const std::string aside = historyAsideName(db_);
   const std::string rename = fmt::format("ALTER TABLE history RENAME TO {}", aside);
-  if (!run(rename.c_str(), reason) || !run(kCreateHistory, reason)) {
+  if (!view.empty() || !run(rename.c_str(), reason) || !run(kCreateHistory, reason)) {
     log_.line(fmt::format("Saved game {}: the spin history is damaged ({}) and could not be set aside: {}",
                           path_.string(), why, reason));
     return false;
@@ -341,6 +372,19 @@ bool SqliteSettingsStore::keepHistoryAside(const std::string& why) {
   log_.line(fmt::format("Saved game {}: the spin history is damaged ({}); kept it as table {} and started a new one",
                         path_.string(), why, aside));
   return true;
+}
+
+void SqliteSettingsStore::reportUnusableAddedKeys() {
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db_, kUnusableAddedKeys, -1, &raw, nullptr) != SQLITE_OK) return;
+  const Statement rows(raw);
+  while (sqlite3_step(raw) == SQLITE_ROW) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+    const std::string type = reinterpret_cast<const char*>(sqlite3_column_text(raw, 1));
+    const std::string held = type == "integer" ? fmt::format("{}, wider than 32 bits", sqlite3_column_int64(raw, 2))
+                                               : fmt::format("a value of type {}, not a whole number", type);
+    log_.line(fmt::format("Saved game {}: {} holds {}; it reads as unset", path_.string(), key ? key : "", held));
+  }
 }
 
 void SqliteSettingsStore::loadReadOnly(const std::string& why) {
@@ -359,11 +403,12 @@ void SqliteSettingsStore::loadReadOnly(const std::string& why) {
     }
     sqlite3_extended_result_codes(db_, 1);
     bool hasTable = false;
-    bool historyDamaged = false;
+    std::string historyDamage;
     std::string problem;
-    const OpenResult checked = checkSavedGame(problem, hasTable, historyDamaged);
+    const OpenResult checked = checkSavedGame(problem, hasTable, historyDamage);
     if (checked == OpenResult::kOpened) {
-      copyIntoMemory(hasTable, !historyDamaged);
+      if (hasTable) reportUnusableAddedKeys();
+      copyIntoMemory(hasTable, historyDamage.empty());
       close();
       log_.line(
           fmt::format("Saved game {} cannot be written ({}); playing on from it without saving", path_.string(), why));
@@ -399,7 +444,7 @@ bool SqliteSettingsStore::prepareStatements(std::string& reason) {
     if (rc != SQLITE_OK) reason = sqlite3_errmsg(db_);
     return rc == SQLITE_OK;
   };
-  return prepare(select_, "SELECT value FROM settings WHERE key = ?1") &&
+  return prepare(select_, kSelectValue) &&
          prepare(upsert_,
                  "INSERT INTO settings (key, value) VALUES (?1, ?2) "
                  "ON CONFLICT (key) DO UPDATE SET value = excluded.value") &&
@@ -416,7 +461,7 @@ bool SqliteSettingsStore::prepareStatements(std::string& reason) {
 void SqliteSettingsStore::copyIntoMemory(bool hasTable, bool historyReadable) {
   memory_.emplace();
   sqlite3_stmt* raw = nullptr;
-  if (!hasTable || sqlite3_prepare_v2(db_, "SELECT key, value FROM settings", -1, &raw, nullptr) != SQLITE_OK) return;
+  if (!hasTable || sqlite3_prepare_v2(db_, kSelectAll, -1, &raw, nullptr) != SQLITE_OK) return;
   const Statement rows(raw);
   while (sqlite3_step(raw) == SQLITE_ROW) {
     const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));

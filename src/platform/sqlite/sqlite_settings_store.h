@@ -59,13 +59,16 @@ class SqliteSettingsStore final : public SettingsStore {
   void removeUnusedNewFile();
   // Damage found after opening: the file is kept aside and a new one takes its place.
   void replaceDamagedFile(const std::string& reason);
-  // `historyDamaged`: the settings are sound but the history table is not.
-  OpenResult checkSavedGame(std::string& reason, bool& hasTable, bool& historyDamaged);
+  // `historyDamage`: why the history table is not sound while the settings are; "" when it is.
+  OpenResult checkSavedGame(std::string& reason, bool& hasTable, std::string& historyDamage);
   // Whether the damage the full check found lies in the history alone.
-  bool damageOnlyInHistory(bool& historyDamaged);
+  // `found` is what the check found, kept in `historyDamage` when it lies in the history.
+  bool damageOnlyInHistory(const std::string& found, std::string& historyDamage);
   // Renames the history table aside and creates an empty one in its place.
   bool keepHistoryAside(const std::string& reason);
   bool historyOk(const char* table);
+  // One log line for each added key whose value cannot be read as one (text, say).
+  void reportUnusableAddedKeys();
   void makeJournalWritable();
   // Runs a statement to its end; `firstText` receives column 0 of the first row, `rows` the row count.
   bool run(const char* sql, std::string& reason, std::string* firstText = nullptr, int* rows = nullptr);

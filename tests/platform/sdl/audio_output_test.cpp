@@ -1,4 +1,4 @@
-// Sound through SDL2_mixer on SDL's dummy audio device, and with no device at all.
+// Sound through SDL on its dummy audio device, and with no device at all.
 #include "platform/sdl/sdl_audio_output.h"
 
 #include <gmock/gmock.h>

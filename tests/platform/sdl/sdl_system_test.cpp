@@ -76,9 +76,9 @@ TEST(RasterSize, ExactIsTheWholePixelsTheSoftwareRendererDraws) {
 #ifdef __linux__
 TEST(UserCacheFolder, FollowsXdgCacheHomeWhenItIsAbsoluteElseHome) {
   const std::vector<std::pair<const char*, std::string>> cases{
-      {"/var/cache/me", "/var/cache/me/slot/"},
-      {"relative/cache", "/home/player/.cache/slot/"},
-      {nullptr, "/home/player/.cache/slot/"},
+      {"/var/cache/me", "/var/cache/me/samba-selva/"},
+      {"relative/cache", "/home/player/.cache/samba-selva/"},
+      {nullptr, "/home/player/.cache/samba-selva/"},
   };
   setenv("HOME", "/home/player", 1);
   for (const auto& [xdg, folder] : cases) {
@@ -88,9 +88,17 @@ TEST(UserCacheFolder, FollowsXdgCacheHomeWhenItIsAbsoluteElseHome) {
       unsetenv("XDG_CACHE_HOME");
     }
     EXPECT_EQ(userCacheFolder(), folder) << (xdg != nullptr ? xdg : "unset");
+    // The same folder under the game's old name, to move from once.
+    EXPECT_EQ(oldUserCacheFolder(), folder.substr(0, folder.size() - std::string("samba-selva/").size()) + "slot/");
   }
 }
 #endif
+
+TEST(UserDataFolder, TheOldOneIsTheSiblingOfTheGamesOwnName) {
+  EXPECT_EQ(oldUserDataFolder("/home/player/.local/share/samba-selva/"), "/home/player/.local/share/slot/");
+  EXPECT_EQ(oldUserDataFolder("C:/Users/p/AppData/Roaming/samba-selva/"), "C:/Users/p/AppData/Roaming/slot/");
+  EXPECT_EQ(oldUserDataFolder("/somewhere/else/"), "") << "a folder not of the game's name has no old one";
+}
 
 TEST(GraphicsDevice, ARenderNodeOrAnNvidiaDeviceIsAGpu) {
   const auto devices = std::filesystem::temp_directory_path() / "slot-devices-test";

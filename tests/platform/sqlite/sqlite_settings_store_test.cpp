@@ -315,6 +315,49 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"KeyRenamedInIndex", keyRenamedInIndex}, DamageCase{"IndexEntryMalformed", indexEntryMalformed}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// The game's added keys ("x.") are not the record: a value of the wrong kind in one reads as
+// unset with one log line, and the saved game with everything else in it is kept.
+TEST_F(SqliteSettingsStoreTest, AnAddedKeyOfTheWrongKindReadsAsUnsetAndTheSavedGameIsKept) {
+  struct Case {
+    const char* key;
+    const char* value;
+    const char* held;
+  };
+  const Case cases[] = {
+      {"x.view.reducedmotion", "'yes'", "a value of type text, not a whole number"},
+      {"x.audio.mute", "'abc'", "a value of type text, not a whole number"},
+      {"x.audio.effects", "0.5", "a value of type real, not a whole number"},
+      {"x.settings.language", "'klingon'", "a value of type text, not a whole number"},
+      {"x.view.largertext", "x'0102'", "a value of type blob, not a whole number"},
+      {"x.round.state", "'sun'", "a value of type text, not a whole number"},
+      {"x.spin.number", "99999999999", "99999999999, wider than 32 bits"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{} = {}", c.key, c.value));
+    for (const auto& name : namesIn(folder_.path())) fs::remove(folder_.path() / name);
+    log_.clear();
+    saveAGame(file());
+    execSql(
+        file(),
+        fmt::format("INSERT INTO settings (key, value) VALUES ('x.round.bet', 2), ('{}', {})", c.key, c.value).c_str());
+    {
+      SqliteSettingsStore store(file(), log_);
+      ASSERT_TRUE(store.persistent());
+      EXPECT_EQ(store.getInt("PCREDIT", 0), 321);
+      EXPECT_EQ(store.getInt("x.round.bet", 0), 2);
+      EXPECT_EQ(store.getInt(c.key, -7), -7);
+      ASSERT_TRUE(store.setInt(c.key, 1));
+    }
+    EXPECT_TRUE(filesStartingWith(folder_.path(), "save.db.damaged").empty());
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_EQ(log_.lines()[0],
+              fmt::format("Saved game {}: {} holds {}; it reads as unset", file().string(), c.key, c.held));
+    SqliteSettingsStore reopened(file(), log_);
+    EXPECT_EQ(reopened.getInt(c.key, -7), 1) << "written again as a whole number";
+    EXPECT_EQ(log_.lines().size(), 1u);
+  }
+}
+
 TEST_F(SqliteSettingsStoreTest, ValuesWrittenAsUnsignedReadAsTheir32BitPattern) {
   saveAGame(file());
   execSql(file(),
@@ -825,7 +868,8 @@ TEST_P(DamagedHistoryTest, IsKeptAsideWhileTheSaveLivesOnAndSpinsGoOnSaving) {
     ASSERT_TRUE(store.persistent());
     EXPECT_EQ(store.getInt("PCREDIT", 0), 5) << "the saved game is kept";
     ASSERT_EQ(log_.lines().size(), 1u);
-    EXPECT_TRUE(mentions(log_.lines()[0], "spin history is damaged")) << log_.lines()[0];
+    EXPECT_TRUE(mentions(log_.lines()[0], "spin history is damaged (")) << log_.lines()[0];
+    EXPECT_FALSE(mentions(log_.lines()[0], "()")) << "the line says why: " << log_.lines()[0];
     EXPECT_TRUE(store.history().empty());
     saveSpins(store, 6, 3);
     EXPECT_EQ(historyNumbers(store), countingDown(8, 6));
@@ -873,6 +917,40 @@ TEST_F(SqliteSettingsStoreTest, AHistoryChangedUnderAGameInPlayIsSetAsideAndTheS
   saveSpins(store, 4, 1);
   EXPECT_EQ(historyNumbers(store), (std::vector<std::int64_t>{4, 3}));
   EXPECT_EQ(log_.lines().size(), 1u);
+}
+
+// A view in the history's place can be neither written nor renamed: it is dropped (it holds
+// no rows of its own), found at opening or in play, and the save never waits on it.
+TEST_F(SqliteSettingsStoreTest, AHistoryReplacedByAViewIsDroppedAndTheSaveGoesOn) {
+  constexpr const char* kView =
+      "DROP TABLE history; CREATE TABLE spins (number INTEGER PRIMARY KEY, row TEXT NOT NULL); "
+      "CREATE VIEW history AS SELECT number, row FROM spins";
+  for (const bool inPlay : {false, true}) {
+    SCOPED_TRACE(inPlay ? "in play" : "at opening");
+    for (const auto& name : namesIn(folder_.path())) fs::remove(folder_.path() / name);
+    log_.clear();
+    {
+      SqliteSettingsStore store(file(), log_);
+      saveSpins(store, 1, 2);
+      if (inPlay) {
+        execSql(file(), kView);
+        saveSpins(store, 3, 388);
+      }
+    }
+    if (!inPlay) execSql(file(), kView);
+    {
+      SqliteSettingsStore store(file(), log_);
+      ASSERT_TRUE(store.persistent());
+      if (!inPlay) saveSpins(store, 3, 388);
+      EXPECT_EQ(store.getInt("PCREDIT", 0), 390);
+      EXPECT_EQ(historyNumbers(store), countingDown(390, 341));
+    }
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_TRUE(mentions(log_.lines()[0], "the spin history is not a table")) << log_.lines()[0];
+    SqliteSettingsStore reopened(file(), log_);
+    EXPECT_EQ(reopened.getInt("PCREDIT", 0), 390);
+    EXPECT_EQ(log_.lines().size(), 1u) << log_.lines().back();
+  }
 }
 
 TEST_F(SqliteSettingsStoreTest, AReadOnlyFileShowsItsHistory) {
