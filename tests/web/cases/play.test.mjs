@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import {describe, it} from 'node:test';
 import {Game, figure, gameAddress, paths} from '../lib/game.mjs';
 import {webFixture} from '../lib/fixture.mjs';
-import {assertSaveMatchesScreen, openMachine, playRound, roundShown, spin} from '../lib/play.mjs';
+import {assertSaveMatchesScreen, openMachine, playRound, roundShown, spin, tapSpin} from '../lib/play.mjs';
 
 const fixture = webFixture();
 
@@ -41,6 +41,8 @@ describe('a phone plays the game by touch', () => {
     assert.equal(stake, read(afterBet, paths.linesValue) * read(afterBet, paths.betValue), 'stake = lines x bet');
     assert.equal(read(afterLines, paths.betValue), bet, 'the lines control leaves the bet alone');
 
+    // Quick spins, so that twenty take less of the suite's time.
+    await game.tap(paths.speed);
     const staked = /^HANDS \d+ LINES (\d+) BET (\d+)$/;
     for (let n = 0; n < 20; ++n) {
       const hands = game.count(staked);
@@ -57,23 +59,24 @@ describe('a phone plays the game by touch', () => {
     assert.deepEqual(game.errors, []);
   });
 
-  it('plays bonus rounds forced by the test flag by taps, on a game in memory', async () => {
+  it('plays bonus rounds forced by the test flag by taps', async () => {
     const browser = await fixture.browser();
     const forced = ['BONUS1', 'BONUS2', 'BONUS6'];
     const game = await Game.open(browser, gameAddress(fixture.server.address, {
       store: 'forced', flags: {'test-bonuses': '1,2,6'}}));
     await openMachine(game);
-    for (const state of forced) {
-      const roundsBefore = game.count(/^Presentation paid \d+$/);
-      await game.settledMachine();
-      await game.tap(paths.spin);
-      await game.logged(new RegExp(`^${state}$`), 1);
-      await game.until(`the ${state} screen`, (probe) => roundShown(probe));
-      await playRound(game);
-      assert.equal(game.count(/^Presentation paid \d+$/), roundsBefore + 1, `${state} handed back once`);
+    for (const [n, state] of forced.entries()) {
       const probe = await game.settledMachine();
-      assert.equal(roundShown(probe), false, 'the round screen is gone');
-      assert.equal(probe.savedCredit, null, 'forced rounds never reach the saved game');
+      const before = figure(Game.find(probe, paths.credit).text);
+      const stake = figure(Game.find(probe, paths.stakeValue).text);
+      const spun = await tapSpin(game);
+      assert.equal(`BONUS${spun.state}`, state, 'the flag forced the spin into its round');
+      await game.until(`the ${state} screen`, (p) => roundShown(p));
+      const paid = await playRound(game);
+      assert.equal(game.count(/^Presentation paid \d+$/), n + 1, `${state} handed back once`);
+      const after = await game.settledMachine();
+      assert.equal(roundShown(after), false, 'the round screen is gone');
+      assert.equal(await assertSaveMatchesScreen(game), before - stake + paid, 'the credit: less the stake, plus the pay');
     }
     assert.deepEqual(game.errors, []);
   });

@@ -1,5 +1,6 @@
 // The browser killed in the middle of a bonus round: the next visit resumes the round and it
-// pays what the same saved round pays when it is played through without the kill.
+// pays what the same saved round pays when it is played through without the kill. The round
+// is a sun round forced by the test flag, which a store the test names keeps durably.
 import assert from 'node:assert/strict';
 import {cpSync} from 'node:fs';
 import {setTimeout as sleep} from 'node:timers/promises';
@@ -11,11 +12,11 @@ import {assertSaveMatchesScreen, openMachine, pickOnce, playRound, roundShown, s
 
 const fixture = webFixture();
 const kStore = 'resume';
-const kMaxSpins = 400;  // a round comes about once in 50 spins
+const kSunRound = 1;
 
-async function visit(profile) {
+async function visit(profile, flags = {}) {
   const browser = await fixture.browser(profile);
-  const game = await Game.open(browser, gameAddress(fixture.server.address, {store: kStore}));
+  const game = await Game.open(browser, gameAddress(fixture.server.address, {store: kStore, flags}));
   return {browser, game};
 }
 
@@ -28,17 +29,12 @@ async function resumeRound(game, visit) {
 
 describe('a bonus round survives the browser being killed', () => {
   it('resumes after a kill and pays what the round pays uninterrupted', async () => {
-    // A saved game that is in a round: spins by tap until one enters a round, then a kill.
+    // A saved game that is in a round: the spin into it, and a kill once the round is up.
     const entered = fixture.profile('entered');
-    let roundState = 0;
     {
-      const {browser, game} = await visit(entered);
+      const {browser, game} = await visit(entered, {'test-bonuses': String(kSunRound)});
       await openMachine(game);
-      await game.tap(paths.speed);  // quick spins: a round comes sooner
-      let state = 0;
-      for (let n = 0; n < kMaxSpins && state === 0; ++n) state = await spin(game, {intoRound: true});
-      assert.notEqual(state, 0, `no bonus round in ${kMaxSpins} spins`);
-      roundState = state;
+      assert.equal(await spin(game, {intoRound: true}), kSunRound);
       await killHard(browser);
     }
     // Two copies of that saved game: one plays the round straight through, the other is
@@ -77,7 +73,7 @@ describe('a bonus round survives the browser being killed', () => {
       assert.equal(await shownCredit(game), expected.credit, 'the game ends on the credit of the uninterrupted round');
       await assertSaveMatchesScreen(game);
       assert.deepEqual(game.errors, []);
-      console.log(`round ${roundState}: paid ${expected.paid}; after the kill mid-round it ${resumed ? 'resumed' : 'had been paid'}`);
+      console.log(`sun round: paid ${expected.paid}; after the kill mid-round it ${resumed ? 'resumed' : 'had been paid'}`);
       await browser.close();
     }
   });
