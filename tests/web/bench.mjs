@@ -21,6 +21,26 @@ const MB = 1024 * 1024;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const print = (name, value, goal) => console.log(`${name.padEnd(46)} ${value.padStart(12)}   goal ${goal}`);
 
+// The main thread's time while `run` runs, by function (self time), the largest first.
+async function whereTimeGoes(page, run, shown = 8) {
+  const session = await page.createCDPSession();
+  await session.send('Profiler.enable');
+  await session.send('Profiler.setSamplingInterval', {interval: 500});
+  await session.send('Profiler.start');
+  await run();
+  const {profile} = await session.send('Profiler.stop');
+  const nodes = new Map(profile.nodes.map((node) => [node.id, node.callFrame]));
+  const samples = new Map();
+  for (const id of profile.samples) {
+    const frame = nodes.get(id);
+    const name = frame.functionName || `(${frame.url.split('/').pop() || 'no script'})`;
+    samples.set(name, (samples.get(name) ?? 0) + 1);
+  }
+  const total = profile.samples.length;
+  return [...samples.entries()].sort((a, b) => b[1] - a[1]).slice(0, shown)
+      .map(([name, count]) => `${name} ${(100 * count / total).toFixed(1)} %`).join(', ');
+}
+
 async function throttle(page, rate) {
   const session = await page.createCDPSession();
   await session.send('Emulation.setCPUThrottlingRate', {rate});
@@ -45,6 +65,23 @@ async function firstFrame(browser, url, rate) {
   });
   await page.close();
   return timing;
+}
+
+// A cold visit at 4x, profiled from navigation to the menu's first frame.
+async function startUpProfile(address) {
+  const profile = newProfile('bench');
+  const browser = await launch(profile);
+  const page = await browser.newPage();
+  await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+  await throttle(page, 4);
+  const where = await whereTimeGoes(page, async () => {
+    await page.goto(gameAddress(address, {store: 'bench-profile'}), {waitUntil: 'load'});
+    await page.waitForFunction(() => performance.getEntriesByName('slot-menu-first-frame').length > 0,
+                               {timeout: 120000, polling: 50});
+  });
+  await browser.close();
+  rmSync(profile, {recursive: true, force: true});
+  return where;
 }
 
 async function startUp(address, rate, warm) {
@@ -72,14 +109,14 @@ async function startUp(address, rate, warm) {
 }
 
 // Frame intervals while the reels turn: from each tap on spin to the reels' stop.
-async function spinFrames(address) {
+async function spinFrames(address, rate) {
   const profile = newProfile('bench');
   const browser = await launch(profile);
   const game = await Game.open(browser, gameAddress(address, {store: 'bench-frames'}));
   await openMachine(game);
-  await throttle(game.page, 4);
+  await throttle(game.page, rate);
   const intervals = [];
-  for (let n = 0; n < kSpins; ++n) {
+  const spinOnce = async (counted) => {
     await game.settledMachine();
     await game.page.evaluate(() => {
       window.benchFrames = [];
@@ -96,12 +133,15 @@ async function spinFrames(address) {
       cancelAnimationFrame(window.benchFrameRequest);
       return window.benchFrames;
     });
-    for (let i = 1; i < times.length; ++i) intervals.push(times[i] - times[i - 1]);
+    if (counted) for (let i = 1; i < times.length; ++i) intervals.push(times[i] - times[i - 1]);
     await finishSpin(game, spun);
-  }
+  };
+  // One spin under the profiler, whose own cost keeps its frames out of the count.
+  const where = await whereTimeGoes(game.page, () => spinOnce(false));
+  for (let n = 0; n < kSpins; ++n) await spinOnce(true);
   await browser.close();
   rmSync(profile, {recursive: true, force: true});
-  return intervals;
+  return {intervals, where};
 }
 
 // Every file of the build as a gzip server sends it.
@@ -152,11 +192,17 @@ try {
     console.log(`  where it went (${rate}x ${warm ? 'warm' : 'cold'}: ms to each file's arrival): ${loaded}`);
   }
 
-  const intervals = await spinFrames(server.address);
-  const long = intervals.filter((interval) => interval > 20).length;
-  print(`frames over 20 ms while the reels spin, 4x CPU`, `${(100 * long / intervals.length).toFixed(1)} %`, '< 5 %');
-  console.log(`  ${intervals.length} frames over ${kSpins} spins; median ${median(intervals).toFixed(1)} ms, ` +
-              `longest ${Math.max(...intervals).toFixed(1)} ms`);
+  console.log(`  where the 4x cold start-up's main thread went: ${await startUpProfile(server.address)}`);
+
+  for (const rate of [4, 1]) {
+    const {intervals, where} = await spinFrames(server.address, rate);
+    const long = intervals.filter((interval) => interval > 20).length;
+    print(`frames over 20 ms while the reels spin, ${rate}x CPU`, `${(100 * long / intervals.length).toFixed(1)} %`,
+          rate === 4 ? '< 5 %' : '(for comparison)');
+    console.log(`  ${intervals.length} frames over ${kSpins} spins; median ${median(intervals).toFixed(1)} ms, ` +
+                `longest ${Math.max(...intervals).toFixed(1)} ms`);
+    console.log(`  where the main thread went during a spin: ${where}`);
+  }
 
   const size = transferSize();
   print('the whole app, gzip', `${(size.gzip / MB).toFixed(2)} MB`, '<= 8 MB');
