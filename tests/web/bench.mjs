@@ -144,6 +144,35 @@ async function spinFrames(address, rate) {
   return {intervals, where};
 }
 
+// The browser's own floor at the phone's shape: a full-screen WebGL canvas cleared to a new
+// colour every frame, for 3 s at `rate`, with nothing of the game in it.
+async function browserFloor(rate) {
+  const profile = newProfile('bench');
+  const browser = await launch(profile);
+  const page = await browser.newPage();
+  await page.setViewport({width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true});
+  await throttle(page, rate);
+  await page.setContent('<body style="margin:0"><canvas style="width:100vw;height:100vh;display:block"></canvas></body>');
+  const times = await page.evaluate(() => new Promise((done) => {
+    const canvas = document.querySelector('canvas');
+    canvas.width = innerWidth * devicePixelRatio;
+    canvas.height = innerHeight * devicePixelRatio;
+    const gl = canvas.getContext('webgl');
+    const stamps = [];
+    const frame = (time) => {
+      stamps.push(time);
+      gl.clearColor((stamps.length % 60) / 60, 0.5, 0.2, 1);
+      gl.clear(gl.COLOR_BUFFER_BIT);
+      if (time - stamps[0] < 3000) requestAnimationFrame(frame);
+      else done(stamps);
+    };
+    requestAnimationFrame(frame);
+  }));
+  await browser.close();
+  rmSync(profile, {recursive: true, force: true});
+  return times.slice(1).map((time, i) => time - times[i]);
+}
+
 // Every file of the build as a gzip server sends it.
 function transferSize() {
   let raw = 0;
@@ -202,6 +231,10 @@ try {
     console.log(`  ${intervals.length} frames over ${kSpins} spins; median ${median(intervals).toFixed(1)} ms, ` +
                 `longest ${Math.max(...intervals).toFixed(1)} ms`);
     console.log(`  where the main thread went during a spin: ${where}`);
+    const floor = await browserFloor(rate);
+    console.log(`  this browser's floor, a blank WebGL canvas at the same shape and ${rate}x: ` +
+                `${(100 * floor.filter((interval) => interval > 20).length / floor.length).toFixed(1)} % over 20 ms, ` +
+                `median ${median(floor).toFixed(1)} ms`);
   }
 
   const size = transferSize();
