@@ -120,7 +120,8 @@ int main(int argc, char** argv) {
 
   auto& game = *new WebGame;  // kept for the life of the page
   try {
-    game.assets.emplace(layout::buildGameAssets(slot_app::assetsFolder()));
+    // One song synthesised at a time: a phone's tab has far less memory than a desktop.
+    game.assets.emplace(layout::buildGameAssets(slot_app::assetsFolder(), engine::SlotMath::builtIn().tables(), 1));
     platform::sdl::WindowOptions window;
     window.language = options.language;
     window.downloadLog = platform::web::downloadLog;

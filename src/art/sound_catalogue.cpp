@@ -17,9 +17,6 @@
 namespace art {
 namespace {
 
-// Songs rendered side by side at most.
-constexpr std::size_t kMostWorkers = 2;
-
 using Playback = ClipCatalogue::Playback;
 
 // Integrated loudness by what a sound does: music sits well under the effects
@@ -95,9 +92,9 @@ bool ClipCatalogue::loops(std::string_view name) const {
   return false;
 }
 
-ClipCatalogue buildClipCatalogue() { return buildClipCatalogueOf(kRecipes); }
+ClipCatalogue buildClipCatalogue(std::size_t mostThreads) { return buildClipCatalogueOf(kRecipes, mostThreads); }
 
-ClipCatalogue buildClipCatalogueOf(std::span<const ClipRecipe> recipes) {
+ClipCatalogue buildClipCatalogueOf(std::span<const ClipRecipe> recipes, std::size_t mostThreads) {
   std::vector<platform::AudioClip> clips(recipes.size());
   std::vector<std::exception_ptr> failures(recipes.size());
   std::atomic<std::size_t> next{0};
@@ -120,7 +117,8 @@ ClipCatalogue buildClipCatalogueOf(std::span<const ClipRecipe> recipes) {
   // workers pulling the next recipe stay busy to the end. A few only: each song
   // holds some 30 MB of buses while it renders, and the game plays silent until
   // the clips are ready anyway, beside the first screens.
-  const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostWorkers);
+  const std::size_t workers =
+      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::max<std::size_t>(mostThreads, 1));
   {
     std::vector<std::thread> pool;
     for (std::size_t w = 1; w < workers; ++w) pool.emplace_back(work);

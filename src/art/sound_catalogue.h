@@ -46,9 +46,13 @@ struct ClipRecipe {
   int otherTakes = 0;
 };
 
-// Synthesises every clip, several at a time; the result is the same on every run.
-ClipCatalogue buildClipCatalogue();
+// Synthesises every clip, several at a time; the result is the same on every run. Each
+// thread at work holds a song's buses (tens of MB): `mostThreads` caps them where memory is
+// short (a phone's browser), never below one.
+inline constexpr std::size_t kMostSynthesisThreads = 2;
+ClipCatalogue buildClipCatalogue(std::size_t mostThreads = kMostSynthesisThreads);
 // The same for `recipes`: one that throws is left out with a line in skipped().
-ClipCatalogue buildClipCatalogueOf(std::span<const ClipRecipe> recipes);
+ClipCatalogue buildClipCatalogueOf(std::span<const ClipRecipe> recipes,
+                                   std::size_t mostThreads = kMostSynthesisThreads);
 
 }  // namespace art

@@ -15,7 +15,7 @@ class ClipLoader {
  public:
   using Build = std::function<art::ClipCatalogue()>;
   // Starts `build` (the whole sound catalogue unless a test says otherwise) on a worker thread.
-  explicit ClipLoader(Build build = art::buildClipCatalogue);
+  explicit ClipLoader(Build build = [] { return art::buildClipCatalogue(); });
   // Waits for a synthesis still running.
   ~ClipLoader();
   ClipLoader(ClipLoader&&) noexcept = default;

@@ -4,8 +4,10 @@
 
 namespace layout {
 
-GameAssets buildGameAssets(const std::filesystem::path& folder, const engine::MathTables& tables) {
-  ClipLoader clips;  // first, so the sounds are made while the sprites are drawn
+GameAssets buildGameAssets(const std::filesystem::path& folder, const engine::MathTables& tables,
+                           std::size_t soundThreads) {
+  // First, so the sounds are made while the sprites are drawn.
+  ClipLoader clips([soundThreads] { return art::buildClipCatalogue(soundThreads); });
   return GameAssets{art::buildSpriteCatalogue(folder, tables), std::move(clips)};
 }
 
