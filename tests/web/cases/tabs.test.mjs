@@ -34,6 +34,8 @@ describe('one tab at a time', () => {
     const other = await Game.open(browser, gameAddress(fixture.server.address, {store: 'tabs-other'}));
     await other.screen('MainMenu', 60000);
     assert.ok(!(await pageText(other)).includes('open in another tab'), 'another saved game opens beside it');
-    assert.deepEqual([...first.errors, ...second.errors, ...other.errors], []);
+    assert.deepEqual(first.errors, [], 'the first tab');
+    assert.deepEqual(second.errors, [], 'the refused tab, hidden and shown again');
+    assert.deepEqual(other.errors, [], 'the tab of another store');
   });
 });
