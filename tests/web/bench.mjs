@@ -144,8 +144,8 @@ async function spinFrames(address, rate) {
   return {intervals, where};
 }
 
-// The browser's own floor at the phone's shape: a full-screen WebGL canvas cleared to a new
-// colour every frame, for 3 s at `rate`, with nothing of the game in it.
+// What a whole-canvas redraw every frame costs this browser at the phone's shape (headless,
+// software GL): a full-screen WebGL canvas cleared to a new colour each frame for 3 s at `rate`.
 async function browserFloor(rate) {
   const profile = newProfile('bench');
   const browser = await launch(profile);
@@ -232,7 +232,7 @@ try {
                 `longest ${Math.max(...intervals).toFixed(1)} ms`);
     console.log(`  where the main thread went during a spin: ${where}`);
     const floor = await browserFloor(rate);
-    console.log(`  this browser's floor, a blank WebGL canvas at the same shape and ${rate}x: ` +
+    console.log(`  for scale, a blank WebGL canvas redrawn whole every frame at the same shape and ${rate}x: ` +
                 `${(100 * floor.filter((interval) => interval > 20).length / floor.length).toFixed(1)} % over 20 ms, ` +
                 `median ${median(floor).toFixed(1)} ms`);
   }
