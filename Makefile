@@ -12,6 +12,7 @@ GEN += $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LA
 WEB ?= build-web
 WEB_TREE ?= build-web-cmake
 WEB_DEPS ?= build-web-deps
+WEB_TOUR ?= build-web-tour
 # Debian's emscripten runs its tools on node, which must see Debian's JavaScript modules.
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 # Node runs the build's tools and tests; its own fetch would take the wasm files' paths for addresses.
@@ -19,7 +20,7 @@ WEB_NODE := node;--no-experimental-fetch;--experimental-wasm-return-call
 WEB_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
 
 .PHONY: all configure test test-normal test-asan test-install test-web package sim return-table bench exit-times run clean \
-	web serve-web
+	web serve-web bench-web
 
 all: configure
 	$(CMAKE) --build $(BUILD) -j $(JOBS)
@@ -45,9 +46,15 @@ web:
 		-DSLOT_WEB_DEPS=$(abspath $(WEB_DEPS))/prefix -DSLOT_WEB_OUTPUT=$(abspath $(WEB))
 	$(WEB_ENV) $(CMAKE) --build $(WEB_TREE) -j $(JOBS)
 
-# The web build's tests that run under node (the golden run).
+# The web build's tests that run under node (the golden run), then the browser suite: the
+# game played by touch in headless Chromium, which writes the web screen tour to $(WEB_TOUR).
 test-web: web
 	cd $(WEB_TREE) && $(WEB_ENV) ctest --output-on-failure -j $(JOBS)
+	SLOT_WEB_BUILD=$(abspath $(WEB)) SLOT_WEB_TOUR=$(abspath $(WEB_TOUR)) tests/web/run
+
+# The browser build's figures (start-up, frames while the reels spin, size, memory) beside their goals.
+bench-web: web
+	SLOT_WEB_BUILD=$(abspath $(WEB)) tests/web/run bench
 
 # Serves $(WEB) on 127.0.0.1:$(PORT) (8765 unless set) until stopped.
 serve-web:
@@ -93,4 +100,4 @@ run: configure
 	$(BUILD)/apps/slot/slot
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB) $(WEB_TREE)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB) $(WEB_TREE) $(WEB_TOUR)

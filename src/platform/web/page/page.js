@@ -92,13 +92,17 @@
     if (context && context.state === 'suspended' && !document.hidden) context.resume();
   }
 
-  // Frames go on (slowly) in a hidden tab, so the game sees that it went to the background.
+  // Frames go on (slowly) in a hidden tab, so the game sees that it went to the background;
+  // a tab refused by the lock never starts the game, and has none to run.
+  let gameStarted = false;
   let hiddenFrames = null;
   document.addEventListener('visibilitychange', () => {
     const context = audioContext();
     if (document.hidden) {
       if (context) context.suspend();
-      if (hiddenFrames === null) hiddenFrames = setInterval(() => Module._slot_frame_while_hidden(), 1000);
+      if (gameStarted && hiddenFrames === null) {
+        hiddenFrames = setInterval(() => Module._slot_frame_while_hidden?.(), 1000);
+      }
     } else {
       if (hiddenFrames !== null) clearInterval(hiddenFrames);
       hiddenFrames = null;
@@ -173,6 +177,7 @@
   }
 
   function startGame() {
+    gameStarted = true;
     const script = document.createElement('script');
     script.src = 'game.js';
     document.body.appendChild(script);
