@@ -59,6 +59,20 @@ TEST(MemorySettingsStore, AKeyIsKnownByItsTextWhereverItLies) {
   EXPECT_EQ(store.getInt("K49", 0), 1999);
 }
 
+TEST(MemorySettingsStore, ACopyWritesItsOwnValuesAndLeavesTheOriginalAlone) {
+  MemorySettingsStore original;
+  original.setInt("PCREDIT", 1);
+  MemorySettingsStore copy = original;
+  MemorySettingsStore assigned;
+  assigned.setInt("PCREDIT", 5);
+  assigned = original;
+  copy.setInt("PCREDIT", 2);
+  assigned.setInt("PCREDIT", 3);
+  EXPECT_EQ(original.getInt("PCREDIT", 0), 1);
+  EXPECT_EQ(copy.getInt("PCREDIT", 0), 2);
+  EXPECT_EQ(assigned.getInt("PCREDIT", 0), 3);
+}
+
 TEST(SeededRandom, SameSeedSameStreamAndStreamsDiffer) {
   SeededRandom a(42), b(42), c(SeededRandom::streamSeed(42, 1));
   int same = 0;

@@ -9,8 +9,8 @@ std::int32_t MemorySettingsStore::getInt(std::string_view key, std::int32_t fall
 
 MemorySettingsStore::Values::value_type& MemorySettingsStore::entry(std::string_view key) {
   // Keys from ever-new places (made on the fly) would grow the index without end.
-  if (byAddress_.size() > 4 * values_.size() + 64) byAddress_.clear();
-  Values::value_type*& known = byAddress_[key.data()];
+  if (byAddress_.entries.size() > 4 * values_.size() + 64) byAddress_.entries.clear();
+  Values::value_type*& known = byAddress_.entries[key.data()];
   if (!known || known->first != key) known = &*values_.try_emplace(std::string(key), 0).first;
   return *known;
 }

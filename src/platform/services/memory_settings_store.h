@@ -32,8 +32,18 @@ class MemorySettingsStore final : public SettingsStore {
   Values values_;
   // The entry last written under each key's characters: a caller's keys are mostly the same
   // constants every time, so a write finds them without hashing the text. Checked against the
-  // key itself before use, since other text can come to lie at the same address.
-  std::unordered_map<const char*, Values::value_type*> byAddress_;
+  // key itself before use, since other text can come to lie at the same address. A copy of the
+  // store starts it afresh, since it points into this store's entries.
+  struct AddressIndex {
+    std::unordered_map<const char*, Values::value_type*> entries;
+    AddressIndex() = default;
+    AddressIndex(const AddressIndex&) {}
+    AddressIndex& operator=(const AddressIndex&) {
+      entries.clear();
+      return *this;
+    }
+  };
+  AddressIndex byAddress_;
   std::map<std::int64_t, std::string, std::greater<>> history_;  // highest number first
   int writes_ = 0;
 };
