@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/slot_defs.h"
 #include "math_choice.h"
 
 namespace slotsim {
@@ -26,7 +27,7 @@ struct SessionSpec {
 
 struct Options {
   std::uint64_t spins = 1'000'000;
-  int lines = 25;
+  int lines = engine::kMaxLines;
   int bet = 6;
   int threads = 1;
   std::optional<std::uint64_t> seed;  // none: drawn at start and printed
@@ -59,7 +60,7 @@ struct TuneOptions {
   std::optional<std::array<double, 2>> range;  // none: half to twice the file's value
   double tolerance = 0.002;                    // the widest 95 % interval of a step
   std::string out;                             // the tuned file, or empty
-  int lines = 25;
+  int lines = engine::kMaxLines;
   int bet = 6;
   int threads = 1;
   std::uint64_t seed = 1;

@@ -13,7 +13,7 @@
 namespace slotsim {
 
 struct MachineSettings {
-  int lines = 25;
+  int lines = engine::kMaxLines;
   int bet = 6;
   bool sena = false;
   bool badLuck = false;

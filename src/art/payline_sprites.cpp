@@ -102,7 +102,7 @@ void addPaylineSprites(SpriteCatalogue& catalogue) {
   std::vector<platform::SpriteRef> lit;
   std::vector<platform::SpriteRef> dark;
   for (int line = 0; line < kLineCount; ++line) {
-    const auto drawing = line < 20 ? payLineDrawing(line) : columnLineDrawing(line - 20);
+    const auto drawing = engine::isColumnLine(line) ? columnLineDrawing(engine::columnOf(line)) : payLineDrawing(line);
     lines.push_back(std::make_shared<const platform::Sprite>(
         svg::sprite(fmt::format("PayLine{}", line), m::kReelWindowWidth, m::kReelWindowHeight, drawing)));
     lit.push_back(indicator(line, true));

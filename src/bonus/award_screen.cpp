@@ -31,7 +31,7 @@ std::uint32_t awardStep(std::uint32_t units, std::uint32_t largeStep) {
 }
 
 void AwardScreen::start() {
-  ready_ = startFrame(&shell::GameManager::PlayBonus6BG, true, Credit::kMachineLabel);
+  ready_ = startFrame(&shell::GameManager::PlayBonus6BG, Credit::kMachineLabel);
   if (!ready_) return;
   gm->PlayWinSound(fanfare());
   UpdateText();

@@ -6,18 +6,16 @@
 #include "machine/manager.h"
 #include "names/names.h"
 #include "platform/button.h"
-#include "platform/canvas.h"
 #include "platform/debug_assert.h"
+#include "platform/required_fields.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
 #include "shell/game_manager.h"
 
 namespace bonus {
 
-bool BonusScreen::startFrame(Music music, bool bindCanvas, Credit credit) {
+bool BonusScreen::startFrame(Music music, Credit credit) {
   gm = runtime().findComponent<shell::GameManager>(names::kController);
-  if (bindCanvas)
-    if (auto* canvas = object().get<platform::Canvas>()) canvas->bindToCamera();
   gmm = runtime().findComponent<machine::gManager>(names::kManager);
   mm = runtime().findComponent<machine::Manager>(names::kManager);
   if (!gm || !gmm || !mm || !mm->slot) {
@@ -51,6 +49,15 @@ bool BonusScreen::handBackPressed(std::uint64_t overFrame) const {
 void BonusScreen::lockControls(platform::SceneObject& controls) {
   if (auto* button = controls.get<platform::Button>()) button->interactable = false;
   for (std::size_t i = 0; i < controls.childCount(); ++i) lockControls(*controls.child(i));
+}
+
+void BonusScreen::requireFields(platform::RequiredFields& need) const {
+  need("mm", mm);
+  need("gmm", gmm);
+  need("gm", gm);
+  need("BonusText", BonusText);
+  need("PrizeText", PrizeText);
+  need("CreditPlate", CreditPlate);
 }
 
 }  // namespace bonus

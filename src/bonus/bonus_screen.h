@@ -31,15 +31,16 @@ class BonusScreen : public platform::Component {
   platform::Handle<platform::Label> PrizeText;
   platform::Handle<platform::Label> CreditPlate;
   shell::GameManager* gm = nullptr;
+  void requireFields(platform::RequiredFields& need) const override;
 
  protected:
   using Music = void (shell::GameManager::*)();
   enum class Credit { kOwnLabel, kMachineLabel };
 
-  // The shared start: look-ups, the canvas bound to the camera when asked, the music,
-  // and the credit label (an award screen counts on the machine screen's own).
+  // The shared start: look-ups, the music and the credit label (an award screen counts on
+  // the machine screen's own).
   // False when the machine screen or the controller is missing: the screen then does nothing.
-  bool startFrame(Music music, bool bindCanvas, Credit credit);
+  bool startFrame(Music music, Credit credit);
 
   engine::Slot& slot() const;
   // BonusText = the engine's bonus prize.

@@ -1,12 +1,13 @@
 #include "bonus/chance_screen.h"
 
 #include "machine/manager.h"
+#include "platform/required_fields.h"
 #include "platform/runtime.h"
 
 namespace bonus {
 
 bool ChanceScreen::startRound(Music music) {
-  ready_ = startFrame(music, true, Credit::kOwnLabel);
+  ready_ = startFrame(music, Credit::kOwnLabel);
   return ready_;
 }
 
@@ -22,6 +23,12 @@ void ChanceScreen::setOver() {
   overFrame_ = runtime().frameCount();
   if (Hint) Hint->hide();
   if (OverCue) OverCue->show();
+}
+
+void ChanceScreen::requireFields(platform::RequiredFields& need) const {
+  BonusScreen::requireFields(need);
+  need("Hint", Hint);
+  need("OverCue", OverCue);
 }
 
 }  // namespace bonus

@@ -17,6 +17,7 @@ class ChanceScreen : public BonusScreen {
   platform::ObjectHandle OverCue;
   bool gameover = false;
   int flag = 0;  // hand-back guard: 5 once handed back
+  void requireFields(platform::RequiredFields& need) const override;
 
  protected:
   // The frame's start with this screen's music; false when the screen cannot play.

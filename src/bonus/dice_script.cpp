@@ -9,6 +9,7 @@
 #include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/label.h"
+#include "platform/required_fields.h"
 #include "platform/runtime.h"
 #include "platform/sprite_display.h"
 #include "shell/game_manager.h"
@@ -67,6 +68,12 @@ platform::Routine Bonus6Script::EndBonuss(platform::ObjectHandle p) {
   co_await platform::wait(1);
   gm->StopBonusSound();
   setOver();
+}
+
+void Bonus6Script::requireFields(platform::RequiredFields& need) const {
+  ChanceScreen::requireFields(need);
+  need("Dice", Dice);
+  need("faces", faces);
 }
 
 }  // namespace bonus

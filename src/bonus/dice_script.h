@@ -25,6 +25,7 @@ class Bonus6Script : public ChanceScreen {
   void OnDiceClick();
 
   std::string_view typeName() const override { return "Bonus6Script"; }
+  void requireFields(platform::RequiredFields& need) const override;
 
  protected:
   void start() override;

@@ -8,6 +8,7 @@
 #include "platform/animator.h"
 #include "platform/audio_channel.h"
 #include "platform/button.h"
+#include "platform/required_fields.h"
 #include "platform/runtime.h"
 #include "shell/game_manager.h"
 
@@ -21,7 +22,7 @@ bool inFrogRound(engine::SlotState state) {
 }  // namespace
 
 void Bonus2Script::start() {
-  ready_ = startFrame(&shell::GameManager::PlayBonus2BG, false, Credit::kOwnLabel);
+  ready_ = startFrame(&shell::GameManager::PlayBonus2BG, Credit::kOwnLabel);
   if (!ready_) return;
   // Reopened in its second stage (the screen was left, or the game restarted): that stage's look and music.
   if (slot().getState() == engine::SlotState::BONUS3) {
@@ -137,6 +138,17 @@ void Bonus2Script::tick(float /*dt*/) {
   gm->ResumeScreenMusic();  // the machine's song comes back after the round's
   mm->EndBonus();
   flag = 5;
+}
+
+void Bonus2Script::requireFields(platform::RequiredFields& need) const {
+  BonusScreen::requireFields(need);
+  need("Panel", Panel && Panel->childCount() >= kFrogs);
+  need("Hint", Hint);
+  need("OverCue", OverCue);
+  need("BGImageFor3", BGImageFor3);
+  need("Bonus3BGSprite", Bonus3BGSprite);
+  need("bonus2Imgages", bonus2Imgages);
+  need("bonus3Images", bonus3Images);
 }
 
 }  // namespace bonus

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "bonus/bonus_screen.h"
+#include "engine/math_model.h"
 #include "platform/handle.h"
 #include "platform/image.h"
 #include "platform/routine.h"
@@ -18,7 +19,7 @@ namespace bonus {
 
 class Bonus2Script : public BonusScreen {
  public:
-  static constexpr int kFrogs = 5;
+  static constexpr int kFrogs = engine::kFrogs;
 
   platform::Handle<platform::Image> BGImageFor3;
   platform::SpriteRef Bonus3BGSprite;
@@ -44,6 +45,7 @@ class Bonus2Script : public BonusScreen {
   platform::SceneObject* frog(int n) const;
 
   std::string_view typeName() const override { return "Bonus2Script"; }
+  void requireFields(platform::RequiredFields& need) const override;
 
  protected:
   void start() override;

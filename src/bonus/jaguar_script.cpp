@@ -8,6 +8,7 @@
 #include "machine/g_manager.h"
 #include "machine/manager.h"
 #include "platform/animator.h"
+#include "platform/required_fields.h"
 #include "platform/runtime.h"
 #include "platform/sprite_display.h"
 #include "shell/game_manager.h"
@@ -89,6 +90,13 @@ platform::Routine Bonus4Script::EndBonuss() {
   UpdateText();
   setOver();
   co_await platform::wait(1);
+}
+
+void Bonus4Script::requireFields(platform::RequiredFields& need) const {
+  ChanceScreen::requireFields(need);
+  need("Jaguar", Jaguar);
+  need("Spriteshows", Spriteshows);
+  need("numbers", numbers);
 }
 
 }  // namespace bonus

@@ -22,6 +22,7 @@ class Bonus4Script : public ChanceScreen {
   static constexpr float kRunOut = 3.0f;  // world units after the last digit
 
   std::string_view typeName() const override { return "Bonus4Script"; }
+  void requireFields(platform::RequiredFields& need) const override;
 
  protected:
   void start() override;

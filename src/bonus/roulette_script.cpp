@@ -6,6 +6,7 @@
 #include "machine/g_manager.h"
 #include "machine/manager.h"
 #include "platform/animator.h"
+#include "platform/required_fields.h"
 #include "platform/routine.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
@@ -43,6 +44,12 @@ platform::Routine Bonus5Script::EndBonuss() {
   UpdateText();
   setOver();
   co_await platform::wait(1);
+}
+
+void Bonus5Script::requireFields(platform::RequiredFields& need) const {
+  ChanceScreen::requireFields(need);
+  need("Wheel", Wheel);
+  need("RouletteFaces", RouletteFaces);
 }
 
 }  // namespace bonus

@@ -21,6 +21,7 @@ class Bonus5Script : public ChanceScreen {
   static constexpr double kSpinSeconds = 2;
 
   std::string_view typeName() const override { return "Bonus5Script"; }
+  void requireFields(platform::RequiredFields& need) const override;
 
  protected:
   void start() override;

@@ -8,13 +8,14 @@
 #include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/label.h"
+#include "platform/required_fields.h"
 #include "platform/runtime.h"
 #include "shell/game_manager.h"
 
 namespace bonus {
 
 void Bonus1Script::start() {
-  ready_ = startFrame(&shell::GameManager::PlayBonus1BG, false, Credit::kOwnLabel);
+  ready_ = startFrame(&shell::GameManager::PlayBonus1BG, Credit::kOwnLabel);
   if (!ready_) return;
   UpdateText();
   showEarlierPicks();
@@ -110,6 +111,13 @@ void Bonus1Script::tick(float /*dt*/) {
   p = 5;
   gm->StopBonusSound();
   mm->EndBonus();
+}
+
+void Bonus1Script::requireFields(platform::RequiredFields& need) const {
+  BonusScreen::requireFields(need);
+  need("Suns", Suns && Suns->childCount() >= 12);
+  need("Hint", Hint);
+  need("OverCue", OverCue);
 }
 
 }  // namespace bonus

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "bonus/bonus_screen.h"
+#include "engine/math_model.h"
 #include "platform/handle.h"
 #include "platform/routine.h"
 #include "platform/scene_object.h"
@@ -17,7 +18,7 @@ namespace bonus {
 
 class Bonus1Script : public BonusScreen {
  public:
-  static constexpr int kSuns = 12;
+  static constexpr int kSuns = engine::kSuns;
 
   // The suns' parent: its children "1" to "12" are the suns, each with its value label first.
   platform::ObjectHandle Suns;
@@ -46,6 +47,7 @@ class Bonus1Script : public BonusScreen {
   platform::SceneObject* sun(int n) const;
 
   std::string_view typeName() const override { return "Bonus1Script"; }
+  void requireFields(platform::RequiredFields& need) const override;
 
  protected:
   void start() override;

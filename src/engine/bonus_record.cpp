@@ -17,24 +17,26 @@ constexpr std::size_t kBonusPrizeKey = 5;
 constexpr std::size_t kFirstValueKey = 6;
 constexpr std::size_t kFirstRandomKey = 18;
 
-constexpr int kLastSunPick = 11;
-
-bool isSunValue(std::int32_t value) { return value == 0 || value == 10 || value == 20 || value == 50 || value == 100; }
+// A sun still to pick, or one that paid: a value of the maths' sun table of at least 1.
+bool isSunValue(std::int32_t value, const BonusTables& bonus) {
+  return value == 0 ||
+         (value >= 1 && std::find(bonus.sunValues.begin(), bonus.sunValues.end(), value) != bonus.sunValues.end());
+}
 
 // The first value of `values` that the round `state` cannot hold, or none.
-std::optional<std::size_t> badValue(SlotState state, const std::array<std::int32_t, 12>& values) {
+std::optional<std::size_t> badValue(SlotState state, const BonusValues& values, const BonusTables& bonus) {
   if (state == SlotState::BONUS1) {
     int good = 0;
     for (std::size_t i = 0; i < values.size(); ++i) {
-      if (!isSunValue(values[i])) return i;
+      if (!isSunValue(values[i], bonus)) return i;
       good += values[i] > 0;
       // The eleventh good sun ends the round, so a round in progress has at most ten.
       if (good >= kLastSunPick) return i;
     }
   }
   if (state == SlotState::BONUS2 || state == SlotState::BONUS3) {
-    for (std::size_t i = 0; i < 5; ++i)
-      if (values[i] < 0 || values[i] > 4) return i;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kFrogs); ++i)
+      if (values[i] < 0 || values[i] >= kFrogs) return i;
   }
   return std::nullopt;
 }
@@ -91,7 +93,7 @@ BonusRecordKeys missingBonusRecordKeys(const platform::SettingsStore& store) {
 }
 
 std::optional<BonusRecord> parseBonusRecord(const BonusRecordValues& stored, const BonusRecordKeys& missing,
-                                            platform::Log& log) {
+                                            const BonusTables& bonus, platform::Log& log) {
   if (missing[kStateKey]) {
     // Without its state the record is a round only if anything else of it was written.
     if (std::all_of(stored.begin(), stored.end(), [](std::int32_t v) { return v == 0; })) return std::nullopt;
@@ -124,7 +126,7 @@ std::optional<BonusRecord> parseBonusRecord(const BonusRecordValues& stored, con
   record.slotPrize = static_cast<std::uint32_t>(stored[kSlotPrizeKey]);
   record.bonusPrize = static_cast<std::uint32_t>(stored[kBonusPrizeKey]);
   std::copy_n(stored.begin() + kFirstValueKey, record.values.size(), record.values.begin());
-  if (const auto bad = badValue(record.state, record.values)) return refuse(kFirstValueKey + *bad);
+  if (const auto bad = badValue(record.state, record.values, bonus)) return refuse(kFirstValueKey + *bad);
   for (std::size_t i = 0; i < record.random.size(); ++i)
     record.random[i] = static_cast<std::uint32_t>(stored[kFirstRandomKey + i]);
   // A key holding 0 is not written, but the stream's words are never all 0 (that is no stream:

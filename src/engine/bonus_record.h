@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/math_model.h"
 #include "engine/slot_state.h"
 #include "platform/services/log.h"
 #include "platform/services/random.h"
@@ -23,7 +24,7 @@ struct BonusRecord {
   std::uint16_t multiplier = 0;
   std::uint32_t slotPrize = 0;   // the entering spin's line prize, which the dice multiplies
   std::uint32_t bonusPrize = 0;  // paid by the round so far
-  std::array<std::int32_t, 12> values{};
+  BonusValues values{};
   // The random stream right after the spin or pick that saved, so the rest of the round
   // draws what it would have drawn without the restart.
   platform::RandomSnapshot random{};
@@ -45,7 +46,9 @@ BonusRecordKeys missingBonusRecordKeys(const platform::SettingsStore& store);
 // The round those values describe; nullopt when they hold none. A record missing its state or
 // a random word, or holding a value no round can have, gives one log line naming the key and
 // what became of the round: dropped, or, when only its random stream is lost, resumed on a new one.
+// The sun values a round can hold are those of `bonus`, the maths played by.
 std::optional<BonusRecord> parseBonusRecord(const BonusRecordValues& stored, const BonusRecordKeys& missing,
+                                            const BonusTables& bonus,
                                             platform::Log& log);
 
 }  // namespace engine

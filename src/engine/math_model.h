@@ -61,11 +61,17 @@ struct SplitRange {
   std::array<std::int32_t, 2> narrow{};
 };
 
+// The rounds' shapes, which the screens are drawn for.
+inline constexpr int kSuns = 12;                      // on the sun round's screen
+inline constexpr int kLastSunPick = 11;               // the eleventh good sun ends the round
+inline constexpr int kFrogs = 5;                      // one frog a class, dealt afresh at each pick
+inline constexpr int kLeadingFrogClass = kFrogs - 1;  // leads on to the follow-on frogs instead of paying
+
 struct BonusTables {
-  std::array<std::int32_t, 8> sunValues{};  // one drawn per pick; a value below 1 ends the round
-  std::array<std::int32_t, 4> frogPrize{};  // by class 0..3; class 4 leads on to the follow-on frogs
-  std::int32_t frogSecondChance = 60;       // percent that a low class moves off the picked frog
-  std::array<std::int32_t, 5> followOnFrogPrize{};
+  std::array<std::int32_t, 8> sunValues{};                  // one drawn per pick; a value below 1 ends the round
+  std::array<std::int32_t, kLeadingFrogClass> frogPrize{};  // by class 0..3
+  std::int32_t frogSecondChance = 60;                       // percent that a low class moves off the picked frog
+  std::array<std::int32_t, kFrogs> followOnFrogPrize{};
   std::array<std::int32_t, 2> roulette{};  // inclusive range of the roulette's prize
   std::int32_t jaguarBase = 50;            // per multiplier step and credit of bet
   SplitRange jaguarFactor;

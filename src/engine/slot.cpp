@@ -108,7 +108,8 @@ std::int32_t Slot::init() {
 }
 
 void Slot::loadRound() {
-  const std::optional<BonusRecord> round = parseBonusRecord(storedRound_, missingBonusRecordKeys(store_), log_);
+  const std::optional<BonusRecord> round =
+      parseBonusRecord(storedRound_, missingBonusRecordKeys(store_), math_.tables().bonus, log_);
   if (!round) return;
   data.state = round->state;
   data.bet = round->bet;

@@ -99,7 +99,7 @@ class Slot {
 
   std::uint32_t getBonusPrize() const { return data.bonusPrize; }
   std::uint32_t getBonusMultiplier() const { return data.bonusMultiplier; }
-  const std::array<std::int32_t, 12>& getBonusValues() const { return data.bonusValues; }
+  const BonusValues& getBonusValues() const { return data.bonusValues; }
   // Pick results: 0 done, -1 wrong state, -2 pos out of range, -3 sun already picked.
   std::int32_t bonus1Pick(std::uint32_t pos);
   std::int32_t bonus2Pick(std::uint32_t pos);

@@ -1,16 +1,13 @@
 // The picks of the six bonus rounds. Each credits its prize at once and saves.
 #include <utility>
 
+#include "engine/math_model.h"
 #include "engine/saturating.h"
 #include "engine/slot.h"
 #include "platform/debug_assert.h"
 
 namespace engine {
 namespace {
-
-constexpr std::uint32_t kSuns = 12;
-constexpr std::uint32_t kFrogs = 5;
-constexpr int kLastSunPick = 11;  // the eleventh pick ends the round
 
 // A draw from the wide range with its chance, else from the narrow one.
 std::int32_t drawSplit(platform::Random& random, const SplitRange& split) {
@@ -33,11 +30,11 @@ void Slot::payBonus(std::uint32_t amount, std::int64_t& bonusTotal) {
 
 std::int32_t Slot::bonus1Pick(std::uint32_t pos) {
   if (data.state != SlotState::BONUS1) return -1;
-  if (pos >= kSuns) return -2;
+  if (pos >= static_cast<std::uint32_t>(kSuns)) return -2;
   if (data.bonusValues[pos] != 0) return -3;
 
   int goodSuns = 0;
-  for (std::size_t i = 0; i < kSuns; ++i) goodSuns += data.bonusValues[i] > 0;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(kSuns); ++i) goodSuns += data.bonusValues[i] > 0;
   if (goodSuns == 0) countBonus1 += 1;
 
   const auto& suns = math_.tables().bonus.sunValues;
@@ -58,17 +55,18 @@ std::int32_t Slot::bonus1Pick(std::uint32_t pos) {
 
 namespace {
 
-// Classes 0..4 dealt to the five frogs.
-void shuffleFrogs(std::array<std::int32_t, 12>& values, platform::Random& random) {
-  for (std::int32_t i = 0; i < 5; ++i) values[i] = i;
-  for (std::size_t i = 0; i < 5; ++i) std::swap(values[i], values[random.range(0, 5)]);
+// One class to each frog.
+void shuffleFrogs(BonusValues& values, platform::Random& random) {
+  for (std::int32_t i = 0; i < kFrogs; ++i) values[static_cast<std::size_t>(i)] = i;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(kFrogs); ++i)
+    std::swap(values[i], values[static_cast<std::size_t>(random.range(0, kFrogs))]);
 }
 
 }  // namespace
 
 std::int32_t Slot::bonus2Pick(std::uint32_t pos) {
   if (data.state != SlotState::BONUS2) return -1;
-  if (pos >= kFrogs) return -2;
+  if (pos >= static_cast<std::uint32_t>(kFrogs)) return -2;
 
   auto& frogs = data.bonusValues;
   shuffleFrogs(frogs, random_);
@@ -80,9 +78,9 @@ std::int32_t Slot::bonus2Pick(std::uint32_t pos) {
   }
 
   const std::int32_t frogClass = frogs[pos];
-  SLOT_DEBUG_ASSERT(frogClass >= 0 && frogClass < 5, "frog class outside the frog tables");
+  SLOT_DEBUG_ASSERT(frogClass >= 0 && frogClass < kFrogs, "frog class outside the frog tables");
   countBonus2 += 1;
-  if (frogClass == 4) {
+  if (frogClass == kLeadingFrogClass) {
     data.state = SlotState::BONUS3;
   } else {
     data.bonusPrize = static_cast<std::uint32_t>(math_.tables().bonus.frogPrize[static_cast<std::size_t>(frogClass)]) *
@@ -90,16 +88,17 @@ std::int32_t Slot::bonus2Pick(std::uint32_t pos) {
     data.state = SlotState::BET;
     payBonus(data.bonusPrize, creditOutBonus2);
   }
-  saveRoundStep(SlotState::BONUS2, static_cast<std::int32_t>(pos), frogClass, frogClass == 4 ? 0 : data.bonusPrize);
+  saveRoundStep(SlotState::BONUS2, static_cast<std::int32_t>(pos), frogClass,
+                frogClass == kLeadingFrogClass ? 0 : data.bonusPrize);
   return 0;
 }
 
 std::int32_t Slot::bonus3Pick(std::uint32_t pos) {
   if (data.state != SlotState::BONUS3) return -1;
-  if (pos >= kFrogs) return -2;
+  if (pos >= static_cast<std::uint32_t>(kFrogs)) return -2;
 
   shuffleFrogs(data.bonusValues, random_);
-  SLOT_DEBUG_ASSERT(data.bonusValues[pos] >= 0 && data.bonusValues[pos] < 5, "frog class outside the frog tables");
+  SLOT_DEBUG_ASSERT(data.bonusValues[pos] >= 0 && data.bonusValues[pos] < kFrogs, "frog class outside the frog tables");
   data.state = SlotState::BET;
   const auto frogClass = static_cast<std::size_t>(data.bonusValues[pos]);
   data.bonusPrize =

@@ -19,7 +19,7 @@ class SlotData {
   std::uint32_t credit = 0;
   std::uint32_t slotPrize = 0;  // per credit of bet while a spin is evaluated, credits afterwards
   std::uint32_t bonusPrize = 0;
-  std::array<std::int32_t, 12> bonusValues{};
+  BonusValues bonusValues{};
   std::uint32_t lastDailyCredit = 0;  // seconds since 1970-01-01 UTC
   std::uint32_t jackpot1 = 0;         // jackpots in hundredths of a credit
   std::uint32_t jackpot2 = 0;

@@ -125,6 +125,11 @@ inline constexpr int kMaxBet = 10;
 inline constexpr int kJackpotMinBet = 2;
 
 constexpr int cellIndex(int reel, int row) { return row * kReels + reel; }
+constexpr int reelOf(int cell) { return cell % kReels; }
+constexpr int rowOf(int cell) { return cell / kReels; }
+// Lines 0 .. kPayLines - 1 are the pay lines, the rest the columns.
+constexpr bool isColumnLine(int line) { return line >= kPayLines; }
+constexpr int columnOf(int line) { return line - kPayLines; }
 
 // Jackpots can be won only with every line on and at least the jackpot bet, the maths' or this one.
 constexpr bool isJackpotOn(int lines, int bet, int minBet = kJackpotMinBet) {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
 namespace engine {
+
+// A bonus round's working values: what each sun holds, the frogs' classes, a chance round's draws.
+inline constexpr std::size_t kBonusValueCount = 12;
+using BonusValues = std::array<std::int32_t, kBonusValueCount>;
 
 // Values are fixed: the screens switch on them and BONUS3 follows BONUS2.
 enum class SlotState : std::int32_t {

@@ -11,6 +11,7 @@ platform::headless::HeadlessConfig configFor(const HeadlessGameOptions& options)
   platform::headless::HeadlessConfig config = platform::headless::HeadlessConfig::sized(options.screen);
   config.language = options.language;
   config.seed = options.seed;
+  config.random = options.random;
   config.ads = options.ads;
   return config;
 }

@@ -18,6 +18,8 @@ struct HeadlessGameOptions {
   platform::ScreenSize screen{1280, 720};
   std::string language = "en";  // as --lang; empty: the device's, or the saved game's choice
   std::uint64_t seed = 1;
+  // Draws from this generator instead of one seeded with `seed`; it must outlive the game.
+  platform::Random* random = nullptr;
   engine::SlotConfig config;
   platform::AdSettings ads;
   // What the game starts on, as a launch starts on what the last one saved; empty: a new game.

@@ -219,7 +219,8 @@ void addSenaCard(platform::SceneObject& fit, machine::gManager& g, const Assets&
   g.SenaScoreBoard_Images = spritesOf(assets, "SenaScoreBoard_Images");
 }
 
-void addBadLuck(platform::SceneObject& fit, machine::gManager& g, const Assets& assets) {
+void addBadLuck(platform::SceneObject& fit, machine::gManager& g, const Assets& assets,
+                const engine::BadLuck& badLuck) {
   // Left bay: two rows of three lamps and the seventh, the big one, alone; then the three prizes.
   auto& group = fit.createChild(nameOf(gp::kBadLuck));
   const auto lamps = assets.sprites.array("BlackCat");
@@ -238,8 +239,10 @@ void addBadLuck(platform::SceneObject& fit, machine::gManager& g, const Assets& 
   }
   for (int t = 0; t < 3; ++t) {
     const float y = 250.0f + 28.0f * static_cast<float>(t);
-    outlined(addLabel(group, "Tier" + std::to_string(t), fromTopLeft(34, y), {30, 22}, std::to_string(5 + t), 18),
-             kGoldText, 1.5f);
+    // The losing streak the tier pays for.
+    const std::string streak = std::to_string(badLuck.count[static_cast<std::size_t>(t)]);
+    outlined(addLabel(group, nameOf(gp::kBadLuckStreaks[t]), fromTopLeft(34, y), {30, 22}, streak, 18), kGoldText,
+             1.5f);
     const std::string_view path = gp::kBadLuckPrizes[t];
     auto& plate =
         addImage(group, nameOf(names::parentPath(path)), assets.sprites.sprite("BadLuckPrizePlate"), fromTopLeft(88, y))
@@ -384,7 +387,7 @@ void registerGameplay(platform::Runtime& runtime, const Assets& assets, const en
     addWinCaption(fit, g, assets);
     addJackpots(fit, g, assets);
     addSenaCard(fit, g, assets);
-    addBadLuck(fit, g, assets);
+    addBadLuck(fit, g, assets, (math ? *math : engine::SlotMath::builtIn()).tables().badLuck);
     addConsole(fit, g, assets);
     manager.BetObjects = *fit.find(names::leaf(gp::kBetObjects));
     addSessionPlate(*manager.BetObjects, assets);

@@ -133,11 +133,11 @@ Places uprightPlaces(float height) {
                                  inFit(gp::kWinCaption), inFit(gp::kLines), inFit(gp::kLeafs)})
     put(group, shift, 0);
   put(inFit(gp::kBlackCatWin), reels, 0);
-  put("ReelFrame", reels, 1);
+  put(inFit(gp::kReelFrame), reels, 1);
   put(inFit(names::parentPath(gp::kAutoplayNotice)), s.at(0, reelsY + kFrameHeight / 2 - 18), 1);
   const platform::Vec2 badLuck = s.at(-kHalf / 2, bayY), sena = s.at(kHalf / 2, bayY);
-  put("BadLuckBay", badLuck, bay);
-  put("SenaBay", sena, bay);
+  put(inFit(gp::kBadLuckBay), badLuck, bay);
+  put(inFit(gp::kSenaBay), sena, bay);
   // The groups are laid out round the background's bays: scaled about those.
   put(inFit(gp::kBadLuck), badLuck - kBadLuckBay * bay, bay);
   put(plateOf(gp::kSenaPrize), sena - kSenaBay * bay, bay);
@@ -150,9 +150,9 @@ Places uprightPlaces(float height) {
 }  // namespace
 
 void addUprightCabinet(platform::SceneObject& fit, const Assets& assets) {
-  for (const auto& [name, sprite] :
-       {std::pair{"ReelFrame", "ReelFrame"}, std::pair{"BadLuckBay", "SideBay"}, std::pair{"SenaBay", "SideBay"}}) {
-    platform::Image& art = addImage(fit, name, assets.sprites.sprite(sprite), {0, 0});
+  for (const auto& [path, sprite] : {std::pair{gp::kReelFrame, "ReelFrame"}, std::pair{gp::kBadLuckBay, "SideBay"},
+                                     std::pair{gp::kSenaBay, "SideBay"}}) {
+    platform::Image& art = addImage(fit, std::string(names::leaf(path)), assets.sprites.sprite(sprite), {0, 0});
     art.blocksPresses = false;
     art.object().hide();
   }
@@ -168,8 +168,8 @@ void UprightMachine::collect() {
   }
   if (platform::SceneObject* background = object().find(inFit(gp::kBackground)))
     landscapeOnly_.emplace_back(*background);
-  for (std::string_view art : {"ReelFrame", "BadLuckBay", "SenaBay"})
-    if (platform::SceneObject* found = object().find(art)) uprightOnly_.emplace_back(*found);
+  for (const std::string_view art : gp::kUprightCabinet)
+    if (platform::SceneObject* found = object().find(inFit(art))) uprightOnly_.emplace_back(*found);
   const std::string picture = std::string(names::kCanvas) + "/" + std::string(names::kBackdrop) + "/Picture";
   if (platform::SceneObject* found = runtime().find(picture)) {
     backdrop_ = *found;

@@ -1,6 +1,7 @@
 // The spin history: a page per spin, its grid with the winning lines on the left (on top
 // when upright), its figures and its round's steps beside it, "RECALL" in the corner.
 
+#include "engine/slot_defs.h"
 #include "layout/kit.h"
 #include "layout/menu_parts.h"
 #include "layout/screens.h"
@@ -39,8 +40,10 @@ void addGrid(platform::SceneObject& fit, shell::HistoryScreen& screen, shell::Po
   grid.scale = {0.85f, 0.85f};
   upright.place(grid, {0, 145}, 1.3f);
   constexpr float kCell = shell::HistoryScreen::kCell;
-  for (int cell = 0; cell < 15; ++cell) {
-    const platform::Vec2 at{(static_cast<float>(cell % 5) - 2) * kCell, (1 - static_cast<float>(cell / 5)) * kCell};
+  for (int cell = 0; cell < engine::kCells; ++cell) {
+    // Centred on the middle cell, the top row first.
+    const platform::Vec2 at{static_cast<float>(engine::reelOf(cell) - engine::kReels / 2) * kCell,
+                            static_cast<float>(engine::kRows / 2 - engine::rowOf(cell)) * kCell};
     platform::SceneObject& holder = grid.createChild(std::to_string(cell));
     holder.position = at;
     // The frame of a winning cell first, so that its icon is drawn over it.

@@ -11,7 +11,7 @@ namespace {
 
 platform::SceneObject& rootCanvas(platform::Runtime& runtime) {
   auto& canvas = runtime.createObject(std::string(names::kCanvas));
-  canvas.add<platform::Canvas>().bindToCamera();
+  canvas.add<platform::Canvas>();
   return canvas;
 }
 

@@ -44,7 +44,7 @@ platform::Label& outlined(platform::Label& label, platform::Color colour, float 
 std::vector<platform::AnimationTrack::SpriteFrame> evenlyTimed(std::span<const platform::SpriteRef> frames,
                                                                float secondsPerFrame);
 
-// The screen's root canvas, bound to the camera, and the group under it that is fitted to the window.
+// The screen's root canvas and the group under it that is fitted to the window.
 platform::SceneObject& addScreenCanvas(platform::Runtime& runtime);
 // The same over a backdrop that covers the whole window, so the bars beside or above the
 // fitted group show art; `dim` darkens it so the fitted screen stands out.

@@ -13,8 +13,8 @@ void AdCadence::spinStarted(double now) {
 AdCadence::Due AdCadence::presentationEnded(double now, bool paced) {
   Due due;
   const int count = presentations_++;
-  due.request = count % 30 == 15;
-  const bool onCadence = count != 0 && count % 30 == 0;
+  due.request = count % kEvery == kRequestAfter;
+  const bool onCadence = count != 0 && count % kEvery == 0;
   if (!paced && !waiting_) {
     due.show = onCadence;
   } else {

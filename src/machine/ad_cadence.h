@@ -14,6 +14,8 @@ class AdCadence {
     bool show = false;
   };
 
+  static constexpr int kEvery = 30;         // presentations from one interstitial to the next
+  static constexpr int kRequestAfter = 15;  // into each run of kEvery, the advert is asked for to load
   double spacingSeconds = 60;
 
   // The screen's first spin starts the spacing's clock (game time).

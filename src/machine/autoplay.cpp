@@ -9,6 +9,7 @@
 #include "machine/win_show.h"
 #include "names/names.h"
 #include "platform/image.h"
+#include "platform/required_fields.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
 #include "shell/game_manager.h"
@@ -109,7 +110,7 @@ void Autoplay::stop(AutoplayStop reason) {
 
 bool Autoplay::onSpinPress() {
   if (!running()) showNotice("");  // a new spin of the player's own: the last run's reason is old news
-  if (!running() || issuing_) return false;
+  if (!running()) return false;
   stop(AutoplayStop::kPlayer);
   return true;
 }
@@ -195,9 +196,7 @@ platform::Routine Autoplay::run() {
       co_return;
     }
     const std::uint64_t before = slot.getCredit();
-    issuing_ = true;
-    g_->OnBetClick();
-    issuing_ = false;
+    g_->PlaySpin();
     if (g_->fastForward == gManager::kNotPresenting) {  // the engine took no spin
       finish(AutoplayStop::kLowCredit);
       co_return;
@@ -271,6 +270,18 @@ void Autoplay::holdControls(bool held) {
   if (!g_) return;
   for (const auto* control : {&g_->LinechangeButton, &g_->BetChangeButton})
     if (*control) (*control)->interactable = !held && !presenting();
+}
+
+void Autoplay::requireFields(platform::RequiredFields& need) const {
+  need("the machine's gManager", g_);
+  need("panel", panel);
+  need("AutoplayButton", AutoplayButton);
+  need("Count", Count);
+  need("countFace", countFace);
+  need("Notice", Notice);
+  need("NoticePlate", NoticePlate);
+  need("BackButton", BackButton);
+  need("heldControls", heldControls);
 }
 
 }  // namespace machine

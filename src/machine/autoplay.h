@@ -72,6 +72,7 @@ class Autoplay : public platform::Component {
   void onControlsOpen(bool open);
 
   std::string_view typeName() const override { return "Autoplay"; }
+  void requireFields(platform::RequiredFields& need) const override;
   bool needsTick() const override { return false; }
 
  protected:
@@ -96,7 +97,6 @@ class Autoplay : public platform::Component {
   gManager* g_ = nullptr;
   std::optional<AutoplayRules> rules_;
   std::optional<AutoplayStop> pending_;
-  bool issuing_ = false;  // the run's own press on the spin control
   double backgroundSince_ = -1;
   platform::RoutineId routine_;
   platform::SpriteRef spinFace_;  // the spin control's own face, kept while a count covers it

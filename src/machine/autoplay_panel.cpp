@@ -9,6 +9,7 @@
 #include "machine/autoplay.h"
 #include "machine/g_manager.h"
 #include "names/names.h"
+#include "platform/required_fields.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
 #include "shell/game_manager.h"
@@ -117,6 +118,18 @@ void AutoplayPanel::show() {
                                           plan_.spins)
                             : say("Space, Enter or Esc stops it after the spin|Espaço, Enter ou Esc param após o "
                                   "giro|Espacio, Intro o Esc lo detienen tras el giro"));
+}
+
+void AutoplayPanel::requireFields(platform::RequiredFields& need) const {
+  need("the machine's Autoplay", autoplay_);
+  need("SpinsValue", SpinsValue);
+  need("LossValue", LossValue);
+  need("WinValue", WinValue);
+  need("FeatureValue", FeatureValue);
+  need("StartCaption", StartCaption);
+  need("Hint", Hint);
+  need("SpinsButton", SpinsButton);
+  need("CloseButton", CloseButton);
 }
 
 }  // namespace machine

@@ -43,6 +43,7 @@ class AutoplayPanel : public platform::Component {
   void OnCloseClick();
 
   std::string_view typeName() const override { return "AutoplayPanel"; }
+  void requireFields(platform::RequiredFields& need) const override;
   bool needsTick() const override { return false; }
 
  protected:

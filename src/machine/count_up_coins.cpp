@@ -5,6 +5,7 @@
 
 #include "machine/win_show.h"
 #include "names/names.h"
+#include "platform/required_fields.h"
 #include "platform/runtime.h"
 #include "shell/game_manager.h"
 #include "shell/player_choices.h"
@@ -85,5 +86,7 @@ void CountUpCoins::stop() {
   if (early_.value != 0) stopRoutine(std::exchange(early_, {}));
   if (gm_ && gm_->CoinRun) gm_->CoinRun->stop();
 }
+
+void CountUpCoins::requireFields(platform::RequiredFields& need) const { need("the controller", gm_); }
 
 }  // namespace machine

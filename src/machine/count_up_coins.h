@@ -28,6 +28,7 @@ class CountUpCoins : public platform::Component {
   void Ended();
 
   std::string_view typeName() const override { return "CountUpCoins"; }
+  void requireFields(platform::RequiredFields& need) const override;
   bool needsTick() const override { return pouring_ || early_.value != 0; }
 
   // How much of the sting's end the run overlaps.

@@ -5,10 +5,13 @@
 #include <string>
 
 #include "machine/autoplay.h"
+#include "machine/count_up_coins.h"
 #include "machine/manager.h"
 #include "machine/sprites.h"
+#include "machine/win_show.h"
 #include "names/names.h"
 #include "platform/debug_assert.h"
+#include "platform/required_fields.h"
 #include "platform/runtime.h"
 #include "shell/game_manager.h"
 #include "shell/jackpot_text.h"
@@ -29,6 +32,9 @@ void setText(const platform::Handle<platform::Label>& label, std::string text) {
 void gManager::start() {
   gm = runtime().findComponent<shell::GameManager>(names::kController);
   m = object().get<Manager>();
+  autoplay_ = object().get<Autoplay>();
+  winShow_ = object().get<WinShow>();
+  coins_ = object().get<CountUpCoins>();
   slot_ = gm && m ? gm->slot.get() : nullptr;
   if (!slot_) {
     SLOT_DEBUG_ASSERT(false, "the machine screen started without the controller or its bridge");
@@ -249,6 +255,45 @@ void gManager::setControlsInteractable(bool interactable) {
   if (LinechangeButton) LinechangeButton->interactable = open;
   if (BetChangeButton) BetChangeButton->interactable = open;
   if (autoplay) autoplay->onControlsOpen(interactable);
+}
+
+void gManager::requireFields(platform::RequiredFields& need) const {
+  need("m", m);
+  need("gm", gm);
+  need("BackReels", BackReels);
+  need("BackReels, one per reel", BackReels.size() == kReels);
+  need("ImageParent", ImageParent && ImageParent->childCount() == kCells);
+  need("LineParent", LineParent && LineParent->childCount() == kLines);
+  need("LeafParent", LeafParent && LeafParent->childCount() == kLines);
+  need("BetLinesText", BetLinesText);
+  need("BetText", BetText);
+  need("BetAmountText", BetAmountText);
+  need("CreditPlate", CreditPlate);
+  need("paidText", paidText);
+  need("prizePlate", prizePlate);
+  need("BetMultiplier", BetMultiplier);
+  need("jack1", jack1);
+  need("jack2", jack2);
+  need("jack3", jack3);
+  need("senaPrize", senaPrize);
+  need("senaBall", senaBall);
+  need("senaValues", senaValues);
+  need("SpinButton", SpinButton);
+  need("BetChangeButton", BetChangeButton);
+  need("LinechangeButton", LinechangeButton);
+  for (const auto& [name, sprites] : {std::pair{"UpperSprites", &UpperSprites},
+                                      {"MidSprites", &MidSprites},
+                                      {"DownSprites", &DownSprites},
+                                      {"UpperSpritesLarge", &UpperSpritesLarge},
+                                      {"MidSpritesLarge", &MidSpritesLarge},
+                                      {"DownSpritesLarge", &DownSpritesLarge}})
+    need(name, sprites->size() >= engine::kIcons);
+  need("SenaBall_Images", !SenaBall_Images.empty());
+  need("SenaScoreBoard_Images", !SenaScoreBoard_Images.empty());
+  need("BlackCat", BlackCat);
+  need("NumbersBlackCat", NumbersBlackCat);
+  need("BadLuckBonus", BadLuckBonus);
+  need("badLuckWin", badLuckWin);
 }
 
 }  // namespace machine

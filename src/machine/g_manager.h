@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -29,7 +30,10 @@ class GameManager;
 
 namespace machine {
 
+class Autoplay;
+class CountUpCoins;
 class Manager;
+class WinShow;
 
 class gManager : public platform::Component {
  public:
@@ -40,7 +44,7 @@ class gManager : public platform::Component {
   std::array<std::int32_t, engine::kCells> characters{};
   std::array<std::int32_t, engine::kCells> winners{};
   // Refers to the engine's array after every spin and pick; twelve zeros before.
-  const std::array<std::int32_t, 12>* bonusValues = &kNoBonusValues;
+  const engine::BonusValues* bonusValues = &kNoBonusValues;
   platform::ObjectHandle ImageParent;
   platform::ObjectHandle LineParent;
   platform::ObjectHandle LeafParent;
@@ -89,7 +93,10 @@ class gManager : public platform::Component {
   // When the interstitial advert is asked for and shown; its spacing applies at quick and turbo.
   AdCadence adCadence;
 
+  // The spin control's press: a spin, a stop of the reels, a skip of the count-up, or the end of an autoplay run.
   void OnBetClick();
+  // The same press on the machine's own behalf (an autoplay run's spin): never ends the run.
+  void PlaySpin();
   void IncreaseBetLines();
   void IncreaseBetValue();
   void OnMaxBetClick();
@@ -103,13 +110,14 @@ class gManager : public platform::Component {
   void UpdateTexts();
 
   std::string_view typeName() const override { return "gManager"; }
+  void requireFields(platform::RequiredFields& need) const override;
   bool needsTick() const override { return false; }
 
  protected:
   void start() override;
 
  private:
-  static constexpr std::array<std::int32_t, 12> kNoBonusValues{};
+  static constexpr engine::BonusValues kNoBonusValues{};
   static constexpr int kReels = engine::kReels;
   static constexpr int kCells = engine::kCells;
   static constexpr int kLines = engine::kMaxLines;
@@ -144,11 +152,17 @@ class gManager : public platform::Component {
   platform::Routine countUp(std::uint32_t paid);
   // A wait that a press on the spin control cuts short.
   platform::Routine waitUnlessSkipped(double seconds);
+  // Polls at the presentation's pace until `held` no longer holds (an award or a round on screen).
+  platform::Routine waitWhile(std::function<bool()> held);
   void endPresentation(bool spin);
   platform::Routine PlayFlashing();
   platform::Routine simulator();
 
   engine::Slot* slot_ = nullptr;
+  // The machine's additions beside this component, found at its start; any may be missing.
+  Autoplay* autoplay_ = nullptr;
+  WinShow* winShow_ = nullptr;
+  CountUpCoins* coins_ = nullptr;
   platform::RoutineId flashing_;
   SpinPace pace_;                // read from the player's spin speed as each presentation starts
   std::uint64_t spinStake_ = 0;  // the stake of the spin being presented

@@ -6,6 +6,7 @@
 #include "machine/session.h"
 #include "names/names.h"
 #include "platform/debug_assert.h"
+#include "platform/required_fields.h"
 #include "platform/runtime.h"
 #include "shell/game_manager.h"
 
@@ -116,6 +117,20 @@ void Manager::EndBonus() {
   gm->awardingBonus = false;
   gm->awardingSena = false;
   gm->awardingJackpot = false;
+}
+
+void Manager::requireFields(platform::RequiredFields& need) const {
+  need("slot", slot);
+  need("gm", gm);
+  need("gmm", gmm);
+  need("BetObjects", BetObjects);
+  need("Bonus1", Bonus1);
+  need("Bonus2", Bonus2);
+  need("Bonus4", Bonus4);
+  need("Bonus5", Bonus5);
+  need("Bonus6", Bonus6);
+  need("JackpotBonus", JackpotBonus);
+  need("senaBonus", senaBonus);
 }
 
 }  // namespace machine

@@ -52,6 +52,7 @@ class Manager : public platform::Component {
   bool CreateBonusRound(engine::SlotState state);
 
   std::string_view typeName() const override { return "Manager"; }
+  void requireFields(platform::RequiredFields& need) const override;
   bool needsTick() const override { return false; }
 
  protected:

@@ -39,13 +39,18 @@ void showCount(const platform::Handle<platform::Label>& label, std::uint64_t val
 
 void gManager::OnBetClick() {
   if (!slot_) return;
-  auto* autoplay = object().get<Autoplay>();
-  if (autoplay && autoplay->onSpinPress()) return;
-  // A press during a banner only ends it: skipping the show never costs a stake. A run plays on.
-  if (auto* show = object().get<WinShow>(); show && show->shownBanner()) {
-    show->EndBanner();
-    if (!(autoplay && autoplay->running())) return;
+  if (autoplay_ && autoplay_->onSpinPress()) return;
+  // A press during a banner only ends it: skipping the show never costs a stake.
+  if (winShow_ && winShow_->shownBanner()) {
+    winShow_->EndBanner();
+    return;
   }
+  PlaySpin();
+}
+
+void gManager::PlaySpin() {
+  if (!slot_) return;
+  if (winShow_) winShow_->EndBanner();
   if (auto* lines = object().get<WinLinesShow>()) lines->End();
   UpdateLeafs();
   if (slot_->simulator) {
@@ -100,13 +105,13 @@ platform::Routine gManager::startSpin() {
   if (paidText) paidText->text.clear();
   showCount(prizePlate, 0);
   gm->PlayStartSpinning();
-  co_await platform::wait(pace_.wait(0.2));
+  co_await platform::wait(pace_.scaled(0.2));
 
   const engine::SlotData& data = slot_->getData();
   const std::int64_t beforeWins =
       std::int64_t{data.credit} - data.slotPrize - slot_->getSenaPrize() - jackpot12(*slot_) - slot_->getBadLuckPrize();
   showCount(CreditPlate, static_cast<std::uint64_t>(std::max<std::int64_t>(beforeWins, 0)));
-  co_await platform::wait(pace_.wait(0.2));
+  co_await platform::wait(pace_.scaled(0.2));
 }
 
 // Stops the reels left to right, noting the winning cells for the flashing; a fast stop skips the pauses,
@@ -117,7 +122,7 @@ platform::Routine gManager::stopReels() {
   for (int reel = 0; reel < kReels; ++reel) {
     if (suspense && suspense->awaited(reel) && fastForward != kFastStop) {
       suspense->Awaiting(reel);
-      co_await waitUnlessSkipped(pace_.wait(SuspenseShow::kExtraSeconds));
+      co_await waitUnlessSkipped(pace_.scaled(SuspenseShow::kExtraSeconds));
     }
     for (int row = 0; row < engine::kRows; ++row) {
       const int cell = engine::cellIndex(reel, row);
@@ -141,18 +146,18 @@ platform::Routine gManager::stopReels() {
     else
       gm->PlayReelStop(reel);
     if (suspense) suspense->Landed(reel);
-    if (auto* show = object().get<WinShow>(); show && reel == kReels - 1)
-      show->ReelsStopped(
+    if (winShow_ && reel == kReels - 1)
+      winShow_->ReelsStopped(
           *slot_,
           std::uint64_t{slot_->getSlotPrize()} + slot_->getBadLuckPrize() + slot_->getSenaPrize() + jackpot12(*slot_),
           spinStake_);
     // Straight from the reels to the count-up: its coins come in on the sting's tail.
     const bool straightToCountUp =
         slot_->getState() == engine::SlotState::BET && slot_->getSenaPrize() == 0 && jackpot12(*slot_) == 0;
-    if (auto* coins = object().get<CountUpCoins>(); coins && reel == kReels - 1 && straightToCountUp)
-      coins->PourAfterSting(std::uint64_t{slot_->getSlotPrize()} + slot_->getBadLuckPrize(), spinStake_);
+    if (coins_ && reel == kReels - 1 && straightToCountUp)
+      coins_->PourAfterSting(std::uint64_t{slot_->getSlotPrize()} + slot_->getBadLuckPrize(), spinStake_);
     const bool landsWithTheNext = pace_.reelsTogether && reel < kReels - 1;
-    if (fastForward != kFastStop && !landsWithTheNext) co_await platform::wait(pace_.wait(0.15));
+    if (fastForward != kFastStop && !landsWithTheNext) co_await platform::wait(pace_.scaled(0.15));
   }
   for (const auto& reel : BackReels)
     if (reel) reel->hide();
@@ -166,21 +171,21 @@ platform::Routine gManager::showWins() {
   // One flashing routine at a time: the last spin's may still be in one of its waits.
   stopRoutine(flashing_);
   flashing_ = startRoutine(PlayFlashing());
-  co_await platform::wait(pace_.wait(0.1));
+  co_await platform::wait(pace_.scaled(0.1));
 
   log.line("Playing Paid Animation");
   UpdateBadLuck(true);
   paidAmount = static_cast<std::int32_t>(slot_->getSlotPrize() + slot_->getBadLuckPrize());
   showCount(prizePlate, static_cast<std::uint64_t>(paidAmount));
-  co_await platform::wait(pace_.wait(0.1));
+  co_await platform::wait(pace_.scaled(0.1));
 
   log.line("Playing Lines");
   UpdateSenaText(true);
   const std::uint32_t lineMask = slot_->getLinePrizeMask();
   for (int j = 0; j < kLines; ++j)
     showLine(j, ((lineMask >> j) & 1u) != 0 && static_cast<std::uint32_t>(j) < slot_->getLines());
-  co_await platform::wait(pace_.wait(0.5));
-  co_await platform::wait(pace_.wait(0.1));
+  co_await platform::wait(pace_.scaled(0.5));
+  co_await platform::wait(pace_.scaled(0.1));
 }
 
 // A spin's sena or jackpot award, then the bonus round its state asks for, each waited out to its hand-back.
@@ -189,10 +194,10 @@ platform::Routine gManager::playAwardsAndRounds(bool spin) {
     runtime().log().line("Playing Bonuses");
     m->CreateAward(slot_->getSenaPrize(), jackpot12(*slot_));
   }
-  while (awardingSena || awardingJackpot) co_await platform::wait(pace_.wait(0.5));
+  co_await waitWhile([this] { return awardingSena || awardingJackpot; });
   UpdateSenaText(false);
   if (slot_->getState() != engine::SlotState::BET) m->CreateBonusRound(slot_->getState());
-  while (awardingBonus) co_await platform::wait(pace_.wait(0.5));
+  co_await waitWhile([this] { return awardingBonus; });
 }
 
 // Shows what the presentation pays and counts it onto the credit; a press from here on skips to the end.
@@ -207,15 +212,14 @@ platform::Routine gManager::payAndCountUp(bool spin) {
   if (!spin) showCount(CreditPlate, slot_->getCredit() - std::min(slot_->getCredit(), paid));
   // A fast stop of the reels is spent: only a press during the payment skips it.
   fastForward = kPresenting;
-  co_await waitUnlessSkipped(pace_.wait(kPaymentShownSeconds));
+  co_await waitUnlessSkipped(pace_.scaled(kPaymentShownSeconds));
 
-  auto* coins = object().get<CountUpCoins>();
-  if (coins && fastForward != kFastStop) coins->Started(paid, spinStake_);
+  if (coins_ && fastForward != kFastStop) coins_->Started(paid, spinStake_);
   if (paidText && paidText->text.empty()) showCount(paidText, 0);
   co_await countUp(paid);
-  if (coins) coins->Ended();
+  if (coins_) coins_->Ended();
   // A payment the player skipped shows its banner's final figure at once.
-  if (auto* show = object().get<WinShow>()) show->CountUpEnded(paid, spinStake_, fastForward == kFastStop);
+  if (winShow_) winShow_->CountUpEnded(paid, spinStake_, fastForward == kFastStop);
 }
 
 // Moves `paid` from the prize label onto the credit and paid labels in growing steps; a press
@@ -226,7 +230,7 @@ platform::Routine gManager::countUp(std::uint32_t paid) {
   std::uint64_t paidShown = shownCount(paidText, 0);
   std::uint64_t toPay = shownCount(prizePlate, paid);
   std::int64_t i = 1;
-  co_await waitUnlessSkipped(pace_.wait(kCountUpStartSeconds));
+  co_await waitUnlessSkipped(pace_.scaled(kCountUpStartSeconds));
   platform::Pace pace(pace_.countUpStepsPerSecond(paid));
   for (;;) {
     if (fastForward == kFastStop) {
@@ -261,6 +265,10 @@ void gManager::endPresentation(bool spin) {
   const AdCadence::Due due = adCadence.presentationEnded(runtime().time(), pace_.waitScale < 1);
   if (due.request) gm->RequestInterstitial();
   if (due.show) gm->ShowInterstial();
+}
+
+platform::Routine gManager::waitWhile(std::function<bool()> held) {
+  while (held()) co_await platform::wait(pace_.scaled(0.5));
 }
 
 platform::Routine gManager::waitUnlessSkipped(double seconds) {

@@ -9,6 +9,7 @@
 #include "names/names.h"
 #include "platform/button.h"
 #include "platform/label.h"
+#include "platform/required_fields.h"
 #include "platform/runtime.h"
 #include "shell/game_manager.h"
 
@@ -78,6 +79,12 @@ void RealityCheck::OnKeepPlayingClick() {
 void RealityCheck::OnStopClick() {
   answer();
   if (machine_) machine_->OnBackClick();
+}
+
+void RealityCheck::requireFields(platform::RequiredFields& need) const {
+  need("the controller's Session", session_);
+  need("the machine's gManager", machine_);
+  need("Dialog", Dialog);
 }
 
 }  // namespace machine

@@ -39,6 +39,7 @@ class RealityCheck : public platform::Component {
   platform::SceneObject* dialog() const { return dialog_.get(); }
 
   std::string_view typeName() const override { return "RealityCheck"; }
+  void requireFields(platform::RequiredFields& need) const override;
   bool needsTick() const override { return false; }
 
  protected:

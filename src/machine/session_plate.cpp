@@ -5,6 +5,7 @@
 #include "machine/g_manager.h"
 #include "machine/session.h"
 #include "names/names.h"
+#include "platform/required_fields.h"
 #include "platform/runtime.h"
 #include "shell/translate.h"
 
@@ -60,6 +61,16 @@ platform::Routine SessionPlate::refresh() {
     co_await platform::wait(kRefreshSeconds);
     update();
   }
+}
+
+void SessionPlate::requireFields(platform::RequiredFields& need) const {
+  need("the controller's Session", session_);
+  need("the machine's gManager", machine_);
+  need("Toggle", Toggle);
+  need("Board", Board);
+  need("PlayedText", PlayedText);
+  need("SpinsText", SpinsText);
+  need("NetText", NetText);
 }
 
 }  // namespace machine

@@ -44,6 +44,7 @@ class SessionPlate : public platform::Component {
   bool figuresShown() const { return Board && Board->activeSelf(); }
 
   std::string_view typeName() const override { return "SessionPlate"; }
+  void requireFields(platform::RequiredFields& need) const override;
   bool needsTick() const override { return false; }
 
  protected:

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "names/names.h"
+#include "platform/required_fields.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
 #include "shell/game_manager.h"
@@ -30,6 +31,11 @@ void SpeedToggle::show(shell::SpinSpeed speed) {
   auto* image = object().get<platform::Image>();
   const auto index = static_cast<std::size_t>(speed);
   if (image && index < sprites.size()) image->sprite = sprites[index];
+}
+
+void SpeedToggle::requireFields(platform::RequiredFields& need) const {
+  need("the controller", gm_);
+  need("sprites", sprites);
 }
 
 }  // namespace machine

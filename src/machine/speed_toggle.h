@@ -27,6 +27,7 @@ class SpeedToggle : public platform::Component {
   shell::SpinSpeed shown() const { return shown_; }
 
   std::string_view typeName() const override { return "SpeedToggle"; }
+  void requireFields(platform::RequiredFields& need) const override;
   bool needsTick() const override { return false; }
 
  protected:

@@ -41,7 +41,7 @@ double SpinPace::countUpStepsPerSecond(std::uint32_t paid) const {
   const double paced = kStepsPerSecond / waitScale;
   if (paymentSeconds <= 0) return paced;
   const double forSteps =
-      paymentSeconds - wait(kPaymentShownSeconds) - wait(kCountUpStartSeconds) - kFramesInHandSeconds;
+      paymentSeconds - scaled(kPaymentShownSeconds) - scaled(kCountUpStartSeconds) - kFramesInHandSeconds;
   // The first step is taken at once; the others each wait for their turn.
   const double waited = static_cast<double>(std::max<std::int64_t>(countUpSteps(paid) - 1, 0));
   return std::max(paced, waited / forSteps);

@@ -19,8 +19,8 @@ struct SpinPace {
   bool reelsTogether = false;  // the five reels land in one frame
   double paymentSeconds = 0;   // the longest the payment and its count-up may take; 0: no limit
 
-  // A wait of the normal presentation at this pace.
-  double wait(double seconds) const { return seconds * waitScale; }
+  // A wait of the normal presentation, in seconds at this pace.
+  double scaled(double seconds) const { return seconds * waitScale; }
   // Steps a second for the count-up of `paid`: the normal pace, sped up with the waits and,
   // when that would still run past the limit, as fast as it takes to fit; several steps then
   // fall in one frame.

@@ -7,6 +7,7 @@
 #include "engine/slot.h"
 #include "names/names.h"
 #include "platform/image.h"
+#include "platform/required_fields.h"
 #include "platform/runtime.h"
 #include "shell/game_manager.h"
 
@@ -68,6 +69,12 @@ void SuspenseShow::tick(float dt) {
   seconds_ += dt;
   if (auto* image = Glows[static_cast<std::size_t>(glowing_)]->get<platform::Image>())
     image->color.a = static_cast<float>(0.7 + 0.3 * std::cos(2 * std::numbers::pi * 2.5 * seconds_));
+}
+
+void SuspenseShow::requireFields(platform::RequiredFields& need) const {
+  need("the controller", gm_);
+  need("Glows", Glows);
+  need("Glows, one per reel", Glows.size() == static_cast<std::size_t>(engine::kReels));
 }
 
 }  // namespace machine

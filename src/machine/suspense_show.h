@@ -40,6 +40,7 @@ class SuspenseShow : public platform::Component {
   void Clear();
 
   std::string_view typeName() const override { return "SuspenseShow"; }
+  void requireFields(platform::RequiredFields& need) const override;
   bool needsTick() const override { return glowing_ >= 0; }
 
  protected:

@@ -3,6 +3,7 @@
 #include "engine/slot.h"
 #include "machine/win_show.h"
 #include "names/names.h"
+#include "platform/required_fields.h"
 #include "platform/runtime.h"
 #include "shell/translate.h"
 
@@ -59,6 +60,12 @@ void WinLinesShow::tick(float dt) {
   showOnly(captions_[shown_].line);
   if (Caption) Caption->text = captions_[shown_].text;
   if (Plate) Plate->show();
+}
+
+void WinLinesShow::requireFields(platform::RequiredFields& need) const {
+  need("Lines", Lines && Lines->childCount() == static_cast<std::size_t>(engine::kMaxLines));
+  need("Plate", Plate);
+  need("Caption", Caption);
 }
 
 }  // namespace machine

@@ -36,6 +36,7 @@ class WinLinesShow : public platform::Component {
   std::string_view caption() const;
 
   std::string_view typeName() const override { return "WinLinesShow"; }
+  void requireFields(platform::RequiredFields& need) const override;
   bool needsTick() const override { return showing(); }
 
  protected:

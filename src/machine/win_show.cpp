@@ -5,6 +5,7 @@
 
 #include "engine/slot.h"
 #include "names/names.h"
+#include "platform/required_fields.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
 #include "shell/game_manager.h"
@@ -117,6 +118,18 @@ void WinBanner::End() {
   if (Counter) Counter->text = std::to_string(amount);
   if (gm_) gm_->StopWinSound();
   object().destroy();
+}
+
+void WinShow::requireFields(platform::RequiredFields& need) const {
+  need("the controller", gm_);
+  need("banner", banner);
+}
+
+void WinBanner::requireFields(platform::RequiredFields& need) const {
+  need("the controller", gm_);
+  need("Titles", Titles);
+  need("Counter", Counter);
+  need("Coins", Coins);
 }
 
 }  // namespace machine

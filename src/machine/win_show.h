@@ -42,6 +42,7 @@ class WinBanner : public platform::Component {
   double shown() const { return seconds_; }
 
   std::string_view typeName() const override { return "WinBanner"; }
+  void requireFields(platform::RequiredFields& need) const override;
 
  protected:
   void start() override;
@@ -70,6 +71,7 @@ class WinShow : public platform::Component {
   WinBanner* shownBanner() const { return shown_.get(); }
 
   std::string_view typeName() const override { return "WinShow"; }
+  void requireFields(platform::RequiredFields& need) const override;
   bool needsTick() const override { return false; }
 
  protected:

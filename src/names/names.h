@@ -92,6 +92,9 @@ inline constexpr std::string_view kSenaValues = "Canvas/Fit/Sena/Numbers";  // c
 inline constexpr std::string_view kBadLuck = "Canvas/Fit/BadLuck";          // "Cat0".."Cat6", each with "Number"
 inline constexpr std::string_view kBadLuckPrizes[3] = {
     "Canvas/Fit/BadLuck/Prize0/Value", "Canvas/Fit/BadLuck/Prize1/Value", "Canvas/Fit/BadLuck/Prize2/Value"};
+// Beside each prize, the losing streak it pays for.
+inline constexpr std::string_view kBadLuckStreaks[3] = {"Canvas/Fit/BadLuck/Tier0", "Canvas/Fit/BadLuck/Tier1",
+                                                        "Canvas/Fit/BadLuck/Tier2"};
 inline constexpr std::string_view kBlackCatWin = "Canvas/Fit/BlackCatWin";
 inline constexpr std::string_view kSettingsButton = "Canvas/Fit/BetObjects/Settings";
 inline constexpr std::string_view kSpeedToggle = "Canvas/Fit/BetObjects/Speed";
@@ -106,6 +109,11 @@ inline constexpr std::string_view kSessionPlayed = "Canvas/Fit/BetObjects/Sessio
 inline constexpr std::string_view kSessionSpins = "Canvas/Fit/BetObjects/Session/Board/Spins";
 inline constexpr std::string_view kSessionNet = "Canvas/Fit/BetObjects/Session/Board/Net";
 inline constexpr std::string_view kHistoryButton = "Canvas/Fit/BetObjects/History";
+// The cabinet's pieces, drawn apart on an upright window only.
+inline constexpr std::string_view kReelFrame = "Canvas/Fit/ReelFrame";
+inline constexpr std::string_view kBadLuckBay = "Canvas/Fit/BadLuckBay";
+inline constexpr std::string_view kSenaBay = "Canvas/Fit/SenaBay";
+inline constexpr std::string_view kUprightCabinet[] = {kReelFrame, kBadLuckBay, kSenaBay};
 }  // namespace gameplay
 
 // The settings screen, below Canvas/Fit: a row each, with its control ("Choose"), or

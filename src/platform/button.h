@@ -27,7 +27,6 @@ class Button : public Component {
 
   void addClickHandler(std::function<void()> handler) { handlers_.push_back(std::move(handler)); }
   void setLongPressHandler(std::function<void()> handler) { longPress_ = std::move(handler); }
-  void clearClickHandlers() { handlers_.clear(); }
   std::size_t clickHandlerCount() const { return handlers_.size(); }
   // Runs the handlers as a press would, the control last pressed included;
   // false, running nothing, when a press could not click it now.

@@ -22,14 +22,6 @@ class Canvas : public Component {
 
   std::string_view typeName() const override { return "Canvas"; }
   bool needsTick() const override { return false; }
-
-  // Bound canvases follow the main camera; an unbound one is drawn the same way,
-  // the binding only records that the screen asked for it.
-  void bindToCamera() { boundToCamera_ = true; }
-  bool boundToCamera() const { return boundToCamera_; }
-
- private:
-  bool boundToCamera_ = false;
 };
 
 }  // namespace platform

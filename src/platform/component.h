@@ -22,6 +22,7 @@
 
 namespace platform {
 
+class RequiredFields;
 class Runtime;
 class SceneObject;
 
@@ -43,6 +44,8 @@ class Component : public Tracked {
 
   // The type's name as log lines and descriptions show it.
   virtual std::string_view typeName() const { return "Component"; }
+  // Lists what must be bound by the time the component has started (platform/required_fields.h).
+  virtual void requireFields(RequiredFields& /*need*/) const {}
 
   RoutineId startRoutine(Routine routine);
   void stopRoutine(RoutineId id) { routines_.stop(id); }

@@ -1,6 +1,7 @@
 #include "shell/about_screen.h"
 
 #include "names/names.h"
+#include "platform/required_fields.h"
 #include "platform/runtime.h"
 #include "shell/game_manager.h"
 
@@ -15,6 +16,11 @@ void AboutScree::start() {
 void AboutScree::OnBackButtonClick() {
   if (gm) gm->PlayButtonClick();
   runtime().loadScreen(names::kMainMenu);
+}
+
+void AboutScree::requireFields(platform::RequiredFields& need) const {
+  need("gm", gm);
+  need("BackButton", BackButton);
 }
 
 }  // namespace shell

@@ -16,6 +16,7 @@ class AboutScree : public platform::Component {
   void OnBackButtonClick();
 
   std::string_view typeName() const override { return "AboutScree"; }
+  void requireFields(platform::RequiredFields& need) const override;
   bool needsTick() const override { return false; }
 
  protected:

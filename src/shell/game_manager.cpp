@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "names/names.h"
+#include "platform/required_fields.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
 #include "shell/language_choice.h"
@@ -298,6 +299,29 @@ void GameManager::RestartMusic(bool roundMusicPlayed) {
   } else if (screenSong_) {
     crossMusic(screenSong_);
   }
+}
+
+void GameManager::requireFields(platform::RequiredFields& need) const {
+  for (const auto& [name, channel] : {std::pair{"aud", &aud},
+                                      {"spinPlayer", &spinPlayer},
+                                      {"collectCoins", &collectCoins},
+                                      {"BonusSounds", &BonusSounds},
+                                      {"ScreenMusic", &ScreenMusic},
+                                      {"WinSounds", &WinSounds},
+                                      {"RoundEffects", &RoundEffects},
+                                      {"CoinRun", &CoinRun}})
+    need(name, *channel);
+  need("spinPlayer's clip", spinPlayer && spinPlayer->clip);
+  need("collectCoins' clip", collectCoins && collectCoins->clip);
+  need("the clips", std::vector<platform::AudioClipRef>{
+                        buttonClick,     increaseLines,   increaseBet,  stopSpinningClip, dailyRewardCollectClip,
+                        clickFrogBonus2, badSun,          goodSun,      enterClick,       catAdd,
+                        catBonus,        catBonusSpecial, bonus1BG,     bonus2BG,         bonus3BG,
+                        bonus4BG,        bonus5BG,        bonus6BG,     introGame,        menuMusic,
+                        machineMusic,    jaguarRun,       rouletteSpin, rouletteStop,     diceRattle,
+                        diceLand,        winSting,        bigWinJingle, hugeWinJingle,    megaWinJingle,
+                        jackpotFanfare,  bonusEntrySting, coinRunWin,   coinRunBig,       coinRunHuge,
+                        coinRunMega,     softTick});
 }
 
 }  // namespace shell

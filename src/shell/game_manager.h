@@ -41,11 +41,11 @@ class GameManager : public platform::Component {
   platform::AudioClipRef catBonusSpecial;
   platform::AudioClipRef bonus1BG, bonus2BG, bonus3BG, bonus4BG, bonus5BG, bonus6BG;
   platform::AudioClipRef introGame;
-  // A win by its size (machine/win_tier.h), the jackpot's fanfare and the way into a bonus round.
+  // The screens' own songs, looped on ScreenMusic.
   platform::AudioClipRef menuMusic, machineMusic;
   // The chance rounds' effects, in time with their animations.
-  platform::AudioClipRef jaguarRun, rouletteSpin, rouletteStop, diceRattle,
-      diceLand;  // the screens' own songs, looped on ScreenMusic
+  platform::AudioClipRef jaguarRun, rouletteSpin, rouletteStop, diceRattle, diceLand;
+  // A win by its size (machine/win_tier.h), the jackpot's fanfare and the way into a bonus round.
   platform::AudioClipRef winSting, bigWinJingle, hugeWinJingle, megaWinJingle, jackpotFanfare, bonusEntrySting;
   // A count-up's coins by the win's size, and the tick of a quiet return (machine/count_up_coins.h).
   platform::AudioClipRef coinRunWin, coinRunBig, coinRunHuge, coinRunMega, softTick;
@@ -144,6 +144,7 @@ class GameManager : public platform::Component {
   void ShowInterstial();
 
   std::string_view typeName() const override { return "GameManager"; }
+  void requireFields(platform::RequiredFields& need) const override;
   bool needsTick() const override { return false; }
 
   static constexpr double kMusicFadeOutSeconds = 0.3;

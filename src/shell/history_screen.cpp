@@ -7,6 +7,7 @@
 
 #include "names/names.h"
 #include "platform/image.h"
+#include "platform/required_fields.h"
 #include "platform/runtime.h"
 #include "shell/game_manager.h"
 #include "shell/history_text.h"
@@ -132,6 +133,24 @@ void HistoryScreen::OnNextClick() {
 void HistoryScreen::OnBackButtonClick() {
   if (gm) gm->PlayButtonClick();
   runtime().loadScreen(returnTo_);
+}
+
+void HistoryScreen::requireFields(platform::RequiredFields& need) const {
+  need("gm", gm);
+  need("BackButton", BackButton);
+  need("PreviousButton", PreviousButton);
+  need("NextButton", NextButton);
+  need("Heading", Heading);
+  need("Figures", Figures);
+  need("Steps", Steps);
+  need("PageNumber", PageNumber);
+  need("Recall", Recall);
+  need("Empty", Empty);
+  need("Grid", Grid && Grid->childCount() >= engine::kCells);
+  need("WinLines", WinLines);
+  need("icons", icons);
+  need("icons, one per icon", icons.size() >= engine::kIcons);
+  need("lineDot", lineDot);
 }
 
 }  // namespace shell

@@ -47,6 +47,7 @@ class HistoryScreen : public platform::Component {
   void OnBackButtonClick();
 
   std::string_view typeName() const override { return "HistoryScreen"; }
+  void requireFields(platform::RequiredFields& need) const override;
   bool needsTick() const override { return false; }
 
  protected:

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "names/names.h"
+#include "platform/required_fields.h"
 #include "platform/runtime.h"
 #include "platform/services/web_link.h"
 #include "shell/game_manager.h"
@@ -105,6 +106,13 @@ void MainMenu::OnQuitNoClick() {
   quitDialog_->destroy();
   quitDialog_ = nullptr;
   runtime().focus().setBackControl(QuitButton.get());
+}
+
+void MainMenu::requireFields(platform::RequiredFields& need) const {
+  need("gm", gm);
+  need("CreditPlate", CreditPlate);
+  need("MuteLabel", MuteLabel);
+  need("PlayButton", PlayButton);
 }
 
 }  // namespace shell

@@ -50,6 +50,7 @@ class MainMenu : public platform::Component {
   platform::SceneObject* quitDialog() const { return quitDialog_.get(); }
 
   std::string_view typeName() const override { return "MainMenu"; }
+  void requireFields(platform::RequiredFields& need) const override;
   bool needsTick() const override { return false; }
 
  protected:

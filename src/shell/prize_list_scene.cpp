@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "names/names.h"
+#include "platform/required_fields.h"
 #include "platform/runtime.h"
 
 namespace shell {
@@ -54,6 +55,13 @@ platform::Routine PrizeListScene::TurnPages() {
   co_await platform::wait(pageSeconds);
   turning_ = {};
   ShowPage(page_ + 1);
+}
+
+void PrizeListScene::requireFields(platform::RequiredFields& need) const {
+  need("Pages", Pages && Pages->childCount() > 0);
+  need("PageNumber", PageNumber);
+  need("PreviousPage", PreviousPage);
+  need("NextPage", NextPage);
 }
 
 }  // namespace shell

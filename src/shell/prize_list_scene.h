@@ -27,6 +27,7 @@ class PrizeListScene : public platform::Component {
   void OnNextPage();
 
   std::string_view typeName() const override { return "PrizeListScene"; }
+  void requireFields(platform::RequiredFields& need) const override;
 
  protected:
   void start() override;

@@ -3,6 +3,8 @@
 // entry a row, in the order shown, each with its title and the face of every value
 // ("English|Português|Español"), in the order of the choice's values.
 
+#include <array>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -20,7 +22,27 @@ struct ChoiceRow {
 namespace choice_faces {
 inline constexpr std::string_view kOffOn[] = {"OFF|DESLIGADO|APAGADO", "ON|LIGADO|ENCENDIDO"};
 inline constexpr std::string_view kSpeeds[] = {"NORMAL|NORMAL|NORMAL", "QUICK|RÁPIDA|RÁPIDA", "TURBO|TURBO|TURBO"};
-inline constexpr std::string_view kRealityMinutes[] = {kOffOn[0], "30 MIN", "60 MIN", "120 MIN"};
+// "30 MIN" for each interval of choice_values::kRealityMinutes, written from the values so
+// the two never part; off for 0.
+inline constexpr auto kMinutesText = [] {
+  std::array<std::array<char, 12>, std::size(choice_values::kRealityMinutes)> texts{};
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    char digits[8]{};
+    int count = 0;
+    for (std::int32_t m = choice_values::kRealityMinutes[i]; m > 0; m /= 10)
+      digits[count++] = static_cast<char>('0' + m % 10);
+    std::size_t at = 0;
+    while (count > 0) texts[i][at++] = digits[--count];
+    for (const char c : std::string_view(" MIN")) texts[i][at++] = c;
+  }
+  return texts;
+}();
+inline constexpr auto kRealityMinutes = [] {
+  std::array<std::string_view, std::size(choice_values::kRealityMinutes)> faces{};
+  for (std::size_t i = 0; i < faces.size(); ++i)
+    faces[i] = choice_values::kRealityMinutes[i] == 0 ? kOffOn[0] : std::string_view(kMinutesText[i].data());
+  return faces;
+}();
 }  // namespace choice_faces
 
 inline constexpr ChoiceRow kChoiceRows[] = {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "names/names.h"
+#include "platform/required_fields.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
 #include "shell/game_manager.h"
@@ -176,5 +177,11 @@ void SettingsScreen::OnBackButtonClick() {
 }
 
 void SettingsScreen::OnHistoryClick() { openHistory(runtime()); }
+
+void SettingsScreen::requireFields(platform::RequiredFields& need) const {
+  need("gm", gm);
+  need("BackButton", BackButton);
+  need("FirstControl", FirstControl);
+}
 
 }  // namespace shell

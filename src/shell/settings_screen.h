@@ -63,6 +63,7 @@ class SettingsScreen : public platform::Component {
   void relabel();
 
   std::string_view typeName() const override { return "SettingsScreen"; }
+  void requireFields(platform::RequiredFields& need) const override;
   bool needsTick() const override { return false; }
 
  protected:

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "names/names.h"
+#include "platform/required_fields.h"
 #include "platform/runtime.h"
 #include "shell/game_manager.h"
 #include "shell/translate.h"
@@ -40,7 +41,8 @@ platform::Routine StoreScreen::DailyReward() {
   while (true) {
     const std::uint32_t seconds = gm ? gm->slot->nextDailyCredit() : 0;
     if (seconds == 0) {
-      if (dailyRewardPlate) dailyRewardPlate->text = inLanguage(kDailyReadyText);
+      if (dailyRewardPlate)
+        dailyRewardPlate->text = fmt::format(fmt::runtime(inLanguage(kDailyReadyText)), kDailyRewardCredits);
       co_return;
     }
     if (dailyRewardPlate)
@@ -116,5 +118,13 @@ void StoreScreen::Givecredit2_Reward() { giveCredit(100000); }
 void StoreScreen::Givecredit3_Reward() { giveCredit(150000); }
 void StoreScreen::Givecredit4_Reward() { giveCredit(300000); }
 void StoreScreen::Givecredit5_Reward() { giveCredit(500000); }
+
+void StoreScreen::requireFields(platform::RequiredFields& need) const {
+  need("gm", gm);
+  need("dailyRewardPlate", dailyRewardPlate);
+  need("CreditPlate", CreditPlate);
+  need("btnVideoReward", btnVideoReward);
+  need("BackButton", BackButton);
+}
 
 }  // namespace shell

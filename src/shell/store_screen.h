@@ -20,9 +20,9 @@ namespace shell {
 class GameManager;
 
 inline constexpr std::uint32_t kDailyRewardCredits = 2000;
-// "English|Portuguese|Spanish", as the screen's laid-out labels hold them.
+// "English|Portuguese|Spanish", as the screen's laid-out labels hold them; {} is kDailyRewardCredits.
 inline constexpr std::string_view kDailyReadyText =
-    "CLAIM 2000\nCREDITS NOW|RESGATAR 2000\nCRÉDITOS AGORA|RECLAMA 2000\nCRÉDITOS AHORA";
+    "CLAIM {}\nCREDITS NOW|RESGATAR {}\nCRÉDITOS AGORA|RECLAMA {}\nCRÉDITOS AHORA";
 inline constexpr std::string_view kDailyWaitPrefix = "WAIT |AGUARDE |ESPERA ";
 inline constexpr std::string_view kDailyWaitSuffix = "\nFOR CREDITS|\nPARA MAIS CRÉDITOS|\nPARA MÁS CRÉDITOS";
 
@@ -50,6 +50,7 @@ class StoreScreen : public platform::Component {
   bool showingVideo() const { return showing_; }
 
   std::string_view typeName() const override { return "StoreScreen"; }
+  void requireFields(platform::RequiredFields& need) const override;
   bool needsTick() const override { return false; }
 
  protected:

@@ -44,8 +44,18 @@ constexpr std::array<std::string_view, 5> kRoundEffects{"jaguarRun", "rouletteSp
 constexpr std::array<std::string_view, 2> kScreenSongs{"menuMusic", "machineMusic"};
 // A count-up's coins by the win's size, then the quiet return's tick, last of all.
 constexpr std::array<std::string_view, 4> kCoinRuns{"coinRunWin", "coinRunBig", "coinRunHuge", "coinRunMega"};
-constexpr std::array<std::string_view, 8> kLoops{"bonus1BG", "bonus2BG", "bonus3BG", "bonus4BG",
-                                                 "bonus5BG", "bonus6BG", "spinLoop", "coinLoop"};
+constexpr std::array<std::string_view, 8> kLoops{"bonus1BG", "bonus2BG", "bonus3BG",         "bonus4BG",
+                                                 "bonus5BG", "bonus6BG", art::kSpinLoopClip, art::kCoinLoopClip};
+// The round effects that loop while their animation runs.
+constexpr std::array<std::string_view, 3> kLoopingEffects{"jaguarRun", "rouletteSpin", "diceRattle"};
+
+// Every clip a channel loops.
+std::vector<std::string_view> everyLoop() {
+  std::vector<std::string_view> loops(kLoops.begin(), kLoops.end());
+  loops.insert(loops.end(), kScreenSongs.begin(), kScreenSongs.end());
+  loops.insert(loops.end(), kLoopingEffects.begin(), kLoopingEffects.end());
+  return loops;
+}
 
 std::vector<int> channel(const AudioClip& clip, int c) {
   std::vector<int> out;
@@ -148,8 +158,7 @@ TEST(ClipCatalogue, HoldsEveryClipOnceInItsFixedOrderAsStereo44k) {
     EXPECT_EQ(catalogue().clip(clip->name), clip);
   }
   EXPECT_EQ(names, expected);
-  for (const auto name : kLoops) EXPECT_TRUE(catalogue().loops(name)) << name;
-  for (const auto name : kScreenSongs) EXPECT_TRUE(catalogue().loops(name)) << name;
+  for (const auto name : everyLoop()) EXPECT_TRUE(catalogue().loops(name)) << name;
   for (const auto name : kOneShots) EXPECT_FALSE(catalogue().loops(name)) << name;
   for (const auto name : kCoinRuns) EXPECT_FALSE(catalogue().loops(name)) << name;
   EXPECT_TRUE(catalogue().loops("softTick"));
@@ -341,10 +350,7 @@ TEST(ClipCatalogue, LoopsJoinWithoutAClick) {
   // The jump from the last frame to the first must look like any other step
   // around it: no bigger than the 95th percentile of the steps either side.
   constexpr std::size_t kAround = 256;
-  std::vector<std::string_view> loops(kLoops.begin(), kLoops.end());
-  loops.insert(loops.end(), kScreenSongs.begin(), kScreenSongs.end());
-  for (const auto name : {"jaguarRun", "rouletteSpin", "diceRattle"}) loops.push_back(name);
-  for (const auto name : loops) {
+  for (const auto name : everyLoop()) {
     const auto clip = catalogue().clip(name);
     ASSERT_TRUE(clip) << name;
     for (int c = 0; c < 2; ++c) {
@@ -362,10 +368,7 @@ TEST(ClipCatalogue, LoopsJoinWithoutAClick) {
 
 TEST(ClipCatalogue, LoopsStartQuietly) {
   constexpr int kQuiet = 700;  // -33 dBFS: a channel starting a loop does not click
-  std::vector<std::string_view> loops(kLoops.begin(), kLoops.end());
-  loops.insert(loops.end(), kScreenSongs.begin(), kScreenSongs.end());
-  for (const auto name : {"jaguarRun", "rouletteSpin", "diceRattle"}) loops.push_back(name);
-  for (const auto name : loops) {
+  for (const auto name : everyLoop()) {
     const auto clip = catalogue().clip(name);
     ASSERT_TRUE(clip) << name;
     EXPECT_LE(std::abs(clip->samples[0]), kQuiet) << name;

@@ -8,6 +8,7 @@
 #include "chance_rig.h"
 #include "layout/bonus_templates.h"
 #include "names/names.h"
+#include "slot_rig.h"
 
 namespace chance_test {
 namespace {
@@ -56,33 +57,34 @@ std::uint32_t creditBeforeWins(engine::Slot& slot) {
          slot.badLuckPrize;
 }
 
-// Spins until one wins jackpot 1 or 2 and the machine opens the award; its payout.
-std::uint32_t spinToAJackpot(ChanceRig& rig) {
-  for (int spin = 0; spin < 50; ++spin) {
-    rig.slot().setDebugState(SlotState::BET, true);
-    rig.controller().OnBetClick();
-    const std::uint32_t paid = rig.slot().getJackpot1Prize() + rig.slot().getJackpot2Prize();
-    if (paid != 0) return paid;
-    // Any bonus round the spin brought is played out by presses, the dice's on the dice.
-    for (int press = 0; press < 60 && !rig.presentationDone(1); ++press) {
-      if (!rig.backend().press(names::chance::kDice)) rig.pressAnywhere();
-    }
-  }
-  return 0;
-}
-
-TEST(JackpotAward, A200000CreditJackpotCounts2000In70StepsAndTheCreditRisesBy100PerUnit) {
-  ChanceRig rig;
-  // Both low jackpots at 199999.50 credits: the stake of 50 makes either 200000.
+// The machine on a saved game whose two low jackpots stand at 199999.50 credits, at bet 2:
+// the stake of 50 makes either 200000.
+void startAtJackpotsOf200000(ChanceRig& rig) {
   rig.store().setInt("PFLAGS", 1);
   rig.store().setInt("PCREDIT", 100000);
   rig.store().setInt("PJACKPOT1", 19999950);
   rig.store().setInt("PJACKPOT2", 19999950);
   rig.start();
   rig.slot().setBet(2);
+}
+
+// A spin onto five jackpot icons of level 2 on the middle line, pressed on the spin control;
+// what the jackpot pays.
+std::uint32_t spinToAJackpot(ChanceRig& rig) {
+  engine::testing::pushAcceptedGrid(rig.random().forced(), {"00200", "88888", "00200"},
+                                    static_cast<std::uint16_t>(rig.slot().getLines()),
+                                    static_cast<std::uint16_t>(rig.slot().getBet()));
+  rig.controller().OnBetClick();
+  EXPECT_EQ(rig.random().forcedLeft(), 0u);
+  EXPECT_EQ(rig.slot().getJackpot1Prize(), 0u);
+  return rig.slot().getJackpot2Prize();
+}
+
+TEST(JackpotAward, A200000CreditJackpotCounts2000In70StepsAndTheCreditRisesBy100PerUnit) {
+  ChanceRig rig;
+  startAtJackpotsOf200000(rig);
   const std::uint32_t paid = spinToAJackpot(rig);
-  ASSERT_GE(paid, 200000u);
-  ASSERT_LT(paid, 200100u) << "level-3 spins before it add at most a few credits";
+  ASSERT_EQ(paid, 200000u);
   platform::SceneObject* screen = rig.awaitScreen("JackpotBonus");
   ASSERT_NE(screen, nullptr);
   rig.log().clear();
@@ -148,13 +150,8 @@ TEST(JackpotAward, LeavingTheMachineDuringTheAwardSilencesItsMusicAndCoins) {
   // Left while the award's music plays alone, then while the coins count over it.
   for (const double leaveAfter : {0.2, 0.8}) {
     ChanceRig rig;
-    rig.store().setInt("PFLAGS", 1);
-    rig.store().setInt("PCREDIT", 100000);
-    rig.store().setInt("PJACKPOT1", 19999950);
-    rig.store().setInt("PJACKPOT2", 19999950);
-    rig.start();
-    rig.slot().setBet(2);
-    ASSERT_GE(spinToAJackpot(rig), 200000u);
+    startAtJackpotsOf200000(rig);
+    ASSERT_EQ(spinToAJackpot(rig), 200000u);
     ASSERT_NE(rig.awaitScreen("JackpotBonus"), nullptr);
     rig.backend().advance(leaveAfter);
     shell::GameManager& gm = rig.gm();

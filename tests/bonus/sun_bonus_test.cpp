@@ -170,7 +170,7 @@ TEST_F(SunBonus, TheGenericHandlerIgnoresEverythingButItsOwnSuns) {
     script->OnAnySunClick();
   }
   rig.backend().step();
-  EXPECT_EQ(rig.slot().getBonusValues(), (std::array<std::int32_t, 12>{}));
+  EXPECT_EQ(rig.slot().getBonusValues(), (engine::BonusValues{}));
   EXPECT_EQ(rig.slot().getCredit(), startCredit);
   EXPECT_EQ(valueOf(3), "");
   EXPECT_FALSE(param(3, "good"));

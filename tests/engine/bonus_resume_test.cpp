@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"FrogClassFive",
                     {{"x.round.state", 3}, {"x.round.value2", 5}},
                     "The saved bonus round is dropped: x.round.value2 holds 5, which no round can hold"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace
 }  // namespace engine

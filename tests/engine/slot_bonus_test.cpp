@@ -168,7 +168,7 @@ TEST(BonusValues, ANewRoundStartsFromClearedValues) {
   ASSERT_EQ(rig.slot.bonus2Pick(2), 0);  // leaves classes in entries 0..4
   ASSERT_EQ(rig.spinAccepted(kOneSun), 0);
   ASSERT_EQ(rig.slot.getState(), SlotState::BONUS1);
-  EXPECT_EQ(rig.slot.getBonusValues(), (std::array<std::int32_t, 12>{}));
+  EXPECT_EQ(rig.slot.getBonusValues(), (BonusValues{}));
   rig.random.push(0);
   EXPECT_EQ(rig.slot.bonus1Pick(1), 0);
 }

@@ -58,6 +58,15 @@ inline Evaluation evaluate(const Rows& rows, std::uint16_t lines, std::uint16_t 
   return ev;
 }
 
+// Queues the grid's draws and the acceptance draws that let any prize it pays through.
+inline void pushAcceptedGrid(platform::ScriptedRandom& random, const Rows& rows, std::uint16_t lines,
+                             std::uint16_t bet) {
+  const Evaluation ev = evaluate(rows, lines, bet);
+  pushGrid(random, rows, bet);
+  if (ev.slotPrize >= 100) random.push(99);
+  if (ev.slotPrize >= 50) random.push(99);
+}
+
 // A settings store that records every batch and can be told to fail.
 class RecordingStore final : public platform::SettingsStore {
  public:

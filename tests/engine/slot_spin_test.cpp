@@ -309,7 +309,7 @@ TEST(SlotPlay, InitBonusPreparesRouletteAndDice) {
   roulette.slot.setBet(2);
   ASSERT_EQ(roulette.spin({"00200", "88800", "00200"}), 0);
   ASSERT_EQ(roulette.slot.getState(), SlotState::BONUS5);
-  std::array<std::int32_t, 12> expected{};
+  BonusValues expected{};
   expected[0] = 100;
   EXPECT_EQ(roulette.slot.getBonusValues(), expected);
 

@@ -10,6 +10,7 @@
 
 #include "engine/slot.h"
 #include "engine/spin_history.h"
+#include "forcing_random.h"
 #include "platform/services/capture_log.h"
 #include "platform/services/manual_clock.h"
 #include "platform/services/memory_settings_store.h"
@@ -219,17 +220,18 @@ TEST(SpinHistory, ARoundsPicksCompleteItsSpinsRowEachInItsOwnSaveAcrossARestart)
   platform::CaptureLog log;
   std::uint32_t creditAfterTwoPicks = 0;
   {
-    platform::SeededRandom random(3);
+    test_support::ForcingRandom random(3);
     Slot slot(store, random, clock, log);
     slot.init();
     slot.setDebugState(SlotState::BONUS1, false);
     ASSERT_EQ(slot.play(), 0);
     ASSERT_EQ(slot.getState(), SlotState::BONUS1);
+    random.force({0, 1});  // the first two suns hold 10 and 20: the round goes on
     SpinRecord row = savedLast(store);
     EXPECT_EQ(row.number, 1);
     EXPECT_EQ(row.round, SlotState::BONUS1);
     EXPECT_TRUE(row.steps.empty());
-    for (std::uint32_t pick = 0; pick < 2 && slot.getState() == SlotState::BONUS1; ++pick) {
+    for (std::uint32_t pick = 0; pick < 2; ++pick) {
       const int writes = store.writes();
       ASSERT_EQ(slot.bonus1Pick(pick), 0);
       EXPECT_EQ(store.writes(), writes + 1) << "the step goes in the pick's own save";
@@ -239,7 +241,7 @@ TEST(SpinHistory, ARoundsPicksCompleteItsSpinsRowEachInItsOwnSaveAcrossARestart)
       EXPECT_EQ(row.creditAfter, slot.getCredit());
     }
     creditAfterTwoPicks = slot.getCredit();
-    if (slot.getState() != SlotState::BONUS1) GTEST_SKIP() << "the round ended within two picks";
+    ASSERT_EQ(slot.getState(), SlotState::BONUS1) << "two good suns leave the round under way";
   }
   // The next launch resumes the round and goes on completing the same row.
   platform::SeededRandom random(4);

@@ -6,9 +6,11 @@
 #include <algorithm>
 
 #include "engine/bonus_autoplay.h"
+#include "forcing_random.h"
 #include "menu_game.h"
 #include "platform/button.h"
 #include "shell/history_screen.h"
+#include "slot_rig.h"
 
 namespace menu_test {
 namespace {
@@ -83,13 +85,18 @@ TEST(History, PagesGoNewestFirstAndARoundListsEveryStep) {
 }
 
 TEST(History, ShowsItsWinningCellsAndOnlyTheirs) {
-  MenuGame g;
+  test_support::ForcingRandom random(1);
+  game::HeadlessGameOptions options;
+  options.random = &random;
+  MenuGame g(options);
   ASSERT_TRUE(g.start());
   engine::Slot& slot = g.game.slot();
-  for (int spin = 0; spin < 200 && slot.getIconPrizeMask() == 0; ++spin) {
-    ASSERT_EQ(slot.play(), 0);
-    engine::playOutBonus(slot);
-  }
+  // Three 0s on the top line, three 2s on the bottom one.
+  const engine::testing::Rows win = {"00033", "11311", "22244"};
+  engine::testing::pushAcceptedGrid(random.forced(), win, static_cast<std::uint16_t>(slot.getLines()),
+                                    static_cast<std::uint16_t>(slot.getBet()));
+  ASSERT_EQ(slot.play(), 0);
+  ASSERT_EQ(random.forcedLeft(), 0u);
   const std::uint32_t cells = slot.lastSpin()->cellMask;
   ASSERT_NE(cells, 0u);
   ASSERT_TRUE(openHistory(g));

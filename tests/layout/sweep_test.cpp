@@ -1,21 +1,17 @@
 // Every registered screen, and every template the machine screen holds, at each window
 // shape: its controls lie inside the window and clear of the banner, no two overlap,
-// every picture has its art, every control does something, and the fields our
-// components need are bound: a component or field that is missing fails, never skips.
+// every picture has its art, every control does something, and every field a component
+// lists as required (Component::requireFields) is bound: a component or field that is
+// missing fails, never skips.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <map>
 
-#include "bonus/bonus_screen.h"
-#include "bonus/chance_screen.h"
-#include "bonus/dice_script.h"
-#include "bonus/frog_script.h"
-#include "bonus/jaguar_script.h"
-#include "bonus/roulette_script.h"
-#include "bonus/sun_script.h"
 #include "engine/bonus_autoplay.h"
+#include "forcing_random.h"
 #include "machine/autoplay.h"
 #include "machine/g_manager.h"
 #include "machine/low_credit.h"
@@ -26,15 +22,13 @@
 #include "platform/button.h"
 #include "platform/canvas.h"
 #include "platform/image.h"
+#include "platform/required_fields.h"
 #include "platform/sdl/frame_png.h"
 #include "platform/sprite_display.h"
-#include "shell/about_screen.h"
 #include "shell/history_screen.h"
-#include "shell/main_menu.h"
 #include "shell/player_choices.h"
 #include "shell/prize_list_scene.h"
-#include "shell/settings_screen.h"
-#include "shell/store_screen.h"
+#include "slot_rig.h"
 
 namespace menu_test {
 namespace {
@@ -134,134 +128,60 @@ std::vector<std::string> problems(game::HeadlessGame& game, const platform::Scen
   return found;
 }
 
-// Notes what is unbound, by name.
-struct Missing {
-  std::vector<std::string> names;
-  void need(bool bound, std::string_view what) {
-    if (!bound) names.emplace_back(what);
-  }
-  // The component `T` at `path`; noted as missing when there is none.
-  template <class T>
-  T* component(const platform::Runtime& rt, std::string_view path, std::string_view what) {
-    T* found = rt.findComponent<T>(path);
-    need(found != nullptr, what);
-    return found;
-  }
-};
-
-template <class Handles>
-bool allBound(const Handles& handles, std::size_t count) {
-  return handles.size() == count && std::all_of(handles.begin(), handles.end(), [](const auto& h) { return bool(h); });
+// Every object below `at`, shown or hidden.
+void walkAll(const platform::SceneObject& at, const std::function<void(const platform::SceneObject&)>& visit) {
+  visit(at);
+  for (std::size_t i = 0; i < at.childCount(); ++i) walkAll(*at.child(i), visit);
 }
 
-void needMachine(const platform::Runtime& rt, Missing& m) {
-  if (auto* g = m.component<machine::gManager>(rt, names::kManager, "gManager")) {
-    m.need(allBound(g->BackReels, 5), "gManager.BackReels");
-    m.need(g->ImageParent && g->ImageParent->childCount() == 15, "gManager.ImageParent");
-    m.need(g->LineParent && g->LineParent->childCount() == 25, "gManager.LineParent");
-    m.need(g->LeafParent && g->LeafParent->childCount() == 25, "gManager.LeafParent");
-    m.need(g->BetLinesText && g->BetText && g->BetAmountText && g->CreditPlate && g->paidText && g->prizePlate &&
-               g->BetMultiplier,
-           "gManager's console labels");
-    m.need(g->jack1 && g->jack2 && g->jack3, "gManager's jackpot labels");
-    m.need(g->senaPrize && g->senaBall && g->senaValues, "gManager's sena labels");
-    m.need(g->SpinButton && g->BetChangeButton && g->LinechangeButton, "gManager's controls");
-    for (const machine::Sprites* sprites : {&g->UpperSprites, &g->MidSprites, &g->DownSprites, &g->UpperSpritesLarge,
-                                            &g->MidSpritesLarge, &g->DownSpritesLarge})
-      m.need(sprites->size() >= 10, "gManager's icon sprites");
-    m.need(!g->SenaBall_Images.empty() && !g->SenaScoreBoard_Images.empty(), "gManager's sena sprites");
-    m.need(allBound(g->BlackCat, 7) && allBound(g->NumbersBlackCat, 7), "gManager's cat lamps");
-    m.need(allBound(g->BadLuckBonus, 3) && g->badLuckWin, "gManager's bad-luck prizes");
-  }
-  if (auto* manager = m.component<machine::Manager>(rt, names::kManager, "Manager")) {
-    m.need(bool(manager->BetObjects), "Manager.BetObjects");
-    for (const platform::Template* t : {&manager->Bonus1, &manager->Bonus2, &manager->Bonus4, &manager->Bonus5,
-                                        &manager->Bonus6, &manager->JackpotBonus, &manager->senaBonus})
-      m.need(bool(*t), "Manager's bonus and award templates");
-  }
-}
-
-// The fields of our own components that the layout of `screen` must bind.
-std::vector<std::string> unbound(const platform::Runtime& rt, std::string_view screen) {
-  Missing m;
-  const std::string fit = fmt::format("{}/{}", names::kCanvas, names::kFit);
-  if (screen == names::kMainMenu) {
-    if (auto* c = m.component<shell::MainMenu>(rt, fit, "MainMenu")) {
-      m.need(bool(c->CreditPlate), "MainMenu.CreditPlate");
-      m.need(bool(c->MuteLabel), "MainMenu.MuteLabel");
-      m.need(bool(c->PlayButton), "MainMenu.PlayButton");
+// What the started components on `root` (every root when null) list as required and find unbound,
+// and the components a screen is made for when it has none of them.
+std::vector<std::string> unbound(const platform::Runtime& rt, const platform::SceneObject* root,
+                                 std::vector<std::string_view> expected) {
+  std::vector<std::string> found;
+  const auto visit = [&](const platform::SceneObject& object) {
+    for (const auto& component : object.components()) {
+      if (!component->started()) continue;
+      std::erase(expected, component->typeName());
+      platform::RequiredFields need;
+      component->requireFields(need);
+      for (const std::string& field : need.missing())
+        found.push_back(fmt::format("{}.{} on {}", component->typeName(), field, object.path()));
     }
-  } else if (screen == names::kAbout) {
-    if (auto* c = m.component<shell::AboutScree>(rt, fit, "AboutScree"))
-      m.need(bool(c->BackButton), "AboutScree.BackButton");
-  } else if (screen == names::kStore) {
-    if (auto* c = m.component<shell::StoreScreen>(rt, fit, "StoreScreen")) {
-      m.need(bool(c->dailyRewardPlate), "StoreScreen.dailyRewardPlate");
-      m.need(bool(c->CreditPlate), "StoreScreen.CreditPlate");
-      m.need(bool(c->btnVideoReward), "StoreScreen.btnVideoReward");
-      m.need(bool(c->BackButton), "StoreScreen.BackButton");
-    }
-  } else if (screen == names::kPrizeList) {
-    if (auto* c = m.component<shell::PrizeListScene>(rt, fit, "PrizeListScene")) {
-      m.need(c->Pages && c->Pages->childCount() > 0, "PrizeListScene.Pages");
-      m.need(bool(c->PageNumber), "PrizeListScene.PageNumber");
-    }
-  } else if (screen == names::kSettings) {
-    if (auto* c = m.component<shell::SettingsScreen>(rt, fit, "SettingsScreen")) {
-      m.need(bool(c->BackButton), "SettingsScreen.BackButton");
-      m.need(bool(c->FirstControl), "SettingsScreen.FirstControl");
-    }
-  } else if (screen == names::kGameplay) {
-    needMachine(rt, m);
-  } else if (screen == names::kHistory) {
-    if (auto* c = m.component<shell::HistoryScreen>(rt, fit, "HistoryScreen")) {
-      m.need(c->BackButton && c->PreviousButton && c->NextButton, "HistoryScreen's controls");
-      m.need(c->Heading && c->Figures && c->Steps && c->PageNumber && c->Recall && c->Empty, "HistoryScreen's labels");
-      m.need(c->Grid && c->Grid->childCount() >= 15 && c->WinLines, "HistoryScreen.Grid and WinLines");
-      m.need(c->icons.size() >= 10 && c->lineDot, "HistoryScreen's icons and line dot");
-    }
-  }
-  if (auto* gm = m.component<shell::GameManager>(rt, names::kController, "GameManager")) {
-    m.need(gm->aud && gm->spinPlayer && gm->collectCoins && gm->BonusSounds, "GameManager channels");
-    m.need(gm->buttonClick && gm->introGame && gm->bonus6BG && gm->spinPlayer->clip && gm->collectCoins->clip,
-           "GameManager clips");
-  }
-  return m.names;
-}
-
-// The fields a bonus or award screen's component needs, on the screen made from a template.
-std::vector<std::string> unboundScript(const platform::SceneObject& overlay) {
-  Missing m;
-  const auto* screen = overlay.get<bonus::BonusScreen>();
-  m.need(screen != nullptr, "its screen component");
-  if (!screen) return m.names;
-  m.need(screen->BonusText && screen->PrizeText && screen->CreditPlate, "BonusText, PrizeText and CreditPlate");
-  m.need(screen->mm && screen->gmm && screen->gm, "the machine and the controller, found at its start");
-  const auto allSprites = [](const auto& sprites) {
-    return std::all_of(sprites.begin(), sprites.end(), [](const platform::SpriteRef& s) { return bool(s); });
   };
-  if (const auto* sun = overlay.get<bonus::Bonus1Script>()) {
-    m.need(sun->Suns && sun->Suns->childCount() >= 12, "Bonus1Script.Suns");
-    m.need(sun->Hint && sun->OverCue, "Bonus1Script.Hint and OverCue");
-  } else if (const auto* frog = overlay.get<bonus::Bonus2Script>()) {
-    m.need(frog->Panel && frog->Panel->childCount() >= 5, "Bonus2Script.Panel");
-    m.need(frog->Hint && frog->OverCue, "Bonus2Script.Hint and OverCue");
-    m.need(frog->BGImageFor3 && frog->Bonus3BGSprite, "Bonus2Script's second-stage background");
-    m.need(allSprites(frog->bonus2Imgages) && allSprites(frog->bonus3Images), "Bonus2Script's value images");
-  } else if (const auto* chance = overlay.get<bonus::ChanceScreen>()) {
-    m.need(chance->Hint && chance->OverCue, "the chance round's Hint and OverCue");
-    if (const auto* jaguar = overlay.get<bonus::Bonus4Script>()) {
-      m.need(bool(jaguar->Jaguar) && allBound(jaguar->Spriteshows, 3), "Bonus4Script.Jaguar and Spriteshows");
-      m.need(allSprites(jaguar->numbers), "Bonus4Script.numbers");
-    } else if (const auto* roulette = overlay.get<bonus::Bonus5Script>()) {
-      m.need(bool(roulette->Wheel) && allSprites(roulette->RouletteFaces), "Bonus5Script.Wheel and faces");
-    } else if (const auto* dice = overlay.get<bonus::Bonus6Script>()) {
-      m.need(bool(dice->Dice) && allSprites(dice->faces), "Bonus6Script.Dice and faces");
-    } else {
-      m.need(false, "a known chance round");
-    }
+  if (root) {
+    walkAll(*root, visit);
+  } else {
+    for (std::size_t i = 0; i < rt.rootCount(); ++i) walkAll(*rt.root(i), visit);
   }
-  return m.names;
+  for (const std::string_view missing : expected) found.push_back(fmt::format("a started {}", missing));
+  return found;
+}
+
+// The components each screen is built for, besides the controller every screen has.
+std::vector<std::string_view> componentsOf(std::string_view screen) {
+  static const std::map<std::string_view, std::vector<std::string_view>> kScreens{
+      {names::kMainMenu, {"MainMenu"}},
+      {names::kAbout, {"AboutScree"}},
+      {names::kStore, {"StoreScreen"}},
+      {names::kPrizeList, {"PrizeListScene"}},
+      {names::kSettings, {"SettingsScreen"}},
+      {names::kHistory, {"HistoryScreen"}},
+      {names::kGameplay,
+       {"gManager", "Manager", "Autoplay", "WinShow", "CountUpCoins", "SessionPlate", "SpeedToggle", "RealityCheck",
+        "WinLinesShow", "SuspenseShow"}}};
+  std::vector<std::string_view> expected{"GameManager"};
+  if (const auto it = kScreens.find(screen); it != kScreens.end())
+    expected.insert(expected.end(), it->second.begin(), it->second.end());
+  return expected;
+}
+
+// The machine screen's bonus and award templates, each with the component it is built for.
+std::vector<std::pair<const platform::Template*, std::string_view>> templatesOf(const machine::Manager& manager) {
+  return {{&manager.Bonus1, "Bonus1Script"}, {&manager.Bonus2, "Bonus2Script"},
+          {&manager.Bonus4, "Bonus4Script"}, {&manager.Bonus5, "Bonus5Script"},
+          {&manager.Bonus6, "Bonus6Script"}, {&manager.JackpotBonus, "JackpotScript"},
+          {&manager.senaBonus, "SenaScript"}};
 }
 
 TEST(Sweep, EveryScreenAtEveryShape) {
@@ -284,7 +204,7 @@ TEST(Sweep, EveryScreenAtEveryShape) {
       for (const std::string& p : problems(g.game, nullptr)) {
         ADD_FAILURE() << where << ": " << p;
       }
-      for (const std::string& p : unbound(g.game.runtime(), screen)) {
+      for (const std::string& p : unbound(g.game.runtime(), nullptr, componentsOf(screen))) {
         ADD_FAILURE() << where << ": " << p << " is not bound";
       }
     }
@@ -294,20 +214,27 @@ TEST(Sweep, EveryScreenAtEveryShape) {
 // The history's fullest pages: a round of many picks, and a jackpot won with a round.
 TEST(Sweep, TheSpinHistoryWithItsFullestPagesAtEveryShape) {
   for (const ScreenSize shape : kShapes) {
+    test_support::ForcingRandom random(1);
     game::HeadlessGameOptions options;
     options.screen = shape;
+    options.random = &random;
     MenuGame g(options);
     ASSERT_TRUE(g.start());
     engine::Slot& slot = g.game.slot();
     slot.setDebugState(engine::SlotState::BONUS1, false);
     ASSERT_EQ(slot.play(), 0);
+    // Eleven good suns in a row: the longest round there is.
+    random.force({0, 1, 2, 3, 4, 5, 6, 0, 1, 2, 3});
     engine::playOutBonus(slot);
     slot.betUp();
-    for (int spin = 0; spin < 200 && slot.getJackpotWon() == 0; ++spin) {
-      slot.setDebugState(engine::SlotState::BET, true);
-      ASSERT_EQ(slot.play(), 0);
-      engine::playOutBonus(slot);
-    }
+    // Five jackpot icons of level 2 on the middle line.
+    engine::testing::pushAcceptedGrid(random.forced(), {"00200", "88888", "00200"},
+                                      static_cast<std::uint16_t>(slot.getLines()),
+                                      static_cast<std::uint16_t>(slot.getBet()));
+    ASSERT_EQ(slot.play(), 0);
+    ASSERT_EQ(random.forcedLeft(), 0u);
+    ASSERT_NE(slot.getJackpotWon(), 0u);
+    engine::playOutBonus(slot);
     g.game.runtime().loadScreen(names::kHistory);
     ASSERT_TRUE(g.game.runUntilScreen(names::kHistory));
     auto* screen =
@@ -318,7 +245,8 @@ TEST(Sweep, TheSpinHistoryWithItsFullestPagesAtEveryShape) {
       g.game.backend().advance(1.2);
       const std::string where = fmt::format("History page {} at {}", page + 1, shapeName(shape));
       for (const std::string& p : problems(g.game, nullptr)) ADD_FAILURE() << where << ": " << p;
-      for (const std::string& p : unbound(g.game.runtime(), names::kHistory)) ADD_FAILURE() << where << ": " << p;
+      for (const std::string& p : unbound(g.game.runtime(), nullptr, componentsOf(names::kHistory)))
+        ADD_FAILURE() << where << ": " << p << " is not bound";
     }
   }
 }
@@ -334,8 +262,7 @@ TEST(Sweep, EveryTemplateOfTheMachineScreenAtEveryShape) {
     g.game.backend().step();
     auto* manager = g.game.runtime().findComponent<machine::Manager>(names::kManager);
     ASSERT_NE(manager, nullptr) << "the machine screen has no Manager";
-    for (const platform::Template* t : {&manager->Bonus1, &manager->Bonus2, &manager->Bonus4, &manager->Bonus5,
-                                        &manager->Bonus6, &manager->JackpotBonus, &manager->senaBonus}) {
+    for (const auto& [t, script] : templatesOf(*manager)) {
       if (!*t) {
         ADD_FAILURE() << "a template of the machine screen is not bound";
         continue;
@@ -345,7 +272,7 @@ TEST(Sweep, EveryTemplateOfTheMachineScreenAtEveryShape) {
       for (const std::string& p : problems(g.game, &overlay)) {
         ADD_FAILURE() << t->name << " at " << shapeName(shape) << ": " << p;
       }
-      for (const std::string& p : unboundScript(overlay)) {
+      for (const std::string& p : unbound(g.game.runtime(), &overlay, {script})) {
         ADD_FAILURE() << t->name << " at " << shapeName(shape) << ": " << p << " is not bound";
       }
       overlay.destroy();
@@ -546,8 +473,7 @@ TEST(Sweep, WithLargerTextEveryTextStaysInsideItsBoxAtEveryShape) {
       if (screen != names::kGameplay) continue;
       auto* manager = g.game.runtime().findComponent<machine::Manager>(names::kManager);
       ASSERT_NE(manager, nullptr);
-      for (const platform::Template* t : {&manager->Bonus1, &manager->Bonus2, &manager->Bonus4, &manager->Bonus5,
-                                          &manager->Bonus6, &manager->JackpotBonus, &manager->senaBonus}) {
+      for (const auto& [t, script] : templatesOf(*manager)) {
         platform::SceneObject& overlay = g.game.runtime().instantiate(*t, {0, 0});
         g.game.backend().step(2);
         for (const std::string& p : overflowingTexts(renderer, g.game.backend().drawList()))

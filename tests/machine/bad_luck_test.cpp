@@ -86,5 +86,20 @@ TEST(BadLuck, ABetChangeShowsThatBetsPrizesAndLamps) {
   EXPECT_EQ(litLamps(rig), std::vector<bool>(7, false));
 }
 
+// The tiers' captions are the maths' streaks, a variant's as well as the game's own.
+TEST(BadLuck, EachPrizeIsCaptionedWithTheStreakItPaysFor) {
+  engine::MathTables variant = engine::builtInTables();
+  variant.badLuck.count = {4, 6, 9};
+  const engine::SlotMath variantMath(variant);
+  for (const engine::SlotMath* math : {&engine::SlotMath::builtIn(), &variantMath}) {
+    engine::SlotConfig config;
+    config.math = math;
+    MachineRig rig(config);
+    rig.start();
+    for (std::size_t t = 0; t < 3; ++t)
+      EXPECT_EQ(rig.text(gp::kBadLuckStreaks[t]), std::to_string(math->tables().badLuck.count[t])) << "tier " << t;
+  }
+}
+
 }  // namespace
 }  // namespace machine_test

@@ -62,7 +62,7 @@ void expectFitted(MachineRig& rig, platform::ScreenSize shape) {
     std::string_view art;
     float width, left, top;
   };
-  const Glass art = upright ? Glass{"Canvas/Fit/ReelFrame", 520, 30, 32} : Glass{gp::kBackground, 1000, 270, 96};
+  const Glass art = upright ? Glass{gp::kReelFrame, 520, 30, 32} : Glass{gp::kBackground, 1000, 270, 96};
   const platform::SceneObject& drawn = *rig.runtime().find(art.art);
   EXPECT_TRUE(drawn.activeInHierarchy()) << art.art;
   const Rect glass = onScreen(rig.runtime(), drawn);
@@ -135,7 +135,7 @@ TEST(Fitting, UprightTheReelsFillTheWidthAndTheSpinControlIsBigAndWithinAThumbsR
       jackpotsBottom = std::max(jackpotsBottom, plate.y1);
       EXPECT_GT(plate.y0, std::max(back.y0, prizes.y0)) << jackpot;
     }
-    const Rect badLuck = rect("Canvas/Fit/BadLuckBay"), sena = rect("Canvas/Fit/SenaBay");
+    const Rect badLuck = rect(gp::kBadLuckBay), sena = rect(gp::kSenaBay);
     EXPECT_LT(badLuck.x1, sena.x0) << "side by side";
     EXPECT_GE(std::min(badLuck.y0, sena.y0), jackpotsBottom);
     EXPECT_LE(std::max(badLuck.y1, sena.y1), reels.y0);

@@ -98,11 +98,8 @@ class MachineRig {
 
   // Queues the grid (at the engine's current bet) with acceptance draws that let any prize through.
   void queueGrid(const Rows& rows) {
-    const engine::Evaluation ev = engine::testing::evaluate(rows, static_cast<std::uint16_t>(slot().getLines()),
-                                                            static_cast<std::uint16_t>(slot().getBet()));
-    engine::testing::pushGrid(random.forced(), rows, slot().getBet());
-    if (ev.slotPrize >= 100) random.forced().push(99);
-    if (ev.slotPrize >= 50) random.forced().push(99);
+    engine::testing::pushAcceptedGrid(random.forced(), rows, static_cast<std::uint16_t>(slot().getLines()),
+                                      static_cast<std::uint16_t>(slot().getBet()));
   }
   // A spin now: a win's banner still up is ended first, as a player's press would.
   void spin(const Rows& rows) {

@@ -18,8 +18,9 @@ namespace {
 std::string snapshot(MachineRig& rig) {
   std::string out;
   const std::function<void(const platform::SceneObject&)> walk = [&](const platform::SceneObject& at) {
-    for (std::string_view art : {"Background", "ReelFrame", "BadLuckBay", "SenaBay"})
-      if (at.name() == art) return;
+    if (at.name() == names::leaf(gp::kBackground)) return;
+    for (const std::string_view art : gp::kUprightCabinet)
+      if (at.name() == names::leaf(art)) return;
     if (!at.activeSelf()) return;
     if (const auto* label = at.get<platform::Label>()) out += fmt::format("{}={};", at.path(), label->text);
     if (const auto* image = at.get<platform::Image>(); image && image->enabled() && image->sprite)

@@ -187,7 +187,7 @@ TEST(SpinSpeed, EveryPaymentsStepsFitTheLimitOfItsSpeed) {
     const machine::SpinPace pace = machine::spinPace(speed);
     for (const std::uint32_t paid : payments) {
       const double steps = static_cast<double>(machine::countUpSteps(paid));
-      const double seconds = pace.wait(machine::kPaymentShownSeconds) + pace.wait(machine::kCountUpStartSeconds) +
+      const double seconds = pace.scaled(machine::kPaymentShownSeconds) + pace.scaled(machine::kCountUpStartSeconds) +
                              (steps - 1) / pace.countUpStepsPerSecond(paid);
       EXPECT_LE(seconds + kFrame, pace.paymentSeconds) << paid;
       EXPECT_GE(pace.countUpStepsPerSecond(paid), machine::kStepsPerSecond) << "never slower than normal";

@@ -65,6 +65,12 @@ struct Rig {
     auto& object = backend.runtime().createObject("Stepper");
     return object.add<Stepper>();
   }
+  // A stepper after its first frame, in which its start() ran.
+  Stepper& started() {
+    Stepper& s = stepper();
+    backend.step();
+    return s;
+  }
   HeadlessBackend backend;
 };
 
@@ -74,8 +80,7 @@ TEST(Routine, APacedMovementTakesTheSameTimeAtEveryFrameRate) {
   for (const double rate : {30.0, 60.0, 144.0, 47.0}) {
     SCOPED_TRACE(rate);
     Rig rig(1 / rate);
-    Stepper& s = rig.stepper();
-    rig.backend.step();
+    Stepper& s = rig.started();
     std::vector<double> times;
     const double begun = rig.backend.runtime().time();
     s.startRoutine(paced(times, rig.backend.runtime()));
@@ -97,8 +102,7 @@ TEST(Routine, APacedMovementTakesTheSameTimeAtEveryFrameRate) {
 TEST(Routine, OnlyAmbientMovementOnceNothingThePlayerCausedMoves) {
   Rig rig(1.0 / 60);
   Runtime& runtime = rig.backend.runtime();
-  Stepper& s = rig.stepper();
-  rig.backend.step();
+  Stepper& s = rig.started();
   EXPECT_FALSE(runtime.onlyAmbientMovement()) << "a screen just came";
   s.startRoutine(s.waits("long", {10}));
   rig.backend.advance(Runtime::kStirSeconds + 0.1);
@@ -120,8 +124,7 @@ TEST(Routine, OnlyAmbientMovementOnceNothingThePlayerCausedMoves) {
 
 TEST(Routine, RunsToItsFirstWaitWhenStarted) {
   Rig rig;
-  Stepper& s = rig.stepper();
-  rig.backend.step();  // frame 1: start() runs
+  Stepper& s = rig.started();
   s.startRoutine(s.waits("a", {0.25}));
   EXPECT_EQ(s.steps, (std::vector<std::string>{"a:begin@1"}));
 }
@@ -142,8 +145,7 @@ TEST(Routine, WaitEndsOnFirstFrameAtOrAfterItsTime) {
   };
   for (const Case& c : cases) {
     Rig rig(c.frame);
-    Stepper& s = rig.stepper();
-    rig.backend.step();
+    Stepper& s = rig.started();
     const std::uint64_t started = rig.backend.runtime().frameCount();
     s.startRoutine(s.waits("w", {c.wait}));
     for (int i = 0; i < 20 && s.steps.size() < 2; ++i) rig.backend.step();
@@ -165,8 +167,7 @@ TEST(Routine, StartedInStartRunsItsBeginningBeforeTheFirstTickAndWaitsAFrameAtLe
 
 TEST(Routine, SeveralRoutinesOfOneComponentRunIndependently) {
   Rig rig(0.1);
-  Stepper& s = rig.stepper();
-  rig.backend.step();
+  Stepper& s = rig.started();
   s.startRoutine(s.waits("slow", {0.3, 0.3}));
   s.startRoutine(s.waits("fast", {0.1, 0.1, 0.1}));
   rig.backend.advance(0.6);
@@ -176,8 +177,7 @@ TEST(Routine, SeveralRoutinesOfOneComponentRunIndependently) {
 
 TEST(Routine, DestroyingTheObjectMidWaitStopsTheRoutine) {
   Rig rig(0.1);
-  Stepper& s = rig.stepper();
-  rig.backend.step();
+  Stepper& s = rig.started();
   s.startRoutine(s.waits("r", {0.2, 0.2}));
   Handle<Stepper> handle = &s;
   rig.backend.advance(0.2);
@@ -212,8 +212,7 @@ TEST(Routine, DueStepOfAnObjectDestroyedThisFrameNeverRuns) {
 
 TEST(Routine, StopRoutinesFromInsideARoutineEndsItAtItsNextWait) {
   Rig rig(0.1);
-  Stepper& s = rig.stepper();
-  rig.backend.step();
+  Stepper& s = rig.started();
   int after = 0;
   s.startRoutine(s.waits("other", {0.1}));
   s.startRoutine([](Stepper& self, int& counter) -> Routine {
@@ -232,8 +231,7 @@ TEST(Routine, StopRoutinesFromInsideARoutineEndsItAtItsNextWait) {
 
 TEST(Routine, StopOneRoutineLeavesTheOthers) {
   Rig rig(0.1);
-  Stepper& s = rig.stepper();
-  rig.backend.step();
+  Stepper& s = rig.started();
   const RoutineId a = s.startRoutine(s.waits("a", {0.1}));
   s.startRoutine(s.waits("b", {0.1}));
   s.stopRoutine(a);
@@ -243,8 +241,7 @@ TEST(Routine, StopOneRoutineLeavesTheOthers) {
 
 TEST(Routine, AnExceptionInARoutineReachesTheFrameCaller) {
   Rig rig(0.1);
-  Stepper& s = rig.stepper();
-  rig.backend.step();
+  Stepper& s = rig.started();
   s.startRoutine([]() -> Routine {
     co_await wait(0.1);
     throw std::runtime_error("broken step");
@@ -268,8 +265,7 @@ TEST(Routine, AnAwaitedChildRunsInItsParentsPlace) {
   };
   for (const Case& c : cases) {
     Rig rig(0.1);
-    Stepper& s = rig.stepper();
-    rig.backend.step();
+    Stepper& s = rig.started();
     s.startRoutine(s.parent(c.children));
     EXPECT_EQ(s.routineCount(), 1u) << "the child is no routine of the set";
     rig.backend.advance(1.0);
@@ -294,8 +290,7 @@ TEST(Routine, StoppingOrDestroyingTheParentEndsItsChild) {
   };
   for (const bool destroyObject : {false, true}) {
     Rig rig(0.1);
-    Stepper& s = rig.stepper();
-    rig.backend.step();
+    Stepper& s = rig.started();
     int destroyed = 0;
     int steps = 0;
     const RoutineId id = s.startRoutine(parent(child, &destroyed, &steps));
@@ -313,8 +308,7 @@ TEST(Routine, StoppingOrDestroyingTheParentEndsItsChild) {
 
 TEST(Routine, AnExceptionInAChildReachesItsParentsAwait) {
   Rig rig(0.1);
-  Stepper& s = rig.stepper();
-  rig.backend.step();
+  Stepper& s = rig.started();
   const auto child = []() -> Routine {
     co_await wait(0.1);
     throw std::runtime_error("broken child");
@@ -334,8 +328,7 @@ TEST(Routine, AnExceptionInAChildReachesItsParentsAwait) {
 
 TEST(Routine, AnExceptionInAChildThatItsParentLetsThroughReachesTheFrameCaller) {
   Rig rig(0.1);
-  Stepper& s = rig.stepper();
-  rig.backend.step();
+  Stepper& s = rig.started();
   const auto child = []() -> Routine {
     co_await wait(0.1);
     throw std::runtime_error("broken child");

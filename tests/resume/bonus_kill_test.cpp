@@ -15,10 +15,12 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
+#include <set>
 #include <string>
+#include <vector>
 
-#include "names/names.h"
 #include "platform/services/capture_log.h"
 #include "platform/services/memory_settings_store.h"
 #include "platform/sqlite/sqlite_settings_store.h"
@@ -35,9 +37,11 @@ constexpr useconds_t kFrameMicroseconds = 150;  // the killed game's pace: wide 
 struct Kind {
   const char* name;
   SlotState round;
-  bool award;  // forced jackpots until one with an award screen, which the window opens on
-  std::function<bool(RoundSession&)> fits = nullptr;  // a condition on the uninterrupted run
+  bool award;  // a forced jackpot with an award screen, which the window opens on
+  std::vector<std::vector<std::int32_t>> moves = {};  // the draws of the player's first moves, forced
 };
+
+constexpr std::uint64_t kSeed = 1;
 
 // Written by the killed child.
 struct Progress {
@@ -49,39 +53,29 @@ struct Progress {
 // the award on screen.
 bool begin(RoundSession& s, const Kind& kind) {
   if (!s.openMachine()) return false;
-  if (!kind.award) return s.spinInto(kind.round, false);
-  s.slot().betUp();
-  for (int spin = 0; spin < 40 && !s.machine().awardingJackpot; ++spin) {
-    if (!s.playOut()) return false;
-    s.slot().setDebugState(SlotState::BET, true);
-    if (!s.backend().press(std::string(names::gameplay::kSpin))) return false;
-    // The reels, with the suspense of a jackpot row in reach, then the award.
-    for (int frame = 0; frame < 360 && !s.manager().currentBonus; ++frame) s.step();
-  }
-  return s.machine().awardingJackpot;
+  s.forceMoves(kind.moves);
+  return kind.award ? s.spinIntoAnAward() : s.spinInto(kind.round);
 }
 
 struct Reference {
-  std::uint64_t seed = 0;
   std::uint32_t credit = 0;
   int frames = 0;         // from the window's opening to the machine's controls given back
   int pendingFrames = 0;  // of those, the first ones with the round still to be played out
+  std::set<SlotState> statesSeen;
 };
 
-Reference referenceFor(const Kind& kind) {
-  for (std::uint64_t seed = 1; seed < 60; ++seed) {
-    platform::MemorySettingsStore store;
-    RoundSession run(store, seed);
-    if (!begin(run, kind)) continue;
-    int frames = 0, pending = 0;
-    for (; frames < 60 * 200 && !run.idle(); ++frames) {
-      run.step();
-      if (run.slot().getState() != SlotState::BET) pending = frames + 1;
-    }
-    if (!run.idle() || (kind.fits && !kind.fits(run))) continue;
-    return {seed, run.slot().getCredit(), frames, pending};
+// The uninterrupted run, with the frames of its window.
+std::optional<Reference> referenceFor(const Kind& kind) {
+  platform::MemorySettingsStore store;
+  RoundSession run(store, kSeed);
+  if (!begin(run, kind)) return std::nullopt;
+  int frames = 0, pending = 0;
+  for (; frames < 60 * 200 && !run.idle(); ++frames) {
+    run.step();
+    if (run.slot().getState() != SlotState::BET) pending = frames + 1;
   }
-  return {};
+  if (!run.idle()) return std::nullopt;
+  return Reference{run.slot().getCredit(), frames, pending, run.statesSeen()};
 }
 
 TEST(BonusKill, EveryKillInARoundResumesAndPaysWhatTheUninterruptedRunPays) {
@@ -89,7 +83,7 @@ TEST(BonusKill, EveryKillInARoundResumesAndPaysWhatTheUninterruptedRunPays) {
   const int kills = asked ? std::atoi(asked) : 12;
   const std::vector<Kind> kinds = {
       {"sun", SlotState::BONUS1, false},
-      {"frog", SlotState::BONUS2, false, [](RoundSession& s) { return s.statesSeen().count(SlotState::BONUS3) > 0; }},
+      {"frog", SlotState::BONUS2, false, {{0, 1, 4, 3, 4}}},  // frog 3, the first pick, leads on to the second stage
       {"jaguar", SlotState::BONUS4, false},
       {"roulette", SlotState::BONUS5, false},
       {"dice", SlotState::BONUS6, false},
@@ -97,9 +91,11 @@ TEST(BonusKill, EveryKillInARoundResumesAndPaysWhatTheUninterruptedRunPays) {
   };
   std::vector<Reference> references;
   for (const Kind& kind : kinds) {
-    references.push_back(referenceFor(kind));
-    ASSERT_NE(references.back().seed, 0u) << kind.name;
+    const std::optional<Reference> reference = referenceFor(kind);
+    ASSERT_TRUE(reference) << kind.name << ": the uninterrupted run never came back to the machine";
+    references.push_back(*reference);
   }
+  EXPECT_EQ(references[1].statesSeen.count(SlotState::BONUS3), 1u) << "the forced frog leads on to the second stage";
 
   const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / fmt::format("kills-{}", getpid());
   std::filesystem::create_directories(folder);
@@ -123,7 +119,7 @@ TEST(BonusKill, EveryKillInARoundResumesAndPaysWhatTheUninterruptedRunPays) {
     if (child == 0) {
       platform::CaptureLog log;
       platform::SqliteSettingsStore store(file, log);
-      RoundSession s(store, reference.seed);
+      RoundSession s(store, kSeed);
       if (!begin(s, kind)) _exit(1);
       progress->ready = 1;
       for (int frame = 1; !s.idle(); ++frame) {
@@ -156,7 +152,9 @@ TEST(BonusKill, EveryKillInARoundResumesAndPaysWhatTheUninterruptedRunPays) {
     ASSERT_NE(store.getInt("PFLAGS", 0) & 1, 0);
     const std::int32_t round = store.getInt("x.round.state", 0);
     found[kind.name][round == 0 ? "over" : fmt::format("round {}", round)] += 1;
-    RoundSession next(store, reference.seed + 7919);  // another stream: the resume must set it back
+    RoundSession next(store, kSeed + 7919);  // another stream: the resume must set it back
+    // Killed before the round's first move, the next launch makes that move: forced as in the reference.
+    if (round == static_cast<std::int32_t>(kind.round)) next.forceMoves(kind.moves);
     ASSERT_TRUE(next.openMachine());
     ASSERT_TRUE(next.playOut()) << kind.name << ", kill " << kill;
     const bool right = next.slot().getCredit() == reference.credit &&

@@ -8,13 +8,12 @@
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "bonus/frog_script.h"
 #include "bonus/sun_script.h"
-#include "names/names.h"
 #include "platform/button.h"
 #include "platform/label.h"
 #include "platform/services/memory_settings_store.h"
@@ -26,17 +25,25 @@ namespace {
 
 using engine::SlotState;
 
+using Moves = std::vector<std::vector<std::int32_t>>;
+// The frog's shuffle dealing class 4, which leads on to the second stage, to frog 3: the
+// player's first pick.
+const Moves kFrog3LeadsOn = {{0, 1, 4, 3, 4}};
+// Suns 1 and 2 holding 10 and 20: the first two values of the sun table.
+const Moves kTwoGoodSuns = {{0}, {1}};
+
 struct ResumeCase {
   const char* name;
   SlotState round;
-  bool jackpot;
   // Where the game ends: the first frame at which this holds.
   std::function<bool(RoundSession&)> endsWhen;
-  // The round must pass through this state (the frog's second stage): the first seed that does is played.
-  std::optional<SlotState> needs;
+  // The draws of the player's first moves, forced: the round the case needs.
+  Moves moves = {};
 
   friend void PrintTo(const ResumeCase& c, std::ostream* os) { *os << c.name; }
 };
+
+constexpr std::uint64_t kSeed = 1;
 
 int goodSuns(RoundSession& s) {
   int n = 0;
@@ -46,38 +53,32 @@ int goodSuns(RoundSession& s) {
 
 bool onRoundScreen(RoundSession& s) { return s.machine().awardingBonus && s.manager().currentBonus; }
 
-std::uint64_t seedFor(const ResumeCase& c) {
-  for (std::uint64_t seed = 1; seed < 60; ++seed) {
-    platform::MemorySettingsStore store;
-    RoundSession run(store, seed);
-    if (!run.openMachine() || !run.spinInto(c.round, c.jackpot) || !run.playOut()) continue;
-    const bool awarded = !c.jackpot || run.awardsShown() > 0;  // a third-level jackpot has no award screen
-    if (awarded && (!c.needs || run.statesSeen().count(*c.needs))) return seed;
-  }
-  return 0;
+// On the machine screen, the spin into the case's round played, its first move forced.
+void enterRound(RoundSession& s, const ResumeCase& c) {
+  ASSERT_TRUE(s.openMachine());
+  ASSERT_TRUE(s.spinInto(c.round));
+  s.forceMoves(c.moves);
 }
 
 class ResumeAfterRestart : public ::testing::TestWithParam<ResumeCase> {};
 
 TEST_P(ResumeAfterRestart, ReopensTheRoundWhereItWasAndPaysWhatItWouldHavePaid) {
   const ResumeCase& c = GetParam();
-  const std::uint64_t seed = seedFor(c);
-  ASSERT_NE(seed, 0u) << "no seed plays the round as the case needs";
-
   platform::MemorySettingsStore referenceStore;
-  RoundSession reference(referenceStore, seed);
-  ASSERT_TRUE(reference.openMachine());
-  ASSERT_TRUE(reference.spinInto(c.round, c.jackpot));
+  RoundSession reference(referenceStore, kSeed);
+  ASSERT_NO_FATAL_FAILURE(enterRound(reference, c));
   ASSERT_TRUE(reference.playOut());
+  if (c.moves == kFrog3LeadsOn) {
+    EXPECT_EQ(reference.statesSeen().count(SlotState::BONUS3), 1u) << "the forced frog leads on";
+  }
   const std::uint32_t paid = reference.slot().getCredit();
 
   platform::MemorySettingsStore store;
   SlotState left = SlotState::BET;
-  std::array<std::int32_t, 12> valuesLeft{};
+  engine::BonusValues valuesLeft{};
   {
-    RoundSession ended(store, seed);
-    ASSERT_TRUE(ended.openMachine());
-    ASSERT_TRUE(ended.spinInto(c.round, c.jackpot));
+    RoundSession ended(store, kSeed);
+    ASSERT_NO_FATAL_FAILURE(enterRound(ended, c));
     for (int frame = 0; !c.endsWhen(ended); ++frame) {
       ASSERT_LT(frame, 60 * 120) << "the game never came to where it is to end";
       ended.step();
@@ -87,7 +88,7 @@ TEST_P(ResumeAfterRestart, ReopensTheRoundWhereItWasAndPaysWhatItWouldHavePaid) 
   }
   ASSERT_NE(left, SlotState::BET);
 
-  RoundSession resumed(store, seed + 1000);
+  RoundSession resumed(store, kSeed + 1000);
   ASSERT_TRUE(resumed.openMachine());
   EXPECT_TRUE(resumed.log().contains(fmt::format("Resumed bonus round {} after a restart", static_cast<int>(left))));
   resumed.step();
@@ -124,24 +125,25 @@ TEST_P(ResumeAfterRestart, ReopensTheRoundWhereItWasAndPaysWhatItWouldHavePaid) 
 INSTANTIATE_TEST_SUITE_P(
     EachRoundAndStage, ResumeAfterRestart,
     ::testing::Values(
-        ResumeCase{"SunBeforeItsScreen", SlotState::BONUS1, false, [](RoundSession& s) { return !onRoundScreen(s); }},
-        ResumeCase{"SunAfterTwoGoodSuns", SlotState::BONUS1, false,
-                   [](RoundSession& s) { return goodSuns(s) == 2 && s.slot().getState() == SlotState::BONUS1; }},
-        ResumeCase{"FrogFirstStage", SlotState::BONUS2, false, onRoundScreen},
-        ResumeCase{"FrogBetweenItsStages", SlotState::BONUS2, false,
-                   [](RoundSession& s) { return s.slot().getState() == SlotState::BONUS3; }, SlotState::BONUS3},
-        ResumeCase{"FrogSecondStageOnScreen", SlotState::BONUS2, false,
+        ResumeCase{"SunBeforeItsScreen", SlotState::BONUS1, [](RoundSession& s) { return !onRoundScreen(s); }},
+        ResumeCase{"SunAfterTwoGoodSuns", SlotState::BONUS1,
+                   [](RoundSession& s) { return goodSuns(s) == 2 && s.slot().getState() == SlotState::BONUS1; },
+                   kTwoGoodSuns},
+        ResumeCase{"FrogFirstStage", SlotState::BONUS2, onRoundScreen},
+        ResumeCase{"FrogBetweenItsStages", SlotState::BONUS2,
+                   [](RoundSession& s) { return s.slot().getState() == SlotState::BONUS3; }, kFrog3LeadsOn},
+        ResumeCase{"FrogSecondStageOnScreen", SlotState::BONUS2,
                    [](RoundSession& s) {
                      auto* frog =
                          s.manager().currentBonus ? s.manager().currentBonus->get<bonus::Bonus2Script>() : nullptr;
                      return s.slot().getState() == SlotState::BONUS3 && frog &&
                             frog->BGImageFor3->sprite == frog->Bonus3BGSprite;
                    },
-                   SlotState::BONUS3},
-        ResumeCase{"JaguarBeforeItsScreen", SlotState::BONUS4, false, [](RoundSession&) { return true; }},
-        ResumeCase{"RouletteBeforeItsScreen", SlotState::BONUS5, false, [](RoundSession&) { return true; }},
-        ResumeCase{"DiceBeforeTheThrow", SlotState::BONUS6, false, onRoundScreen}),
-    [](const auto& info) { return std::string(info.param.name); });
+                   kFrog3LeadsOn},
+        ResumeCase{"JaguarBeforeItsScreen", SlotState::BONUS4, [](RoundSession&) { return true; }},
+        ResumeCase{"RouletteBeforeItsScreen", SlotState::BONUS5, [](RoundSession&) { return true; }},
+        ResumeCase{"DiceBeforeTheThrow", SlotState::BONUS6, onRoundScreen}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 // A choice of the settings screen holding a value of the wrong kind (written by hand, or by
 // another program) is one log line: the credit and the sun round open in the save are kept.
@@ -160,7 +162,8 @@ TEST(ResumeAfterRestart, AChoiceOfTheWrongKindCostsNeitherTheCreditNorTheOpenRou
       platform::SqliteSettingsStore store(file, storeLog);
       RoundSession ended(store, 1);
       ASSERT_TRUE(ended.openMachine());
-      ASSERT_TRUE(ended.spinInto(SlotState::BONUS1, false));
+      ASSERT_TRUE(ended.spinInto(SlotState::BONUS1));
+      ended.forceMoves(kTwoGoodSuns);
       for (int frame = 0; goodSuns(ended) < 2; ++frame) {
         ASSERT_LT(frame, 60 * 120);
         ended.step();
@@ -186,26 +189,15 @@ TEST(ResumeAfterRestart, AChoiceOfTheWrongKindCostsNeitherTheCreditNorTheOpenRou
   std::filesystem::remove_all(folder);
 }
 
-// Forced jackpots at bet 2 until one of the first two levels, which has an award screen; on
-// seed 3 the spin that wins it enters the roulette round as well.
 void spinToAnAward(RoundSession& s) {
   ASSERT_TRUE(s.openMachine());
-  s.slot().betUp();
-  for (int spin = 0; spin < 40 && !s.machine().awardingJackpot; ++spin) {
-    ASSERT_TRUE(s.playOut());
-    s.slot().setDebugState(SlotState::BET, true);
-    ASSERT_TRUE(s.backend().press(std::string(names::gameplay::kSpin)));
-    // The reels, with the suspense of a jackpot row in reach, then the award.
-    for (int frame = 0; frame < 360 && !s.manager().currentBonus; ++frame) s.step();
-  }
-  ASSERT_TRUE(s.machine().awardingJackpot);
+  ASSERT_TRUE(s.spinIntoAnAward());
 }
 
 TEST(ResumeAfterRestart, AnAwardCutShortIsNeitherShownNorPaidAgain) {
-  constexpr std::uint64_t kSeed = 3;
   platform::MemorySettingsStore referenceStore;
   RoundSession reference(referenceStore, kSeed);
-  spinToAnAward(reference);
+  ASSERT_NO_FATAL_FAILURE(spinToAnAward(reference));
   const int awards = reference.awardsShown();
   ASSERT_TRUE(reference.playOut());
 
@@ -213,7 +205,7 @@ TEST(ResumeAfterRestart, AnAwardCutShortIsNeitherShownNorPaidAgain) {
   SlotState left = SlotState::BET;
   {
     RoundSession ended(store, kSeed);
-    spinToAnAward(ended);
+    ASSERT_NO_FATAL_FAILURE(spinToAnAward(ended));
     ended.backend().advance(0.7);  // into the count-up
     ASSERT_TRUE(ended.machine().awardingJackpot);
     left = ended.slot().getState();

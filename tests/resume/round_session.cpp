@@ -5,6 +5,7 @@
 #include "layout/screens.h"
 #include "names/names.h"
 #include "shell/game_manager.h"
+#include "slot_rig.h"
 #include "test_assets.h"
 
 namespace resume_test {
@@ -37,11 +38,20 @@ bool RoundSession::openMachine() {
   return backend_.runUntil([&] { return runtime.currentScreen() == names::kGameplay; }, 5);
 }
 
-bool RoundSession::spinInto(engine::SlotState round, bool jackpot) {
+bool RoundSession::spinInto(engine::SlotState round) {
   slot().betUp();
-  slot().setDebugState(round, jackpot);
+  slot().setDebugState(round, false);
   if (!backend_.press(std::string(names::gameplay::kSpin))) return false;
   return slot().getState() == round;
+}
+
+bool RoundSession::spinIntoAnAward() {
+  slot().betUp();
+  const engine::testing::Rows jackpot2 = {"00200", "88888", "00200"};  // the middle line is line 1
+  engine::testing::pushGrid(random_.forced(), jackpot2, slot().getBet());
+  if (!backend_.press(std::string(names::gameplay::kSpin))) return false;
+  for (int frame = 0; frame < 60 * 10 && !machine().awardingJackpot; ++frame) step();
+  return machine().awardingJackpot && slot().getJackpot2Prize() > 0;
 }
 
 bool RoundSession::idle() {
@@ -72,6 +82,10 @@ void RoundSession::step() {
 }
 
 void RoundSession::move() {
+  if (!moves_.empty()) {
+    for (const std::int32_t draw : moves_.front()) random_.forced().push(draw);
+    moves_.erase(moves_.begin());
+  }
   const std::string root = screen_->name() + "/" + std::string(names::kFit) + "/";
   switch (slot().getState()) {
     case engine::SlotState::BONUS1: {

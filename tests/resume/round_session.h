@@ -3,18 +3,20 @@
 // with a player who plays bonus rounds the same way every time: five seconds after a round
 // screen appears and after each move, the next sun in order, frog 3 then frog 2, a throw of
 // the dice, and once the round is over the key that hands it back. The same seed and the
-// same saved game therefore give the same round, move by move, in every launch.
+// same saved game therefore give the same round, move by move, in every launch; a test that
+// needs a particular round forces its draws (support/forcing_random.h).
 
 #include <cstdint>
 #include <set>
+#include <vector>
 
 #include "engine/slot.h"
+#include "forcing_random.h"
 #include "machine/g_manager.h"
 #include "machine/manager.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/services/capture_log.h"
 #include "platform/services/manual_clock.h"
-#include "platform/services/seeded_random.h"
 #include "platform/services/settings_store.h"
 
 namespace resume_test {
@@ -27,8 +29,13 @@ class RoundSession {
 
   // From the start-up screen through the main menu's Play to the machine screen.
   bool openMachine();
-  // Bet 2, then a spin forced into `round`, with a jackpot too when asked.
-  bool spinInto(engine::SlotState round, bool jackpot);
+  // Bet 2, then a spin forced into `round`.
+  bool spinInto(engine::SlotState round);
+  // Bet 2, then a spin forced onto five jackpot icons of level 2 on the middle line: its
+  // award screen comes up. False when it did not.
+  bool spinIntoAnAward();
+  // The draws of the player's next moves, one list a move (what each picked sun or frog holds), forced.
+  void forceMoves(std::vector<std::vector<std::int32_t>> moves) { moves_ = std::move(moves); }
   // One frame, the player's move included.
   void step();
   // Frames until the machine is back in BET with its controls given back; false after `maxSeconds`.
@@ -48,12 +55,13 @@ class RoundSession {
  private:
   void move();
 
-  platform::SeededRandom random_;
+  test_support::ForcingRandom random_;
   platform::ManualClock clock_;
   platform::CaptureLog log_;
   platform::headless::HeadlessBackend backend_;
   const platform::SceneObject* screen_ = nullptr;  // the round screen the player is on
   double sinceMove_ = 0;
+  std::vector<std::vector<std::int32_t>> moves_;  // still to force, the next move's first
   bool awarding_ = false;
   int awardsShown_ = 0;
   std::set<engine::SlotState> statesSeen_;

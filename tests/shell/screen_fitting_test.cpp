@@ -73,21 +73,33 @@ TEST(Resizers, FillTheViewHeightOrWidth) {
   EXPECT_EQ(tall.scale, (Vec2{1, 1})) << "the other axis is set back to 1";
 }
 
-TEST(Fitting, AnEmptyWindowOrSpriteOrNoSpriteLeavesTheScaleAsItWas) {
-  HeadlessBackend backend(platform::headless::HeadlessConfig::sized({1280, 720}));
-  platform::Runtime& rt = backend.runtime();
+// A screen-ratio stretch, a sprite filling the width and a group fitted to the window, side by side.
+struct Fits {
+  platform::SceneObject& ratio;
+  platform::SceneObject& width;
+  platform::SceneObject& group;
+};
+
+Fits addFits(platform::Runtime& rt) {
   auto& ratio = rt.createObject("Ratio");
   ratio.add<ScreenRatio>();
   auto& width = rt.createObject("Width");
   width.add<platform::SpriteDisplay>().sprite = spriteOf(450, 100);
   width.add<WidthResize>();
+  auto& group = rt.createObject("Group");
+  group.add<FitToWindow>();
+  return {ratio, width, group};
+}
+
+TEST(Fitting, AnEmptyWindowOrSpriteOrNoSpriteLeavesTheScaleAsItWas) {
+  HeadlessBackend backend(platform::headless::HeadlessConfig::sized({1280, 720}));
+  platform::Runtime& rt = backend.runtime();
+  const auto [ratio, width, group] = addFits(rt);
   auto& empty = rt.createObject("Empty");
   empty.add<platform::SpriteDisplay>().sprite = spriteOf(0, 0);
   empty.add<HeightResize>();
   auto& bare = rt.createObject("Bare");
   bare.add<WidthResize>();
-  auto& group = rt.createObject("Group");
-  group.add<FitToWindow>();
   for (auto* object : {&empty, &bare}) object->scale = {3, 4};
   backend.step();
   for (auto* object : {&empty, &bare}) EXPECT_EQ(object->scale, (Vec2{3, 4})) << object->name();
@@ -103,13 +115,7 @@ TEST(Fitting, AnEmptyWindowOrSpriteOrNoSpriteLeavesTheScaleAsItWas) {
 TEST(Fitting, EveryFitRunsAgainWhenTheWindowChangesSize) {
   HeadlessBackend backend(platform::headless::HeadlessConfig::sized({1280, 720}));
   platform::Runtime& rt = backend.runtime();
-  auto& ratio = rt.createObject("Ratio");
-  ratio.add<ScreenRatio>();
-  auto& width = rt.createObject("Width");
-  width.add<platform::SpriteDisplay>().sprite = spriteOf(450, 100);
-  width.add<WidthResize>();
-  auto& group = rt.createObject("Group");
-  group.add<FitToWindow>();
+  const auto [ratio, width, group] = addFits(rt);
   auto& backdrop = rt.createObject("Backdrop");
   auto& cover = backdrop.add<FitToWindow>();
   cover.mode = FitToWindow::Mode::Cover;

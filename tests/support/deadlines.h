@@ -48,8 +48,10 @@ struct Deadline {
 
 // What a test waits for, and for how long on an idle machine.
 inline constexpr Deadline kServerStarts{"the X server to start and answer", 60s};
-inline constexpr Deadline kWindowMapped{"the game's window to be mapped", 60s};
-inline constexpr Deadline kFirstScreen{"the first screen to be drawn and settle", 60s};
+// The game makes its pictures and sounds before its first frame: the sanitizer build on a
+// busy machine takes minutes (63 to 70 s was seen at 60 s x 1 on a loaded runner).
+inline constexpr Deadline kWindowMapped{"the game's window to be mapped", 120s};
+inline constexpr Deadline kFirstScreen{"the first screen to be drawn and settle", 120s};
 inline constexpr Deadline kScreenChanges{"a key or a click to change the screen", 30s};
 inline constexpr Deadline kMachineByKeys{"Enter to reach the machine screen", 5s};
 inline constexpr Deadline kLogLine{"a line in the game's log", 30s};
@@ -62,8 +64,10 @@ inline constexpr Deadline kDisplayRetry{"the game to try the refusing display ag
 inline constexpr Deadline kQuit{"the game to quit after SIGTERM", 30s};
 inline constexpr Deadline kKilledEnds{"a killed child process to end", 10s};
 inline constexpr Deadline kServerQuits{"the X server to quit after SIGTERM", 30s};
-inline constexpr Deadline kCommand{"a short command (xdotool, import, xauth, slot with an error)", 60s};
-inline constexpr Deadline kTourStage{"one stage of the screen tour", 60s};
+inline constexpr Deadline kCommand{"a short command (xdotool, import, xauth)", 60s};
+inline constexpr Deadline kRefusal{"the game to start, refuse and exit", 120s};
+// The tour plays every stage's way there, drawing only the one asked for.
+inline constexpr Deadline kTourStage{"one stage of the screen tour", 180s};
 inline constexpr Deadline kArtSheet{"the art sheet", 180s};
 inline constexpr Deadline kSoundSheet{"the sound sheet", 120s};
 

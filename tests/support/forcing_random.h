@@ -1,7 +1,8 @@
 #pragma once
 // Seeded draws for screen tests, with the next integer draws forced where a test needs an
 // exact spin or round (a grid, what a sun holds, where the jaguar stops) before it is played.
-// A forced draw outside the range asked for throws.
+// A forced draw outside the range asked for throws. The snapshot is the seeded stream's, so a
+// saved round resumes on it; draws still forced are not part of it.
 
 #include <cstdint>
 #include <initializer_list>
@@ -25,6 +26,8 @@ class ForcingRandom final : public platform::Random {
     return forcedLeft() > 0 ? forced_.range(min, max) : seeded_.range(min, max);
   }
   float rangeReal(float min, float max) override { return seeded_.rangeReal(min, max); }
+  platform::RandomSnapshot snapshot() const override { return seeded_.snapshot(); }
+  bool restore(const platform::RandomSnapshot& state) override { return seeded_.restore(state); }
 
  private:
   platform::SeededRandom seeded_;

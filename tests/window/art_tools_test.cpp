@@ -76,7 +76,8 @@ TEST(SlotArtTools, TheScreenTourCanBeNarrowedToOneStage) {
   EXPECT_EQ(portrait->height, 1920);
 
   const auto none = freshFolder("tour-none");
-  const RunResult nothing = run({SLOT_BINARY, "--screen-shots", none.string(), "--tour-only", "Nowhere"}, kNoDisplay);
+  const RunResult nothing =
+      run({SLOT_BINARY, "--screen-shots", none.string(), "--tour-only", "Nowhere"}, kNoDisplay, deadlines::kTourStage);
   EXPECT_EQ(nothing.exitCode, 1);
   EXPECT_THAT(nothing.output, HasSubstr("no stage of the screen tour starts with 'Nowhere'"));
 }
@@ -85,7 +86,7 @@ TEST(SlotArtTools, AFileThatCannotBeWrittenIsNamed) {
   const RunResult art = run({SLOT_BINARY, "--art-sheet", "/dev/null/sheet.png"}, kNoDisplay, deadlines::kArtSheet);
   EXPECT_EQ(art.exitCode, 1);
   EXPECT_THAT(art.output, HasSubstr("/dev/null/sheet.png"));
-  const RunResult sounds = run({SLOT_BINARY, "--sound-sheet", "/dev/null/wavs"}, kNoDisplay);
+  const RunResult sounds = run({SLOT_BINARY, "--sound-sheet", "/dev/null/wavs"}, kNoDisplay, deadlines::kSoundSheet);
   EXPECT_EQ(sounds.exitCode, 1);
   EXPECT_THAT(sounds.output, HasSubstr("/dev/null/wavs"));
 }

@@ -51,7 +51,7 @@ TEST_F(DisplayRetryTest, ADisplayThatRefusesAtFirstIsOpenedOnceItLetsSlotIn) {
 }
 
 TEST_F(DisplayRetryTest, ADisplayThatKeepsRefusingIsNamedWhenSlotGivesUp) {
-  const RunResult result = run({SLOT_BINARY, "--data-dir", (dir_ / "data").string()}, env_);
+  const RunResult result = run({SLOT_BINARY, "--data-dir", (dir_ / "data").string()}, env_, deadlines::kRefusal);
   EXPECT_EQ(result.exitCode, 1) << result.output;
   EXPECT_THAT(result.output, HasSubstr("slot: no display available: x11: x11 not available (DISPLAY=" +
                                        display_->name() + ", tried for 2 s)"));

@@ -89,7 +89,7 @@ TEST_F(WindowTest, WalksTheMenusByKeysAndClicksAndQuitsCleanly) {
 
   // A second copy on the same saved game would overwrite part of the first one's record.
   const auto logBefore = readFile(dir_ / "data" / "slot.log");
-  const RunResult second = run({SLOT_BINARY, "--data-dir", (dir_ / "data").string()}, env_);
+  const RunResult second = run({SLOT_BINARY, "--data-dir", (dir_ / "data").string()}, env_, deadlines::kRefusal);
   EXPECT_EQ(second.exitCode, 1) << second.output;
   EXPECT_THAT(second.output, HasSubstr("slot: the game is already running on the data folder"));
   EXPECT_EQ(readFile(dir_ / "data" / "slot.log"), logBefore) << "the second copy changed nothing";
@@ -135,7 +135,7 @@ TEST_F(WindowTest, MovesTheOldDataFolderShowsItsIconAndQuitsByKeys) {
 }
 
 TEST_F(WindowTest, AnUnusableDataFolderIsNamed) {
-  const RunResult result = run({SLOT_BINARY, "--data-dir", "/dev/null/slot"}, env_);
+  const RunResult result = run({SLOT_BINARY, "--data-dir", "/dev/null/slot"}, env_, deadlines::kRefusal);
   EXPECT_EQ(result.exitCode, 1) << result.output;
   EXPECT_THAT(result.output, HasSubstr("slot: cannot use /dev/null/slot as the data folder"));
 }
@@ -152,7 +152,7 @@ TEST_F(WindowTest, AMissingOrBrokenFontIsNamedAtStart) {
   // With no system fonts either, the message names where it looked and what to install.
   Environment noSystemFonts = env_;
   noSystemFonts["XDG_DATA_DIRS"] = (dir_ / "no-data").string();
-  RunResult missing = run(argv, noSystemFonts);
+  RunResult missing = run(argv, noSystemFonts, deadlines::kRefusal);
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_THAT(missing.output, HasSubstr("slot: cannot find DejaVuSans.ttf and DejaVuSans-Bold.ttf in " +
                                         (copy / "fonts").string() + "/, " + (dir_ / "no-data").string() + "/fonts/"));
@@ -161,7 +161,7 @@ TEST_F(WindowTest, AMissingOrBrokenFontIsNamedAtStart) {
   std::filesystem::copy_file(std::filesystem::path(SLOT_BINARY).parent_path() / "fonts" / "DejaVuSans.ttf",
                              copy / "fonts" / "DejaVuSans.ttf");
   std::ofstream(copy / "fonts" / "DejaVuSans-Bold.ttf") << "not a font";
-  RunResult broken = run(argv, env_);
+  RunResult broken = run(argv, env_, deadlines::kRefusal);
   EXPECT_EQ(broken.exitCode, 1);
   EXPECT_THAT(broken.output, HasSubstr((copy / "fonts" / "DejaVuSans-Bold.ttf").string() + " is not a usable font"));
 }

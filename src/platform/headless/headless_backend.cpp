@@ -18,7 +18,9 @@ HeadlessBackend::HeadlessBackend(std::unique_ptr<OwnedServices> owned, std::opti
       frameSeconds_(config.frameSeconds > 0 ? config.frameSeconds : 1.0 / 60),
       language_(std::move(config.language)),
       audio_([this] { return runtime_ ? runtime_->time() : 0.0; }) {
-  const Services use = services ? *services : Services{owned_->settings, owned_->random, owned_->clock, owned_->log};
+  const Services use = services ? *services
+                                : Services{owned_->settings, config.random ? *config.random : owned_->random,
+                                           owned_->clock, owned_->log};
   if (owned_) wallStart_ = static_cast<double>(owned_->clock.utc().time_since_epoch().count());
   runtime_ = std::make_unique<Runtime>(*this, use, std::move(config.ads));
 }

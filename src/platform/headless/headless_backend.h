@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/services/capture_log.h"
 #include "platform/headless/recording_audio.h"
+#include "platform/runtime.h"
+#include "platform/services/capture_log.h"
 #include "platform/services/manual_clock.h"
 #include "platform/services/memory_settings_store.h"
-#include "platform/runtime.h"
 #include "platform/services/seeded_random.h"
 
 namespace platform::headless {
@@ -30,6 +30,8 @@ struct HeadlessConfig {
   std::string language = "en";
   AdSettings ads;
   std::uint64_t seed = 1;
+  // Draws from this generator instead of the owned one seeded with `seed` (a test's forced draws).
+  Random* random = nullptr;
 
   static HeadlessConfig sized(ScreenSize screen, double frameSeconds = 1.0 / 60) {
     HeadlessConfig config;

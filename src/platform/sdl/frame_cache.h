@@ -57,4 +57,17 @@ class FrameCache {
   std::uint64_t frame_ = 0;
 };
 
+// What a cache of drawn pictures gives the renderer, kept in a FrameCache.
+template <typename Key, typename Value>
+class KeptByFrame {
+ public:
+  void endFrame() { cache_.endFrame(); }
+  void keepOnlyLastFrame() { cache_.keepOnlyLastFrame(); }
+  void clear() { cache_.clear(); }
+  std::size_t size() const { return cache_.size(); }
+
+ protected:
+  FrameCache<Key, Value> cache_;
+};
+
 }  // namespace platform::sdl

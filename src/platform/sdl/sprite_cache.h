@@ -36,7 +36,20 @@ enum class RasterSizing {
 RasterSizing rasterSizingFor(SDL_Renderer* renderer);
 int rasterSize(float drawn, RasterSizing sizing = RasterSizing::Stepped);
 
-class SpriteCache {
+// What a sprite's texture is cached by.
+struct SpriteKey {
+  const Sprite* sprite;
+  int width;  // 0 x 0 for pictures used at their own size (PNG)
+  int height;
+  auto operator<=>(const SpriteKey&) const = default;
+};
+struct SpriteTexture {
+  SpriteRef sprite;  // keeps the key's address from being reused while cached
+  TexturePtr texture;
+  bool opaque = false;
+};
+
+class SpriteCache : public KeptByFrame<SpriteKey, SpriteTexture> {
  public:
   // `store`, where given, keeps big rasters between runs.
   SpriteCache(SDL_Renderer* renderer, FontSet& fonts, Log& log, const RasterStore* store = nullptr)
@@ -61,23 +74,10 @@ class SpriteCache {
   void adopt(Rasterising pictures);
   // So a screen's first frame is not drawn one picture at a time.
   void prepare(const std::vector<DrawItem>& items) { adopt(rasterise(items, sizing_, store_, this)); }
-  void endFrame() { cache_.endFrame(); }
-  void keepOnlyLastFrame() { cache_.keepOnlyLastFrame(); }
-  void clear() { cache_.clear(); }
-  std::size_t size() const { return cache_.size(); }
 
  private:
-  struct Key {
-    const Sprite* sprite;
-    int width;  // 0 x 0 for pictures used at their own size (PNG)
-    int height;
-    auto operator<=>(const Key&) const = default;
-  };
-  struct Entry {
-    SpriteRef sprite;  // keeps the key's address from being reused while cached
-    TexturePtr texture;
-    bool opaque = false;
-  };
+  using Key = SpriteKey;
+  using Entry = SpriteTexture;
 
   static Key keyFor(const SpriteRef& sprite, float drawnWidth, float drawnHeight, RasterSizing sizing);
   struct Loaded {
@@ -134,7 +134,6 @@ class SpriteCache {
   const RasterStore* store_;
   FontSet& fonts_;
   Log& log_;
-  FrameCache<Key, Entry> cache_;
   std::set<std::string> reported_;
 };
 

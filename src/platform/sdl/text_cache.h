@@ -20,38 +20,36 @@ struct TextTexture {
   int outlineWidth = 0;
 };
 
-class TextCache {
+// What a text texture is cached by.
+struct TextKey {
+  std::string text;
+  int pointSize;
+  bool bold;
+  TextOverflow overflow;
+  HAlign align;
+  int boxWidth;   // 0 for Overflow
+  int boxHeight;  // only for Shrink
+  int outline;
+  // By their fields in turn; spelled out, as some standard libraries give strings no <=>.
+  auto fields() const { return std::tie(text, pointSize, bold, overflow, align, boxWidth, boxHeight, outline); }
+  friend bool operator==(const TextKey&, const TextKey&) = default;
+  friend bool operator<(const TextKey& a, const TextKey& b) { return a.fields() < b.fields(); }
+};
+
+class TextCache : public KeptByFrame<TextKey, TextTexture> {
  public:
   TextCache(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {}
 
   // nullptr when there is nothing to draw (empty text) or SDL_ttf failed.
   const TextTexture* get(const TextItem& item);
-  void endFrame() { cache_.endFrame(); }
-  void keepOnlyLastFrame() { cache_.keepOnlyLastFrame(); }
-  void clear() { cache_.clear(); }
-  std::size_t size() const { return cache_.size(); }
 
  private:
-  struct Key {
-    std::string text;
-    int pointSize;
-    bool bold;
-    TextOverflow overflow;
-    HAlign align;
-    int boxWidth;   // 0 for Overflow
-    int boxHeight;  // only for Shrink
-    int outline;
-    // By their fields in turn; spelled out, as some standard libraries give strings no <=>.
-    auto fields() const { return std::tie(text, pointSize, bold, overflow, align, boxWidth, boxHeight, outline); }
-    friend bool operator==(const Key&, const Key&) = default;
-    friend bool operator<(const Key& a, const Key& b) { return a.fields() < b.fields(); }
-  };
+  using Key = TextKey;
 
   TextTexture render(const Key& key);
 
   SDL_Renderer* renderer_;
   FontSet& fonts_;
-  FrameCache<Key, TextTexture> cache_;
 };
 
 }  // namespace platform::sdl
