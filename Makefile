@@ -9,7 +9,18 @@ GEN := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
 # A compiler cache, where one is installed, makes a second tree or a clean rebuild cheap.
 GEN += $(shell command -v ccache >/dev/null 2>&1 && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: all configure test test-normal test-asan test-install package sim return-table bench run clean
+WEB ?= build-web
+WEB_TREE ?= build-web-cmake
+WEB_DEPS ?= build-web-deps
+WEB_TOUR ?= build-web-tour
+# Debian's emscripten runs its tools on node, which must see Debian's JavaScript modules.
+WEB_ENV := NODE_PATH=/usr/share/nodejs
+# Node runs the build's tools and tests; its own fetch would take the wasm files' paths for addresses.
+WEB_NODE := node;--no-experimental-fetch;--experimental-wasm-return-call
+WEB_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
+
+.PHONY: all configure test test-normal test-asan test-install test-web package sim return-table bench exit-times run clean \
+	web serve-web bench-web
 
 all: configure
 	$(CMAKE) --build $(BUILD) -j $(JOBS)
@@ -17,7 +28,7 @@ all: configure
 configure:
 	@test -f $(BUILD)/CMakeCache.txt || $(CMAKE) -S . -B $(BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Release
 
-test: test-normal test-asan test-install
+test: test-normal test-asan test-install test-web
 
 test-normal: all
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -26,6 +37,28 @@ test-asan:
 	@test -f $(ASAN_BUILD)/CMakeCache.txt || $(CMAKE) -S . -B $(ASAN_BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DSLOT_SANITIZE=ON
 	$(CMAKE) --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# The game for the browser in $(WEB): the libraries are built once into $(WEB_DEPS).
+web:
+	scripts/web-deps $(WEB_DEPS)
+	@test -f $(WEB_TREE)/CMakeCache.txt || $(WEB_ENV) emcmake $(CMAKE) -S . -B $(WEB_TREE) $(WEB_GEN) \
+		-DCMAKE_BUILD_TYPE=Release -DSLOT_BUILD_BENCH=OFF "-DCMAKE_CROSSCOMPILING_EMULATOR=$(WEB_NODE)" \
+		-DSLOT_WEB_DEPS=$(abspath $(WEB_DEPS))/prefix -DSLOT_WEB_OUTPUT=$(abspath $(WEB))
+	$(WEB_ENV) $(CMAKE) --build $(WEB_TREE) -j $(JOBS)
+
+# The web build's tests that run under node (the golden run), then the browser suite: the
+# game played by touch in headless Chromium, which writes the web screen tour to $(WEB_TOUR).
+test-web: web
+	cd $(WEB_TREE) && $(WEB_ENV) ctest --output-on-failure -j $(JOBS)
+	SLOT_WEB_BUILD=$(abspath $(WEB)) SLOT_WEB_TOUR=$(abspath $(WEB_TOUR)) tests/web/run
+
+# The browser build's figures (start-up, frames while the reels spin, size, memory) beside their goals.
+bench-web: web
+	SLOT_WEB_BUILD=$(abspath $(WEB)) tests/web/run bench
+
+# Serves $(WEB) on 127.0.0.1:$(PORT) (8765 unless set) until stopped.
+serve-web:
+	scripts/serve-web $(WEB)
 
 # The two .deb files, the game's and the simulator's, in $(BUILD).
 package: all
@@ -57,10 +90,14 @@ bench: configure
 	$(CMAKE) --build $(BUILD) -j $(JOBS) --target $(BENCHES)
 	@for b in $(BENCHES); do $(BUILD)/bench/$$b $(BENCH_ARGS) || exit 1; done
 
+# How long the game takes to end on SIGTERM or a window close, quiet and on a busy machine.
+exit-times: all
+	bench/exit_times.py
+
 # The game alone: a new player waits for one target, not for every test and benchmark.
 run: configure
 	$(CMAKE) --build $(BUILD) -j $(JOBS) --target slot
 	$(BUILD)/apps/slot/slot
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB) $(WEB_TREE) $(WEB_TOUR)

@@ -27,7 +27,7 @@ RunResult runSimulation(const RunPlan& plan, int threads, const ProgressReport& 
 
   const auto start = std::chrono::steady_clock::now();
   {
-    std::vector<std::jthread> workers;
+    std::vector<std::thread> workers;
     workers.reserve(static_cast<std::size_t>(threads));
     for (int t = 0; t < threads; ++t) {
       workers.emplace_back([&] {
@@ -48,6 +48,7 @@ RunResult runSimulation(const RunPlan& plan, int threads, const ProgressReport& 
         onProgress(done);
       }
     }
+    for (std::thread& worker : workers) worker.join();
   }
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
   RunResult result = combineShares(std::move(shares));

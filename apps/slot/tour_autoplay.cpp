@@ -1,5 +1,6 @@
 // The screen tour's stages of autoplay: its panel over the machine, the machine in the
-// middle of a run with the spins left on the spin control, and the notice of a run's end.
+// middle of a run with the spins left on the spin control, and the notice of a run's end;
+// and the dialog that a spin the credit cannot pay opens.
 
 #include "machine/autoplay.h"
 #include "machine/g_manager.h"
@@ -32,6 +33,17 @@ void autoplayTour(Tour& tour) {
   game.backend().runUntil([&] { return !autoplay->running(); }, 30);
   game.backend().advance(0.3);
   tour.shoot("Gameplay-autoplay-stopped");
+
+  // At the largest stake with a credit below it.
+  game.backend().runUntil(
+      [&] { return game.runtime().findComponent<machine::gManager>(names::kManager)->fastForward == 0; }, 30);
+  game.backend().advance(5);
+  game.backend().press(gp::kMaxBet);
+  game.slot().debugCredit(160);
+  game.runtime().findComponent<machine::gManager>(names::kManager)->UpdateTexts();
+  game.backend().press(gp::kSpin);
+  game.backend().advance(0.3);
+  tour.shoot("LowCredit");
 }
 
 }  // namespace slot_app

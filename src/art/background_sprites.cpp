@@ -263,6 +263,12 @@ class Scene {
   }
 
   // Darkened edges pull the eye to the centre.
+  // One colour over the whole picture (a shade that the image's colour tints and fades).
+  Scene& solid(std::string_view colour) {
+    art_ += fmt::format(R"~(<rect x="0" y="0" width="{:g}" height="{:g}" fill="{}"/>)~", width_, height_, colour);
+    return *this;
+  }
+
   Scene& vignette(double strength = 0.55) {
     defs_ +=
         fmt::format(R"~(<radialGradient id="{0}vig" cx="50%" cy="50%" r="70%"><stop offset="0.55" stop-color="{1}" )~"
@@ -396,6 +402,9 @@ void addBackgroundSprites(SpriteCatalogue& catalogue, const std::filesystem::pat
                     .sprite());
   // The prize list's board on its own, upright.
   catalogue.add(Scene(assets, "PrizeListBoard", 450, 800).board(440, 790, 397, p::kTealDeep, p::kNight, 0.9).sprite());
+  // The dialogs' board over the machine, with the same gold rim, and the shade behind them.
+  catalogue.add(Scene(assets, "DialogBoard", 500, 340).board(490, 330, 167, p::kJungle, p::kNight, 0.97).sprite());
+  catalogue.add(Scene(assets, "DialogShade", 16, 16).solid("#ffffff").sprite());
 
   catalogue.add(Scene(assets, "Bonus1Background")
                     // A blue morning sky, so the golden suns stand out from it.

@@ -18,9 +18,6 @@
 namespace art {
 namespace {
 
-// Songs rendered side by side at most.
-constexpr std::size_t kMostWorkers = 2;
-
 using Playback = ClipCatalogue::Playback;
 
 // Integrated loudness by what a sound does: music sits well under the effects
@@ -120,22 +117,22 @@ void ClipCatalogue::adopt(const ClipCatalogue& other) {
   skipped_.insert(skipped_.end(), other.skipped_.begin(), other.skipped_.end());
 }
 
-ClipCatalogue buildOpeningClips() { return buildClipCatalogueOf(kOpeningRecipes); }
+ClipCatalogue buildOpeningClips(const SynthesisRun& run) { return buildClipCatalogueOf(kOpeningRecipes, run); }
 
-ClipCatalogue buildClipsAfterOpening() { return buildClipCatalogueOf(kRecipes); }
+ClipCatalogue buildClipsAfterOpening(const SynthesisRun& run) { return buildClipCatalogueOf(kRecipes, run); }
 
-ClipCatalogue buildClipCatalogue() {
-  ClipCatalogue clips = buildOpeningClips();
-  clips.adopt(buildClipsAfterOpening());
+ClipCatalogue buildClipCatalogue(const SynthesisRun& run) {
+  ClipCatalogue clips = buildOpeningClips(run);
+  clips.adopt(buildClipsAfterOpening(run));
   return clips;
 }
 
-ClipCatalogue buildClipCatalogueOf(std::span<const ClipRecipe> recipes) {
+ClipCatalogue buildClipCatalogueOf(std::span<const ClipRecipe> recipes, const SynthesisRun& run) {
   std::vector<platform::AudioClip> clips(recipes.size());
   std::vector<std::exception_ptr> failures(recipes.size());
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t i; (i = next.fetch_add(1)) < recipes.size();) {
+    for (std::size_t i; !run.stop.stopRequested() && (i = next.fetch_add(1)) < recipes.size();) {
       const Recipe& recipe = recipes[i];
       try {
         platform::AudioClip clip = synth::finish(recipe.render(), std::string(recipe.name), recipe.lufs);
@@ -153,12 +150,15 @@ ClipCatalogue buildClipCatalogueOf(std::span<const ClipRecipe> recipes) {
   // workers pulling the next recipe stay busy to the end. A few only: each song
   // holds some 30 MB of buses while it renders, and the game plays silent until
   // the clips are ready anyway, beside the first screens.
-  const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostWorkers);
+  const std::size_t workers =
+      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::max<std::size_t>(run.mostThreads, 1));
   {
-    std::vector<std::jthread> pool;
+    std::vector<std::thread> pool;
     for (std::size_t w = 1; w < workers; ++w) pool.emplace_back(work);
     work();
+    for (std::thread& worker : pool) worker.join();
   }
+  if (run.stop.stopRequested()) return {};  // no one is waiting for it any more
   // A clip that fails is left out, said so, and the game plays on without it.
   ClipCatalogue catalogue;
   for (std::size_t i = 0; i < recipes.size(); ++i) {

@@ -9,6 +9,7 @@
 
 #include "art/sound_synth.h"
 #include "platform/audio_clip.h"
+#include "platform/stop_request.h"
 
 namespace art {
 
@@ -48,12 +49,21 @@ struct ClipRecipe {
   int otherTakes = 0;
 };
 
+// How a synthesis runs. A stop requested on the way ends it at the next clip, with an empty
+// catalogue. Each thread at work holds a song's buses (tens of MB): `mostThreads` caps them
+// where memory is short (a phone's browser), never below one.
+inline constexpr std::size_t kMostSynthesisThreads = 2;
+struct SynthesisRun {
+  platform::StopToken stop;
+  std::size_t mostThreads = kMostSynthesisThreads;
+};
+
 // Synthesises every clip, several at a time; the result is the same on every run.
-ClipCatalogue buildClipCatalogue();
+ClipCatalogue buildClipCatalogue(const SynthesisRun& run = {});
 // The same in two parts: the intro and the menu's song, then everything else.
-ClipCatalogue buildOpeningClips();
-ClipCatalogue buildClipsAfterOpening();
+ClipCatalogue buildOpeningClips(const SynthesisRun& run = {});
+ClipCatalogue buildClipsAfterOpening(const SynthesisRun& run = {});
 // The same for `recipes`: one that throws is left out with a line in skipped().
-ClipCatalogue buildClipCatalogueOf(std::span<const ClipRecipe> recipes);
+ClipCatalogue buildClipCatalogueOf(std::span<const ClipRecipe> recipes, const SynthesisRun& run = {});
 
 }  // namespace art

@@ -21,7 +21,7 @@ constexpr std::size_t kFirstSenaKey = 6;
 constexpr std::size_t kSenaMaskKey = 12;
 constexpr std::size_t kFirstBadLuckKey = 13;
 static_assert(kSaveKeys[kFlagsKey] == "PFLAGS");
-static_assert(kSaveKeys[kCreditKey] == "PCREDIT");
+static_assert(kSaveKeys[kCreditKey] == Slot::kCreditSaveKey);
 static_assert(kSaveKeys[kLastDailyKey] == "PLASTDAILY");
 static_assert(kSaveKeys[kFirstJackpotKey] == "PJACKPOT1" && kSaveKeys[kFirstJackpotKey + 2] == "PJACKPOT3");
 static_assert(kSaveKeys[kFirstSenaKey] == "SENA1" && kSaveKeys[kFirstSenaKey + 5] == "SENA6");

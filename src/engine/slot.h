@@ -39,6 +39,8 @@ class Slot {
   static constexpr std::uint32_t kRewardCredit = 4000;
   static constexpr std::uint32_t kDailyInterval = 43200;  // seconds
   static constexpr std::size_t kSaveKeyCount = 23;
+  // The saved credit's key, for tools that read the store from outside (a page's probe).
+  static constexpr std::string_view kCreditSaveKey = "PCREDIT";
 
   Slot(platform::SettingsStore& store, platform::Random& random, const platform::Clock& clock, platform::Log& log,
        SlotConfig config = {});

@@ -12,7 +12,7 @@ namespace engine {
 
 void Slot::logCredit(std::uint32_t before, std::string_view source) {
   // The simulator's millions of spins are counted in its report instead.
-  if (simulator) return;
+  if (simulator || !log_.keepsLines()) return;
   const std::int64_t change = std::int64_t{data.credit} - before;
   // Formatted on the stack: a line per spin must not cost a spin an allocation.
   fmt::memory_buffer text;

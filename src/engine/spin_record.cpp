@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <limits>
 #include <numeric>
 
@@ -26,6 +29,27 @@ std::optional<T> field(const json& object, const char* name, std::int64_t low, s
 
 constexpr std::int64_t kU32 = 0xFFFFFFFFll;
 
+// Writes a row's text piece by piece into one buffer on the stack.
+class RowWriter {
+ public:
+  void text(std::string_view piece) { next_ = std::copy(piece.begin(), piece.end(), next_); }
+  template <typename T>
+  void number(T value) {
+    next_ = std::to_chars(next_, buffer_.data() + buffer_.size(), value).ptr;
+  }
+  template <typename T>
+  void field(std::string_view key, T value) {
+    text(key);
+    number(value);
+  }
+  std::string row() const { return std::string(buffer_.data(), static_cast<std::size_t>(next_ - buffer_.data())); }
+
+ private:
+  // The longest row, every figure at its widest and eleven steps, is under 900 characters.
+  std::array<char, 1024> buffer_;
+  char* next_ = buffer_.data();
+};
+
 std::optional<RoundStep> parseStep(const json& step) {
   if (!step.is_object()) return std::nullopt;
   const auto round = field<int>(step, "round", 1, 6);
@@ -44,31 +68,41 @@ std::uint32_t SpinRecord::roundPrize() const {
 }
 
 std::string spinRecordText(const SpinRecord& r) {
-  json steps = json::array();
-  for (const RoundStep& s : r.steps) {
-    steps.push_back({{"round", static_cast<int>(s.round)}, {"pick", s.pick}, {"value", s.value}, {"prize", s.prize}});
+  // Written straight into one buffer, a saved spin's largest cost otherwise: the keys in the
+  // sorted order and the compact form that rows have always been stored in.
+  RowWriter w;
+  w.field("{\"badLuckPrize\":", r.badLuckPrize);
+  w.field(",\"bet\":", r.bet);
+  w.field(",\"cellMask\":", r.cellMask);
+  w.field(",\"creditAfter\":", r.creditAfter);
+  w.field(",\"creditBefore\":", r.creditBefore);
+  w.text(",\"icons\":[");
+  for (std::size_t i = 0; i < r.icons.size(); ++i) {
+    if (i != 0) w.text(",");
+    w.number(int{r.icons[i]});
   }
-  const json row = {
-      {"number", r.number},
-      {"time", r.time},
-      {"lines", r.lines},
-      {"bet", r.bet},
-      {"stake", r.stake},
-      {"icons", r.icons},
-      {"lineMask", r.lineMask},
-      {"cellMask", r.cellMask},
-      {"linePrize", r.linePrize},
-      {"jackpotLevel", r.jackpotLevel},
-      {"jackpotPrize", r.jackpotPrize},
-      {"senaPrize", r.senaPrize},
-      {"badLuckPrize", r.badLuckPrize},
-      {"round", static_cast<int>(r.round)},
-      {"multiplier", r.multiplier},
-      {"steps", steps},
-      {"creditBefore", r.creditBefore},
-      {"creditAfter", r.creditAfter},
-  };
-  return row.dump();
+  w.field("],\"jackpotLevel\":", r.jackpotLevel);
+  w.field(",\"jackpotPrize\":", r.jackpotPrize);
+  w.field(",\"lineMask\":", r.lineMask);
+  w.field(",\"linePrize\":", r.linePrize);
+  w.field(",\"lines\":", r.lines);
+  w.field(",\"multiplier\":", r.multiplier);
+  w.field(",\"number\":", r.number);
+  w.field(",\"round\":", static_cast<int>(r.round));
+  w.field(",\"senaPrize\":", r.senaPrize);
+  w.field(",\"stake\":", r.stake);
+  w.text(",\"steps\":[");
+  for (std::size_t i = 0; i < r.steps.size(); ++i) {
+    const RoundStep& s = r.steps[i];
+    w.field(i == 0 ? "{\"pick\":" : ",{\"pick\":", s.pick);
+    w.field(",\"prize\":", s.prize);
+    w.field(",\"round\":", static_cast<int>(s.round));
+    w.field(",\"value\":", s.value);
+    w.text("}");
+  }
+  w.field("],\"time\":", r.time);
+  w.text("}");
+  return w.row();
 }
 
 std::optional<SpinRecord> parseSpinRecord(std::string_view text) {

@@ -71,10 +71,17 @@ void registerAbout(platform::Runtime& runtime, const Assets& assets) {
     platform::Button& back = addButton(fit, std::string(names::kBackButton), sprites.sprite("BackButton"), {-340, 190});
     back.addClickHandler([&about] { about.OnBackButtonClick(); });
     about.BackButton = back;
+    platform::Button* download = nullptr;
+    if (rt.offersLogDownload()) {
+      download = &addPlateButton(fit, sprites, std::string(names::kDownloadLogButton), {290, 190},
+                                 "DOWNLOAD LOG|BAIXAR LOG|DESCARGAR LOG");
+      download->addClickHandler([&rt] { rt.downloadLog(); });
+    }
     // Upright, the page keeps its landscape shape; the back control goes above it, big enough for a thumb.
     auto& upright = fit.add<shell::PortraitLayout>();
     upright.workArea = {800, 700};
     upright.place(back.object(), {-300, 310}, 1.9f);
+    if (download) upright.place(download->object(), {190, 310}, 1.4f);
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "layout/dialog.h"
 #include "layout/kit.h"
 #include "layout/menu_parts.h"
 #include "machine/autoplay.h"
@@ -20,8 +21,6 @@ namespace gp = names::gameplay;
 namespace ap = names::autoplay;
 
 constexpr int kPanelCanvasOrder = 20;  // over the machine and its banner strip
-constexpr platform::Color kShade{0, 0, 0, 0.6f};
-constexpr platform::Color kBoard{0.1f, 0.22f, 0.15f, 0.96f};
 constexpr platform::Color kNoticeStrip{0.05f, 0.08f, 0.12f, 0.85f};
 
 // The object at `path` below the machine's fitted group `fit`.
@@ -29,15 +28,22 @@ platform::SceneObject& inFit(platform::SceneObject& fit, std::string_view path) 
   return *fit.find(path.substr(gp::kFit.size() + 1));
 }
 
-// One choice: its name on the left, a control on the right that steps through the values.
-platform::Label& choiceRow(platform::SceneObject& board, const art::SpriteCatalogue& sprites, std::string_view path,
-                           float y, std::string title, machine::AutoplayPanel& panel,
+// Upright, the controls a thumb's size: 36 units tall at 2.25 window pixels each is not enough.
+constexpr float kUprightControlScale = 1.6f;
+
+// One choice: its name on the left, a control on the right that steps through the values;
+// upright the name above the control, from `uprightY` down.
+platform::Label& choiceRow(const Dialog& dialog, const art::SpriteCatalogue& sprites, std::string_view path, float y,
+                           float uprightY, std::string title, machine::AutoplayPanel& panel,
                            void (machine::AutoplayPanel::*step)()) {
+  platform::SceneObject& board = dialog.board;
   const std::string name(names::leaf(path));
   auto& caption = addTranslatedLabel(board, name + "Title", {-112, y}, {236, 30}, std::move(title), 18);
   caption.color = kCaptionColor;
+  dialog.upright.place(caption.object(), {0, uprightY}, 1, {420, 30});
   platform::Button& control = addPlateButton(board, sprites, name, {128, y}, "");
   control.object().size = {200, 36};
+  dialog.upright.place(control.object(), {0, uprightY - 52}, kUprightControlScale);
   control.addClickHandler([&panel, step] { (panel.*step)(); });
   platform::Label& value = *control.object().find(names::kCaption)->get<platform::Label>();
   value.object().size = {190, 30};
@@ -49,39 +55,38 @@ platform::Template panelTemplate(const Assets& assets) {
   return {
       std::string(ap::kPanel), [&assets](platform::SceneObject& root) {
         const art::SpriteCatalogue& sprites = assets.sprites;
-        root.add<platform::Canvas>().order = kPanelCanvasOrder;
-        auto& shade = root.createChild("Shade");
-        shade.size = {3000, 3000};                    // past the edges of the widest and tallest windows
-        shade.add<platform::Image>().color = kShade;  // takes every press meant for the machine
-        auto& fit = root.createChild(std::string(names::kFit));
-        fit.add<shell::FitToWindow>();
+        const Dialog dialog =
+            addDialog(root, assets, kPanelCanvasOrder, std::string(names::leaf(names::parentPath(ap::kSpins))),
+                      {500, 350}, {520, 450}, {460, 760});
+        platform::SceneObject& board = dialog.board;
         auto& panel = root.add<machine::AutoplayPanel>();
-        auto& board = fit.createChild(std::string(names::leaf(names::parentPath(ap::kSpins))));
-        board.size = {500, 330};
-        board.add<platform::Image>().color = kBoard;
-        addTitle(board, {0, 135}, {460, 40}, "AUTOPLAY|JOGO AUTOMÁTICO|JUEGO AUTOMÁTICO", 28);
-        panel.SpinsValue = choiceRow(board, sprites, ap::kSpins, 88, "SPINS|GIROS|GIROS", panel,
+        dialog.upright.place(
+            addTitle(board, {0, 140}, {460, 40}, "AUTOPLAY|JOGO AUTOMÁTICO|JUEGO AUTOMÁTICO", 28).object(), {0, 330});
+        panel.SpinsValue = choiceRow(dialog, sprites, ap::kSpins, 88, 272, "SPINS|GIROS|GIROS", panel,
                                      &machine::AutoplayPanel::OnSpinsClick);
         panel.SpinsButton = board.find(names::leaf(ap::kSpins))->get<platform::Button>();
-        panel.LossValue = choiceRow(board, sprites, ap::kLossLimit, 44,
+        panel.LossValue = choiceRow(dialog, sprites, ap::kLossLimit, 44, 158,
                                     "STOP ON A LOSS OVER|PARAR COM PERDA ACIMA DE|PARAR CON PÉRDIDA MAYOR QUE", panel,
                                     &machine::AutoplayPanel::OnLossClick);
         panel.WinValue =
-            choiceRow(board, sprites, ap::kWinLimit, 0, "STOP ON A WIN OF|PARAR COM PRÊMIO DE|PARAR CON PREMIO DE",
+            choiceRow(dialog, sprites, ap::kWinLimit, 0, 44, "STOP ON A WIN OF|PARAR COM PRÊMIO DE|PARAR CON PREMIO DE",
                       panel, &machine::AutoplayPanel::OnWinClick);
-        panel.FeatureValue = choiceRow(board, sprites, ap::kFeatureStop, -44,
+        panel.FeatureValue = choiceRow(dialog, sprites, ap::kFeatureStop, -44, -70,
                                        "STOP ON BONUS OR JACKPOT|PARAR EM BÔNUS OU JACKPOT|PARAR EN BONO O JACKPOT",
                                        panel, &machine::AutoplayPanel::OnFeatureClick);
         auto& hint = addLabel(board, std::string(names::leaf(ap::kHint)), {0, -84}, {470, 24}, "", 15);
         hint.color = kCaptionColor;
+        dialog.upright.place(hint.object(), {0, -172}, 1, {430, 44});
         panel.Hint = hint;
         platform::Button& start = addPlateButton(board, sprites, std::string(names::leaf(ap::kStart)), {-90, -130}, "");
         start.object().size = {160, 38};
+        dialog.upright.place(start.object(), {0, -236}, kUprightControlScale);
         panel.StartCaption = start.object().find(names::kCaption)->get<platform::Label>();
         panel.StartCaption->object().size = {150, 30};
         start.addClickHandler([&panel] { panel.OnStartClick(); });
         platform::Button& close = addPlateButton(board, sprites, std::string(names::leaf(ap::kClose)), {90, -130}, "");
         close.object().size = {160, 38};
+        dialog.upright.place(close.object(), {0, -308}, kUprightControlScale);
         auto& closeFace = *close.object().find(names::kCaption)->get<platform::Label>();
         closeFace.text = "CLOSE|FECHAR|CERRAR";
         closeFace.object().size = {150, 30};

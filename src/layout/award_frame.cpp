@@ -28,11 +28,13 @@ void addAwardFrame(platform::SceneObject& root, const Assets& assets, std::strin
   addImage(fit, "Medal", assets.sprites.sprite(medal), {-200, 50});
 
   auto& titlePlate = addImage(fit, "TitlePlate", assets.sprites.sprite("BonusTitlePlate"), {120, 130});
-  outlined(addLabel(titlePlate.object(), "Title", {0, 2}, {280, 44}, std::move(title), 32), platform::kWhite, 3);
+  outlined(addTranslatedLabel(titlePlate.object(), "Title", {0, 2}, {280, 44}, std::move(title), 32), platform::kWhite,
+           3);
   auto& prizePlate = addImage(fit, "PrizePlate", assets.sprites.sprite("BonusPrizePlate"), {120, 20});
   screen.BonusText = outlined(addLabel(prizePlate.object(), "BonusText", {0, 0}, {210, 44}, "0", 38), kGoldText, 3);
-  screen.PrizeText = outlined(addLabel(prizePlate.object(), "PrizeText", {0, 42}, {240, 26}, std::move(caption), 22),
-                              platform::kWhite, 2.5f);
+  screen.PrizeText =
+      outlined(addTranslatedLabel(prizePlate.object(), "PrizeText", {0, 42}, {240, 26}, std::move(caption), 22),
+               platform::kWhite, 2.5f);
 }
 
 }  // namespace layout

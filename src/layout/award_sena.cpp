@@ -10,7 +10,8 @@ namespace layout {
 platform::Template senaAwardTemplate(const Assets& assets) {
   return platform::Template{"senaBonus", [&assets](platform::SceneObject& root) {
                               auto& script = root.add<bonus::SenaScript>();
-                              addAwardFrame(root, assets, "SenaBackground", "SenaAward", "SENA!", "SENA PRIZE", script);
+                              addAwardFrame(root, assets, "SenaBackground", "SenaAward", "SENA!",
+                                            "SENA PRIZE|PRÊMIO DA SENA|PREMIO DE LA SENA", script);
                             }};
 }
 

@@ -31,10 +31,12 @@ platform::Template diceBonusTemplate(const Assets& assets) {
   return platform::Template{
       std::string(names::chance::kDiceScreen), [&assets](platform::SceneObject& root) {
         BonusFrame frame =
-            addBonusFrame(root, assets, "Bonus6Background", "DICE", "TAP THE DICE: IT MULTIPLIES THE LINE PRIZE");
+            addBonusFrame(root, assets, "Bonus6Background", "DICE|DADOS|DADOS",
+                          "TAP THE DICE: IT MULTIPLIES THE LINE PRIZE|TOQUE NO DADO: ELE MULTIPLICA O PRÊMIO DA "
+                          "LINHA|TOCA EL DADO: MULTIPLICA EL PREMIO DE LA LÍNEA");
         auto& script = root.add<bonus::Bonus6Script>();
         bindFrame(script, frame);
-        frame.prizeCaption.text = "LINE PRIZE x DICE";
+        frame.prizeCaption.text = "LINE PRIZE x DICE|PRÊMIO DA LINHA x DADO|PREMIO DE LÍNEA x DADO";
         const std::span<const platform::SpriteRef> faces = assets.sprites.array("faces");
         for (std::size_t f = 0; f < script.faces.size() && f < faces.size(); ++f) script.faces[f] = faces[f];
         const std::span<const platform::SpriteRef> roll = assets.sprites.array("DiceRoll");

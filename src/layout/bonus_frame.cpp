@@ -34,10 +34,13 @@ BonusFrame addBonusFrame(platform::SceneObject& root, const Assets& assets, std:
   auto& upright = fit.add<shell::PortraitLayout>();
 
   auto& titlePlate = addImage(fit, "TitlePlate", assets.sprites.sprite("BonusTitlePlate"), {0, 188});
-  outlined(addLabel(titlePlate.object(), "Title", {0, 2}, {280, 44}, std::move(title), 32), platform::kWhite, 3);
+  outlined(addTranslatedLabel(titlePlate.object(), "Title", {0, 2}, {280, 44}, std::move(title), 32), platform::kWhite,
+           3);
   upright.place(titlePlate.object(), {0, kPortraitTitleY});
 
-  auto& caption = outlined(addLabel(fit, "PrizeText", {0, -122}, {240, 26}, "BONUS PRIZE", 22), platform::kWhite, 2.5f);
+  auto& caption = outlined(
+      addTranslatedLabel(fit, "PrizeText", {0, -122}, {240, 26}, "BONUS PRIZE|PRÊMIO DO BÔNUS|PREMIO DEL BONO", 22),
+      platform::kWhite, 2.5f);
   upright.place(caption.object(), {0, -235});
   auto& prizePlate = addImage(fit, "PrizePlate", assets.sprites.sprite("BonusPrizePlate"), {0, -158});
   auto& prize = outlined(addLabel(prizePlate.object(), "BonusText", {0, 0}, {210, 44}, "0", 38), kGoldText, 3);
@@ -53,10 +56,13 @@ BonusFrame addBonusFrame(platform::SceneObject& root, const Assets& assets, std:
   auto& credit = outlined(addLabel(creditPlate.object(), "Credit", {15, 0}, {100, 28}, "", 22), platform::kWhite, 2);
   upright.place(creditPlate.object(), {0, -376});
 
-  auto& hintLabel = outlined(addLabel(fit, "Hint", {0, -206}, {420, 34}, std::move(hint), 26), platform::kWhite, 3);
+  auto& hintLabel =
+      outlined(addTranslatedLabel(fit, "Hint", {0, -206}, {420, 34}, std::move(hint), 26), platform::kWhite, 3);
   upright.place(hintLabel.object(), {0, -326});
 
-  auto& cue = outlined(addLabel(fit, "OverCue", {0, -206}, {420, 34}, "PRESS TO CONTINUE", 28), kGoldText, 3);
+  auto& cue = outlined(addTranslatedLabel(fit, "OverCue", {0, -206}, {420, 34},
+                                          "PRESS TO CONTINUE|TOQUE PARA CONTINUAR|PULSA PARA CONTINUAR", 28),
+                       kGoldText, 3);
   pulse(cue.object());
   cue.object().hide();
   upright.place(cue.object(), {0, -326});

@@ -77,7 +77,8 @@ void animateFrog(platform::SceneObject& frog, const Assets& assets) {
 platform::Template frogBonusTemplate(const Assets& assets) {
   return platform::Template{
       std::string(names::pick::kFrogScreen), [&assets](platform::SceneObject& root) {
-        BonusFrame frame = addBonusFrame(root, assets, "Bonus2Background", "FROG BONUS", "PICK A FROG");
+        BonusFrame frame = addBonusFrame(root, assets, "Bonus2Background", "FROG BONUS|BÔNUS DO SAPO|BONO DE LA RANA",
+                                         "PICK A FROG|ESCOLHA UM SAPO|ELIGE UNA RANA");
         auto& script = root.add<bonus::Bonus2Script>();
         bindFrame(script, frame);
         script.BGImageFor3 = frame.background;

@@ -44,8 +44,10 @@ void addJaguar(BonusFrame& frame, const Assets& assets, bonus::Bonus4Script& scr
 
 platform::Template jaguarBonusTemplate(const Assets& assets) {
   return platform::Template{"Bonus4", [&assets](platform::SceneObject& root) {
-                              BonusFrame frame = addBonusFrame(root, assets, "Bonus4Background", "JAGUAR RUN",
-                                                               "THE JAGUAR BRINGS YOUR NUMBER");
+                              BonusFrame frame = addBonusFrame(root, assets, "Bonus4Background",
+                                                               "JAGUAR RUN|CORRIDA DA ONÇA|CARRERA DEL JAGUAR",
+                                                               "THE JAGUAR BRINGS YOUR NUMBER|A ONÇA TRAZ SEU "
+                                                               "NÚMERO|EL JAGUAR TRAE TU NÚMERO");
                               auto& script = root.add<bonus::Bonus4Script>();
                               bindFrame(script, frame);
                               const std::span<const platform::SpriteRef> digits = assets.sprites.array("numbers");

@@ -22,7 +22,9 @@ platform::Template rouletteBonusTemplate(const Assets& assets) {
   return platform::Template{
       "Bonus5", [&assets](platform::SceneObject& root) {
         BonusFrame frame =
-            addBonusFrame(root, assets, "Bonus5Background", "ROULETTE", "THE WHEEL PICKS YOUR MULTIPLIER");
+            addBonusFrame(root, assets, "Bonus5Background", "ROULETTE|ROLETA|RULETA",
+                          "THE WHEEL PICKS YOUR MULTIPLIER|A RODA ESCOLHE SEU MULTIPLICADOR|LA RUEDA ELIGE TU "
+                          "MULTIPLICADOR");
         auto& script = root.add<bonus::Bonus5Script>();
         bindFrame(script, frame);
         const std::span<const platform::SpriteRef> faces = assets.sprites.array("RouletteFaces");

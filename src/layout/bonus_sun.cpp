@@ -80,7 +80,8 @@ void animateSun(platform::SceneObject& sun, const Assets& assets, int n) {
 platform::Template sunBonusTemplate(const Assets& assets) {
   return platform::Template{
       std::string(names::pick::kSunScreen), [&assets](platform::SceneObject& root) {
-        BonusFrame frame = addBonusFrame(root, assets, "Bonus1Background", "SUN BONUS", "PICK THE SUNS");
+        BonusFrame frame = addBonusFrame(root, assets, "Bonus1Background", "SUN BONUS|BÔNUS DO SOL|BONO DEL SOL",
+                                         "PICK THE SUNS|ESCOLHA OS SÓIS|ELIGE LOS SOLES");
         auto& script = root.add<bonus::Bonus1Script>();
         bindFrame(script, frame);
 

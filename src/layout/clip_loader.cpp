@@ -1,11 +1,9 @@
 #include "layout/clip_loader.h"
 
 #include <chrono>
-#include <memory>
+#include <thread>
 
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
+#include "platform/services/thread_priority.h"
 
 namespace layout {
 namespace {
@@ -17,32 +15,36 @@ bool isReady(const std::shared_future<T>& future) {
 
 }  // namespace
 
-ClipLoader::ClipLoader() : ClipLoader(art::buildOpeningClips, art::buildClipsAfterOpening) {}
-
 ClipLoader::ClipLoader(Build opening, Build rest) {
-  auto openingMade = std::make_shared<std::promise<art::ClipCatalogue>>();
-  opening_ = openingMade->get_future().share();
-  clips_ = std::async(std::launch::async, [opening = std::move(opening), rest = std::move(rest), openingMade,
-                                           first = opening_] {
-             // The frames come first: the synthesis, and the threads it starts, get what the game leaves.
-             setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
-             try {
-               openingMade->set_value(opening());
-             } catch (...) {
-               openingMade->set_exception(std::current_exception());
-               throw;
-             }
-             art::ClipCatalogue clips = first.get();
-             clips.adopt(rest());
-             return clips;
-           }).share();
+  std::promise<art::ClipCatalogue> openingMade;
+  std::promise<art::ClipCatalogue> allMade;
+  opening_ = openingMade.get_future().share();
+  clips_ = allMade.get_future().share();
+  // Detached, so that quitting waits for no sound that will never play; all it uses it owns.
+  std::thread([opening = std::move(opening), rest = std::move(rest), openingMade = std::move(openingMade),
+               allMade = std::move(allMade), first = opening_, stop = stop_.token()]() mutable {
+    platform::runThisThreadAsBatchWork();
+    try {
+      openingMade.set_value(opening(stop));
+    } catch (...) {
+      openingMade.set_exception(std::current_exception());
+      allMade.set_exception(std::current_exception());
+      return;
+    }
+    try {
+      art::ClipCatalogue clips = first.get();
+      clips.adopt(rest(stop));
+      allMade.set_value(std::move(clips));
+    } catch (...) {
+      allMade.set_exception(std::current_exception());
+    }
+  }).detach();
 }
 
-ClipLoader::ClipLoader(Build build) : ClipLoader(std::move(build), [] { return art::ClipCatalogue{}; }) {}
+ClipLoader::ClipLoader(Build build)
+    : ClipLoader(std::move(build), [](const platform::StopToken&) { return art::ClipCatalogue{}; }) {}
 
-ClipLoader::~ClipLoader() {
-  if (clips_.valid()) clips_.wait();
-}
+ClipLoader::~ClipLoader() { stop_.requestStop(); }
 
 const art::ClipCatalogue* ClipLoader::openingReady() const { return isReady(opening_) ? &opening_.get() : nullptr; }
 

@@ -10,19 +10,19 @@
 
 #include "art/sound_catalogue.h"
 #include "platform/component.h"
+#include "platform/stop_request.h"
 
 namespace layout {
 
 class ClipLoader {
  public:
-  using Build = std::function<art::ClipCatalogue()>;
-  // The game's sounds: the opening clips, then the rest.
-  ClipLoader();
+  // Makes a catalogue; may stop early (its result unused) once `stop` is requested.
+  using Build = std::function<art::ClipCatalogue(const platform::StopToken& stop)>;
   // Starts `opening`, then `rest`, on a worker thread; the complete catalogue holds both.
   ClipLoader(Build opening, Build rest);
   // Everything in one part (the opening part is then the whole catalogue).
   explicit ClipLoader(Build build);
-  // Waits for a synthesis still running.
+  // Tells a synthesis still running to stop, and waits for nothing: the worker ends on its own.
   ~ClipLoader();
   ClipLoader(ClipLoader&&) noexcept = default;
   ClipLoader& operator=(ClipLoader&&) noexcept = default;
@@ -35,6 +35,7 @@ class ClipLoader {
   const art::ClipCatalogue& wait() const;
 
  private:
+  platform::StopSource stop_;
   std::shared_future<art::ClipCatalogue> opening_;
   std::shared_future<art::ClipCatalogue> clips_;
 };

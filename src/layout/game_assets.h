@@ -16,8 +16,9 @@ struct GameAssets {
 };
 
 // `folder` holds the drawings (the "assets" folder copied beside each binary). The sprites are
-// ready on return; the clips follow on a worker thread.
+// ready on return; the clips follow on a worker thread, with at most `soundThreads` at work.
 GameAssets buildGameAssets(const std::filesystem::path& folder,
-                           const engine::MathTables& tables = engine::SlotMath::builtIn().tables());
+                           const engine::MathTables& tables = engine::SlotMath::builtIn().tables(),
+                           std::size_t soundThreads = art::kMostSynthesisThreads);
 
 }  // namespace layout

@@ -15,6 +15,7 @@
 #include "layout/bonus_templates.h"
 #include "layout/gameplay_upright.h"
 #include "layout/kit.h"
+#include "layout/low_credit.h"
 #include "layout/screens.h"
 #include "layout/session_plate.h"
 #include "layout/win_banner.h"
@@ -307,10 +308,12 @@ void addConsole(platform::SceneObject& fit, machine::gManager& g, const Assets& 
   auto& lines =
       addButton(controls, nameOf(gp::kLineButton), assets.sprites.sprite("LinesButton"), fromTopLeft(85, kButtonRow));
   lines.addClickHandler([&g] { g.IncreaseBetLines(); });
+  lines.setLongPressHandler([&g] { g.DecreaseBetLines(); });  // a held press (or Minus) steps down
   g.LinechangeButton = lines;
   auto& bet =
       addButton(controls, nameOf(gp::kBetButton), assets.sprites.sprite("BetButton"), fromTopLeft(235, kButtonRow));
   bet.addClickHandler([&g] { g.IncreaseBetValue(); });
+  bet.setLongPressHandler([&g] { g.DecreaseBetValue(); });
   g.BetChangeButton = bet;
   // The bet again, as a badge on its control.
   g.BetMultiplier =
@@ -389,6 +392,7 @@ void registerGameplay(platform::Runtime& runtime, const Assets& assets, const en
     manager.BetObjects = *fit.find(names::leaf(gp::kBetObjects));
     addSessionPlate(*manager.BetObjects, assets);
     addAutoplay(fit, autoplay, assets);  // last of the controls: one Shift+Tab back from spin
+    addLowCredit(holder, assets);
     addRealityCheck(holder, assets).addDueHandler([&autoplay] { autoplay.stop(machine::AutoplayStop::kRealityCheck); });
     addBlackCatWin(fit, g, assets);
     fit.add<UprightMachine>().scenery = assets.sprites.sprite("GameplayScenery");

@@ -36,9 +36,6 @@ consteval platform::Color paletteColour(std::string_view hex) {
 // Text over the art: light gold or white, outlined in the art's ink.
 inline constexpr platform::Color kGoldText = paletteColour(art::palette::kGoldLight);
 inline constexpr platform::Color kInkText = paletteColour(art::palette::kInk);
-// A dialog's board, and the shade over the screen below it that takes every press meant for it.
-inline constexpr platform::Color kDialogShade{0, 0, 0, 0.6f};
-inline constexpr platform::Color kDialogBoard{0.1f, 0.22f, 0.15f, 0.97f};
 
 // Makes `label` bold in `colour`, outlined `outline` wide in ink, so it reads over any art.
 platform::Label& outlined(platform::Label& label, platform::Color colour, float outline);

@@ -4,6 +4,7 @@
 
 #include <tuple>
 
+#include "layout/dialog.h"
 #include "layout/kit.h"
 #include "layout/menu_parts.h"
 #include "layout/screens.h"
@@ -24,18 +25,13 @@ std::string nameOf(std::string_view path) { return std::string(names::leaf(path)
 
 platform::Template quitDialogTemplate(const Assets& assets) {
   return {std::string(quit::kDialog), [&assets](platform::SceneObject& root) {
-            root.add<platform::Canvas>().order = kQuitDialogCanvasOrder;
-            auto& shade = root.createChild("Shade");
-            shade.size = {4000, 4000};                          // past the edges of any window
-            shade.add<platform::Image>().color = kDialogShade;  // takes every press meant for the menu
-            auto& fit = root.createChild(std::string(names::kFit));
-            fit.add<shell::FitToWindow>().workArea = {470, 450};
-            auto& board = fit.createChild(nameOf(names::parentPath(quit::kYes)));
-            board.size = {400, 190};
-            board.add<platform::Image>().color = kDialogBoard;
+            platform::SceneObject& board =
+                addDialog(root, assets, kQuitDialogCanvasOrder, nameOf(names::parentPath(quit::kYes)), {400, 190},
+                          {470, 450}, {400, 190})
+                    .board;
             addTitle(board, {0, 45}, {360, 40}, "Quit?|Sair?|¿Salir?", 28);
-            for (auto [path, x, caption] : {std::tuple{quit::kYes, -95.0f, "Yes|Sim|Sí"},
-                                            std::tuple{quit::kNo, 95.0f, "No|Não|No"}}) {
+            for (auto [path, x, caption] :
+                 {std::tuple{quit::kYes, -95.0f, "Yes|Sim|Sí"}, std::tuple{quit::kNo, 95.0f, "No|Não|No"}}) {
               platform::Button& button = addPlateButton(board, assets.sprites, nameOf(path), {x, -40}, caption);
               button.object().size = {170, 56};  // a thumb's height on an upright phone
               button.object().find(names::kCaption)->size = {156, 32};
@@ -79,9 +75,11 @@ void registerMainMenu(platform::Runtime& runtime, const Assets& assets) {
     platform::Button& more = addMenuButton(fit, std::string(names::kMoreGamesButton), sprites, "MoreGamesButton",
                                            {-118, -140}, "MORE GAMES|MAIS JOGOS|MÁS JUEGOS");
     more.addClickHandler([&menu] { menu.OnMoreGamesClick(); });
+    menu.MoreGamesButton = more;
     platform::Button& follow = addMenuButton(fit, std::string(names::kFollowUsButton), sprites, "FollowUsButton",
                                              {118, -140}, "FOLLOW US|SIGA-NOS|SÍGUENOS");
     follow.addClickHandler([&menu] { menu.OnFollowUsClick(); });
+    menu.FollowUsButton = follow;
 
     // Where the platform lets a game quit (not a browser's tab): Quit, which Back presses too.
     platform::Button* quit = nullptr;

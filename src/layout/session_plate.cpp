@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "layout/bonus_frame.h"
+#include "layout/dialog.h"
 #include "layout/kit.h"
 #include "layout/menu_parts.h"
 #include "machine/reality_check.h"
@@ -35,11 +36,14 @@ platform::Label& figure(platform::SceneObject& board, std::string_view path, flo
   return label;
 }
 
-// A caption on the left of a row of the dialog, its value on the right.
-void dialogRow(platform::SceneObject& board, std::string_view valuePath, float y, std::string caption) {
-  addTranslatedLabel(board, nameOf(valuePath) + "Caption", {-80, y}, {250, 30}, std::move(caption), 20).color =
-      kCaptionColor;
-  outlined(addLabel(board, nameOf(valuePath), {125, y}, {150, 32}, "", 26), kGoldText, 1.5f);
+// A caption on the left of a row of the dialog, its value on the right; at `uprightY` upright.
+void dialogRow(platform::SceneObject& board, std::string_view valuePath, float y, std::string caption,
+               shell::PortraitLayout& upright, float uprightY) {
+  auto& title = addTranslatedLabel(board, nameOf(valuePath) + "Caption", {-80, y}, {250, 30}, std::move(caption), 20);
+  title.color = kCaptionColor;
+  upright.place(title.object(), {-80, uprightY});
+  auto& value = outlined(addLabel(board, nameOf(valuePath), {125, y}, {150, 32}, "", 26), kGoldText, 1.5f);
+  upright.place(value.object(), {125, uprightY});
 }
 
 }  // namespace
@@ -63,7 +67,8 @@ void addSessionPlate(platform::SceneObject& betObjects, const Assets& assets) {
   spins.object().position = {-13, -8};
   spins.hAlign = platform::HAlign::Right;
   meter.SpinsText = spins;
-  auto& word = addTranslatedLabel(board, "SpinsWord", {12, -8}, {26, 12}, "SPINS|GIROS|TIRADAS", 7);
+  auto& word = addLabel(board, "SpinsWord", {12, -8}, {26, 12}, "", 7);
+  meter.SpinsWord = word;
   word.hAlign = platform::HAlign::Left;
   word.color = kCaptionColor;
   meter.NetText = figure(board, gp::kSessionNet, -21, 11);
@@ -80,25 +85,22 @@ machine::RealityCheck& addRealityCheck(platform::SceneObject& holder, const Asse
 
 platform::Template realityCheckTemplate(const Assets& assets) {
   return {std::string(rc::kDialog), [&assets](platform::SceneObject& root) {
-            root.add<platform::Canvas>().order = kDialogCanvasOrder;
-            auto& shade = root.createChild("Shade");
-            shade.size = {4000, 4000};                    // past the edges of any window
-            shade.add<platform::Image>().color = kDialogShade;  // takes every press meant for the machine
-            auto& fit = root.createChild(std::string(names::kFit));
-            // Narrower than the machine's work area, so an upright window shows it large.
-            fit.add<shell::FitToWindow>().workArea = {470, 450};
-            auto& board = fit.createChild(nameOf(names::parentPath(rc::kPlayed)));
-            board.size = {450, 250};
-            board.add<platform::Image>().color = kDialogBoard;
-            addTitle(board, {0, 92}, {420, 36}, "YOUR SESSION|SUA SESSÃO|TU SESIÓN", 26);
-            dialogRow(board, rc::kPlayed, 40, "Time played|Tempo de jogo|Tiempo de juego");
-            dialogRow(board, rc::kNet, 0, "Net result (credits)|Resultado (créditos)|Resultado (créditos)");
-            for (auto [path, x, caption] :
-                 {std::tuple{rc::kKeepPlaying, -105.0f, "Keep playing|Continuar jogando|Seguir jugando"},
-                  std::tuple{rc::kStop, 105.0f, "Stop|Parar|Parar"}}) {
+            // Upright the board grows taller and its two controls stack, each a thumb's size.
+            const Dialog dialog = addDialog(root, assets, kDialogCanvasOrder, nameOf(names::parentPath(rc::kPlayed)),
+                                            {450, 250}, {470, 450}, {450, 420});
+            platform::SceneObject& board = dialog.board;
+            dialog.upright.place(addTitle(board, {0, 92}, {420, 36}, "YOUR SESSION|SUA SESSÃO|TU SESIÓN", 26).object(),
+                                 {0, 170});
+            dialogRow(board, rc::kPlayed, 40, "Time played|Tempo de jogo|Tiempo de juego", dialog.upright, 110);
+            dialogRow(board, rc::kNet, 0, "Net result (credits)|Resultado (créditos)|Resultado (créditos)",
+                      dialog.upright, 60);
+            for (auto [path, x, uprightY, caption] :
+                 {std::tuple{rc::kKeepPlaying, -105.0f, -35.0f, "Keep playing|Continuar jogando|Seguir jugando"},
+                  std::tuple{rc::kStop, 105.0f, -125.0f, "Stop|Parar|Parar"}}) {
               platform::Button& button = addPlateButton(board, assets.sprites, nameOf(path), {x, -75}, caption);
               button.object().size = {190, 44};
               button.object().find(names::kCaption)->size = {176, 32};
+              dialog.upright.place(button.object(), {0, uprightY}, 1.35f);
             }
           }};
 }

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "layout/bonus_frame.h"
+#include "layout/dialog.h"
 #include "layout/gameplay_upright.h"
 #include "layout/kit.h"
 #include "machine/win_show.h"
@@ -63,11 +64,8 @@ platform::Template winBannerTemplate(const Assets& assets) {
       std::string(kWinBanner), [&assets](platform::SceneObject& root) {
         root.add<platform::Canvas>().order = kBannerCanvasOrder;
         auto& banner = root.add<machine::WinBanner>();
-        auto& shade = root.createChild("Shade");
-        shade.size = {2000, 460};  // past the sides of the widest window
-        auto& dim = shade.add<platform::Image>();
-        dim.color = kShade;
-        dim.blocksPresses = false;  // a press ends the show and still reaches the machine
+        // Past the sides of the widest window; a press ends the show and still reaches the machine.
+        addShade(root, assets, {2000, 460}, kShade).blocksPresses = false;
         auto& coins = root.createChild("Coins");
         for (int i = 0; i < kCoins; ++i) {
           auto& coin = addImage(coins, fmt::format("Coin{}", i), assets.sprites.sprite("WinCoin"), {0, 0});

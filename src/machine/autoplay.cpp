@@ -43,8 +43,6 @@ std::string noticeText(AutoplayStop reason) {
       return line("by you", "por você", "por ti");
     case AutoplayStop::kLeftScreen:
       return line("left the screen", "saiu da tela", "saliste de la pantalla");
-    case AutoplayStop::kAdvert:
-      return line("advert", "anúncio", "anuncio");
     case AutoplayStop::kFocusLost:
       return line("window in the background", "janela em segundo plano", "ventana en segundo plano");
     case AutoplayStop::kRealityCheck:
@@ -152,6 +150,10 @@ shell::ChoiceStore& Autoplay::choiceStore() {
 
 std::uint64_t Autoplay::stake() const { return g_ && g_->gm && g_->gm->slot ? g_->gm->slot->getBetPrice() : 0; }
 
+void Autoplay::panelClosed() {
+  runtime().focus().setBackControl(running() && g_ ? g_->SpinButton.get() : BackButton.get());
+}
+
 void Autoplay::click() {
   if (g_ && g_->gm) g_->gm->PlayButtonClick();
 }
@@ -176,17 +178,17 @@ platform::Routine Autoplay::nextFrame() {
   if (runtime().time() - backgroundSince_ > kFocusLossSeconds && !pending_) pending_ = AutoplayStop::kFocusLost;
 }
 
-std::optional<AutoplayStop> Autoplay::pendingOrAdvert() const {
-  if (pending_) return pending_;
-  if (runtime().ads().overlayShowing()) return AutoplayStop::kAdvert;
-  return std::nullopt;
+platform::Routine Autoplay::waitOutAdvert() {
+  // An advert pauses the run; the other rules (the window in the background) hold meanwhile.
+  while (runtime().ads().overlayShowing() && !pending_) co_await nextFrame();
 }
 
 platform::Routine Autoplay::run() {
   engine::Slot& slot = *g_->gm->slot;
   for (;;) {
-    if (auto why = pendingOrAdvert()) {
-      finish(*why);
+    co_await waitOutAdvert();
+    if (pending_) {
+      finish(*pending_);
       co_return;
     }
     if (auto why = rules_->beforeSpin(slot.getCredit())) {
@@ -213,8 +215,8 @@ platform::Routine Autoplay::run() {
         std::int64_t{slot.getCredit()} + static_cast<std::int64_t>(rules_->stake()) - static_cast<std::int64_t>(before);
     const auto paid = static_cast<std::uint64_t>(std::max<std::int64_t>(change, 0));
     const std::optional<AutoplayStop> ruled = rules_->afterSpin(slot.getCredit(), paid);
-    if (auto why = pendingOrAdvert()) {
-      finish(*why);
+    if (pending_) {
+      finish(*pending_);
       co_return;
     }
     if (ruled) {

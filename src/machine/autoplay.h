@@ -64,6 +64,8 @@ class Autoplay : public platform::Component {
   bool onSpinPress();
   // The stake a run would play at now: the current lines times the bet.
   std::uint64_t stake() const;
+  // The panel is going: Esc is the run's stop while one plays, the screen's back otherwise.
+  void panelClosed();
   // The controls' click, for the panel's.
   void click();
   // Called when the machine's own controls open or close around a presentation.
@@ -81,7 +83,7 @@ class Autoplay : public platform::Component {
   platform::Routine run();
   // The next frame, noting how long the window has been in the background.
   platform::Routine nextFrame();
-  std::optional<AutoplayStop> pendingOrAdvert() const;
+  platform::Routine waitOutAdvert();
   void finish(AutoplayStop reason);
   void showCount();
   // `variants` ("English|Portuguese|Spanish") in the player's language; "" hides the notice.

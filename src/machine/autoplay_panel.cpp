@@ -82,6 +82,7 @@ void AutoplayPanel::OnStartClick() {
   if (autoplay_) {
     autoplay_->remember(plan_);
     if (!autoplay_->begin(plan_)) runtime().log().line("Autoplay could not start: the machine is not ready for a spin");
+    autoplay_->panelClosed();
   }
   object().destroy();
 }
@@ -90,6 +91,7 @@ void AutoplayPanel::OnCloseClick() {
   if (autoplay_) {
     autoplay_->remember(plan_);
     autoplay_->click();
+    autoplay_->panelClosed();
   }
   object().destroy();
 }

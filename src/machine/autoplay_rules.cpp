@@ -22,8 +22,6 @@ std::string_view autoplayStopName(AutoplayStop reason) {
       return "by the player";
     case AutoplayStop::kLeftScreen:
       return "left the screen";
-    case AutoplayStop::kAdvert:
-      return "advert";
     case AutoplayStop::kFocusLost:
       return "window in the background";
     case AutoplayStop::kRealityCheck:

@@ -23,7 +23,6 @@ enum class AutoplayStop : std::uint8_t {
   kLowCredit,
   kPlayer,
   kLeftScreen,
-  kAdvert,
   kFocusLost,
   kRealityCheck,
   kSettings,

@@ -32,10 +32,10 @@ platform::AudioClipRef runFor(const shell::GameManager& gm, WinTier tier) {
 
 void CountUpCoins::start() { gm_ = runtime().findComponent<shell::GameManager>(names::kController); }
 
-void CountUpCoins::PourAfterSting(const engine::Slot& slot, std::uint64_t won) {
+void CountUpCoins::PourAfterSting(std::uint64_t won, std::uint64_t stake) {
   if (!gm_ || !gm_->winSting) return;
   stop();
-  tier_ = winTier(won, totalStake(slot));
+  tier_ = winTier(won, stake);
   if (tier_ < WinTier::kWin) return;
   early_ = startRoutine(PourLater(std::max(0.0, gm_->winSting->seconds() - kStingTailSeconds)));
 }
@@ -52,9 +52,9 @@ void CountUpCoins::pour() {
   pouring_ = true;
 }
 
-void CountUpCoins::Started(const engine::Slot& slot, std::uint64_t won) {
+void CountUpCoins::Started(std::uint64_t won, std::uint64_t stake) {
   if (!gm_) return;
-  const WinTier tier = winTier(won, totalStake(slot));
+  const WinTier tier = winTier(won, stake);
   if (std::exchange(poured_, false) && tier == tier_) return;  // pouring since the sting's tail
   stop();
   tier_ = tier;

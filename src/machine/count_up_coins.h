@@ -13,9 +13,6 @@
 #include "platform/component.h"
 #include "platform/routine.h"
 
-namespace engine {
-class Slot;
-}
 namespace shell {
 class GameManager;
 }
@@ -24,9 +21,10 @@ namespace machine {
 
 class CountUpCoins : public platform::Component {
  public:
-  // The last reel has stopped on `won`, which is counted up next with nothing in between.
-  void PourAfterSting(const engine::Slot& slot, std::uint64_t won);
-  void Started(const engine::Slot& slot, std::uint64_t won);
+  // The last reel has stopped on `won` at `stake`, which is counted up next with nothing in between.
+  void PourAfterSting(std::uint64_t won, std::uint64_t stake);
+  // A count-up of `won` at `stake` begins: its coins follow the win's size.
+  void Started(std::uint64_t won, std::uint64_t stake);
   void Ended();
 
   std::string_view typeName() const override { return "CountUpCoins"; }

@@ -168,17 +168,56 @@ void gManager::showLine(int line, bool shown) {
 
 void gManager::IncreaseBetLines() {
   if (!slot_) return;
-  UpdateBadLuck(false);
   gm->PlayLineIncreased();
   slot_->lineUp();
+  stakeChanged(true);
+}
+
+void gManager::DecreaseBetLines() {
+  if (!slot_ || slot_->getState() != engine::SlotState::BET) return;
+  gm->PlayLineIncreased();
+  for (int turn = 1; turn < kLines; ++turn) slot_->lineUp();  // the engine steps only upwards, round
+  stakeChanged(true);
+}
+
+void gManager::IncreaseBetValue() {
+  if (!slot_) return;
+  gm->PlayBetIncreased();
+  slot_->betUp();
+  stakeChanged(false);
+}
+
+void gManager::DecreaseBetValue() {
+  if (!slot_ || slot_->getState() != engine::SlotState::BET) return;
+  gm->PlayBetIncreased();
+  slot_->setBet(static_cast<std::uint16_t>(slot_->getBet() <= 1 ? engine::kMaxBet : slot_->getBet() - 1));
+  stakeChanged(false);
+}
+
+void gManager::setLinesAndBet(std::uint32_t lines, std::uint32_t bet) {
+  if (!slot_ || slot_->getState() != engine::SlotState::BET || lines < 1 || lines > kLines || bet < 1 ||
+      bet > engine::kMaxBet)
+    return;
+  const bool linesChanged = slot_->getLines() != lines;
+  for (int turn = 0; turn < kLines && slot_->getLines() != lines; ++turn) slot_->lineUp();
+  slot_->setBet(static_cast<std::uint16_t>(bet));
+  stakeChanged(linesChanged);
+}
+
+void gManager::stakeChanged(bool linesChanged) {
   rememberLinesAndBet();
   setText(BetLinesText, std::to_string(slot_->getLines()));
-  setText(BetMultiplier, std::to_string(slot_->getBet()));
   setText(BetAmountText, std::to_string(slot_->getBetPrice()));
+  setText(BetMultiplier, std::to_string(slot_->getBet()));
+  setText(BetText, std::to_string(slot_->getBet()));
+  UpdateLeafs();
+  // The lamps and prizes belong to the bet: shown for another bet they would mislead.
+  ShowBadLuckValues();
+  UpdateBadLuck(false);
+  if (!linesChanged) return;
   for (int j = 0; j < kLines; ++j) showLine(j, static_cast<std::uint32_t>(j) < slot_->getLines());
   lineDisplay = kLineDisplaySeconds;
   if (!lineDisplayDisableBool) startRoutine(DisableLines());
-  UpdateLeafs();
 }
 
 platform::Routine gManager::DisableLines() {
@@ -189,20 +228,6 @@ platform::Routine gManager::DisableLines() {
   }
   for (int j = 0; j < kLines; ++j) showLine(j, false);
   lineDisplayDisableBool = false;
-}
-
-void gManager::IncreaseBetValue() {
-  if (!slot_) return;
-  gm->PlayBetIncreased();
-  slot_->betUp();
-  rememberLinesAndBet();
-  setText(BetAmountText, std::to_string(slot_->getBetPrice()));
-  setText(BetMultiplier, std::to_string(slot_->getBet()));
-  setText(BetText, std::to_string(slot_->getBet()));
-  UpdateLeafs();
-  // The lamps and prizes belong to the bet: shown for another bet they would mislead.
-  ShowBadLuckValues();
-  UpdateBadLuck(false);
 }
 
 void gManager::OnMaxBetClick() {

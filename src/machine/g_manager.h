@@ -100,6 +100,11 @@ class gManager : public platform::Component {
   void IncreaseBetLines();
   void IncreaseBetValue();
   void OnMaxBetClick();
+  // The line and bet controls stepped the other way (a key or a long press), round to the top again.
+  void DecreaseBetLines();
+  void DecreaseBetValue();
+  // Between spins: the lines and bet the player chose elsewhere (the "credit too low" dialog).
+  void setLinesAndBet(std::uint32_t lines, std::uint32_t bet);
   void OnBackClick();
   void OnPrizeSceneClick();
   void UpdateTexts();
@@ -130,6 +135,8 @@ class gManager : public platform::Component {
   void ResetBadLuck();
   void UpdateBadLuck(bool play);
   void setControlsInteractable(bool interactable);
+  // The labels, leafs and lamps after a change of the lines or bet, and the change kept.
+  void stakeChanged(bool linesChanged);
   void showLine(int line, bool shown);
   platform::Image* cellImage(int cell) const;
 
@@ -157,7 +164,8 @@ class gManager : public platform::Component {
   WinShow* winShow_ = nullptr;
   CountUpCoins* coins_ = nullptr;
   platform::RoutineId flashing_;
-  SpinPace pace_;  // read from the player's spin speed as each presentation starts
+  SpinPace pace_;                // read from the player's spin speed as each presentation starts
+  std::uint64_t spinStake_ = 0;  // the stake of the spin being presented
 };
 
 }  // namespace machine

@@ -10,6 +10,7 @@
 #include "machine/count_up.h"
 #include "machine/count_up_coins.h"
 #include "machine/g_manager.h"
+#include "machine/low_credit.h"
 #include "machine/manager.h"
 #include "machine/suspense_show.h"
 #include "machine/win_lines_show.h"
@@ -39,6 +40,11 @@ void showCount(const platform::Handle<platform::Label>& label, std::uint64_t val
 void gManager::OnBetClick() {
   if (!slot_) return;
   if (autoplay_ && autoplay_->onSpinPress()) return;
+  // A press during a banner only ends it: skipping the show never costs a stake.
+  if (winShow_ && winShow_->shownBanner()) {
+    winShow_->EndBanner();
+    return;
+  }
   PlaySpin();
 }
 
@@ -58,6 +64,10 @@ void gManager::PlaySpin() {
   UpdateBadLuck(false);
   if (m->onClickButton() == -1) {
     gm->PlayButtonClick();
+    // Say why nothing spins, and what the player can do about it.
+    if (auto* low = object().get<LowCredit>();
+        low && slot_->getState() == engine::SlotState::BET && slot_->getCredit() < slot_->getBetPrice())
+      low->offer();
     return;
   }
   for (int cell = 0; cell < kCells; ++cell)
@@ -69,6 +79,8 @@ void gManager::PlaySpin() {
 
 platform::Routine gManager::hi(Presentation from) {
   const bool spin = from == Presentation::kSpin;
+  // A win's size is measured against the stake it was played at, whatever the controls do meanwhile.
+  spinStake_ = totalStake(*slot_);
   pace_ = spinPace(static_cast<shell::SpinSpeed>(gm->Choices().read(shell::kSpinSpeedChoice)));
   setControlsInteractable(false);
   if (spin) {
@@ -135,13 +147,15 @@ platform::Routine gManager::stopReels() {
       gm->PlayReelStop(reel);
     if (suspense) suspense->Landed(reel);
     if (winShow_ && reel == kReels - 1)
-      winShow_->ReelsStopped(*slot_, std::uint64_t{slot_->getSlotPrize()} + slot_->getBadLuckPrize() +
-                                         slot_->getSenaPrize() + jackpot12(*slot_));
+      winShow_->ReelsStopped(
+          *slot_,
+          std::uint64_t{slot_->getSlotPrize()} + slot_->getBadLuckPrize() + slot_->getSenaPrize() + jackpot12(*slot_),
+          spinStake_);
     // Straight from the reels to the count-up: its coins come in on the sting's tail.
     const bool straightToCountUp =
         slot_->getState() == engine::SlotState::BET && slot_->getSenaPrize() == 0 && jackpot12(*slot_) == 0;
     if (coins_ && reel == kReels - 1 && straightToCountUp)
-      coins_->PourAfterSting(*slot_, std::uint64_t{slot_->getSlotPrize()} + slot_->getBadLuckPrize());
+      coins_->PourAfterSting(std::uint64_t{slot_->getSlotPrize()} + slot_->getBadLuckPrize(), spinStake_);
     const bool landsWithTheNext = pace_.reelsTogether && reel < kReels - 1;
     if (fastForward != kFastStop && !landsWithTheNext) co_await platform::wait(pace_.scaled(0.15));
   }
@@ -200,11 +214,12 @@ platform::Routine gManager::payAndCountUp(bool spin) {
   fastForward = kPresenting;
   co_await waitUnlessSkipped(pace_.scaled(kPaymentShownSeconds));
 
-  if (coins_ && fastForward != kFastStop) coins_->Started(*slot_, paid);
+  if (coins_ && fastForward != kFastStop) coins_->Started(paid, spinStake_);
   if (paidText && paidText->text.empty()) showCount(paidText, 0);
   co_await countUp(paid);
   if (coins_) coins_->Ended();
-  if (winShow_) winShow_->CountUpEnded(*slot_, paid);
+  // A payment the player skipped shows its banner's final figure at once.
+  if (winShow_) winShow_->CountUpEnded(paid, spinStake_, fastForward == kFastStop);
 }
 
 // Moves `paid` from the prize label onto the credit and paid labels in growing steps; a press

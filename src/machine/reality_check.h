@@ -31,6 +31,8 @@ class RealityCheck : public platform::Component {
   // dialog follows when the machine is at rest.
   void addDueHandler(std::function<void()> handler) { dueHandlers_.push_back(std::move(handler)); }
 
+  // Raises the dialog now, with the session's figures (as a due check at rest does).
+  void raise();
   void OnKeepPlayingClick();
   void OnStopClick();
   // The dialog while it is up; null otherwise.
@@ -46,7 +48,6 @@ class RealityCheck : public platform::Component {
  private:
   platform::Routine poll();
   void check();
-  void raise();
   // Closes the dialog: the next check is a whole interval of play away.
   void answer();
   bool atRest() const;

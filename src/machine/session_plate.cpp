@@ -7,6 +7,7 @@
 #include "names/names.h"
 #include "platform/required_fields.h"
 #include "platform/runtime.h"
+#include "shell/translate.h"
 
 namespace machine {
 
@@ -46,6 +47,9 @@ void SessionPlate::update() {
   const SessionFigures figures = meter->figures(presenting ? session_->totalsBeforeLastSpin() : session_->totals());
   if (PlayedText) PlayedText->text = playedText(figures.played);
   if (SpinsText) SpinsText->text = std::to_string(figures.spins);
+  if (SpinsWord)
+    SpinsWord->text = shell::Translate::part(figures.spins == 1 ? "SPIN|GIRO|TIRADA" : "SPINS|GIROS|TIRADAS",
+                                             shell::Translate::languageFor(runtime().deviceLanguage()));
   if (NetText) {
     NetText->text = netText(figures.net);
     NetText->color = figures.net > 0 ? gainColour : figures.net < 0 ? lossColour : evenColour;

@@ -35,6 +35,7 @@ class SessionPlate : public platform::Component {
   platform::ObjectHandle Board;               // the figures
   platform::Handle<platform::Label> PlayedText;
   platform::Handle<platform::Label> SpinsText;
+  platform::Handle<platform::Label> SpinsWord;  // "SPINS" beside the count, "SPIN" beside 1
   platform::Handle<platform::Label> NetText;
   // The net result's colour: a gain, a loss, neither.
   platform::Color gainColour = platform::kWhite, lossColour = platform::kWhite, evenColour = platform::kWhite;

@@ -37,17 +37,17 @@ std::uint64_t totalStake(const engine::Slot& slot) { return std::uint64_t{slot.g
 
 void WinShow::start() { gm_ = runtime().findComponent<shell::GameManager>(names::kController); }
 
-void WinShow::ReelsStopped(const engine::Slot& slot, std::uint64_t won) {
+void WinShow::ReelsStopped(const engine::Slot& slot, std::uint64_t won, std::uint64_t stake) {
   if (!gm_) return;
   if (slot.getState() != engine::SlotState::BET) {
     gm_->PlayWinSound(gm_->bonusEntrySting);
-  } else if (winTier(won, totalStake(slot)) >= WinTier::kWin) {
+  } else if (winTier(won, stake) >= WinTier::kWin) {
     gm_->PlayWinSound(gm_->winSting);
   }
 }
 
-void WinShow::CountUpEnded(const engine::Slot& slot, std::uint64_t won) {
-  const WinTier tier = winTier(won, totalStake(slot));
+void WinShow::CountUpEnded(std::uint64_t won, std::uint64_t stake, bool skipped) {
+  const WinTier tier = winTier(won, stake);
   if (!hasBanner(tier) || !banner) return;
   if (shown_) shown_->End();
   platform::SceneObject& root = runtime().instantiate(banner, {0, 0});
@@ -55,6 +55,7 @@ void WinShow::CountUpEnded(const engine::Slot& slot, std::uint64_t won) {
   if (!shown) return;
   shown->tier = tier;
   shown->amount = won;
+  shown->atOnce = skipped;
   shown_ = *shown;
 }
 
@@ -70,7 +71,7 @@ void WinBanner::start() {
   const bool coins = tier >= WinTier::kHuge && !runtime().reducedMotion();  // a rain of coins is motion
   for (const auto& coin : Coins)
     if (coin) coin->setActive(coins);
-  if (Counter) Counter->text = "0";
+  if (Counter) Counter->text = atOnce ? std::to_string(amount) : "0";
   if (gm_) {
     if (const platform::AudioClipRef* jingle = jingleFor(*gm_, tier)) gm_->PlayWinSound(*jingle);
   }
@@ -80,7 +81,8 @@ void WinBanner::start() {
 void WinBanner::tick(float dt) {
   if (ended_) return;
   const platform::Runtime& rt = runtime();
-  if (rt.pointer().pressed || rt.keyPressed(platform::Key::Space) || rt.keyPressed(platform::Key::Enter)) {
+  // On the release, when a press on the spin control has already reached it and found the banner up.
+  if (rt.pointer().released || rt.keyPressed(platform::Key::Space) || rt.keyPressed(platform::Key::Enter)) {
     End();
     return;
   }
@@ -93,7 +95,7 @@ void WinBanner::tick(float dt) {
   // Eased so the counter slows into W, as a reel does into its stop.
   const double x = std::min(1.0, seconds_ / (kRiseShare * length));
   const double eased = 1.0 - std::pow(1.0 - x, 3.0);
-  if (Counter)
+  if (Counter && !atOnce)
     Counter->text = std::to_string(static_cast<std::uint64_t>(std::floor(eased * static_cast<double>(amount))));
   placeCoins();
 }

@@ -2,8 +2,8 @@
 // A win shown by its size (win_tier.h) over the machine screen's presentation,
 // which it never waits for or changes: the hit sting or the bonus-entry sting at
 // the last reel stop, and for a big win and above a banner over the machine with
-// its own jingle and counter, that any press, Space or Enter ends at once; the
-// press still reaches the machine, so the next spin is never a press away.
+// its own jingle and counter, that any press, Space or Enter ends at once; a
+// press on the spin control then ends only the banner, and the next one spins.
 
 #include <cstdint>
 #include <string_view>
@@ -34,6 +34,7 @@ class WinBanner : public platform::Component {
   std::vector<platform::ObjectHandle> Coins;  // fall across the screen for huge and mega
   WinTier tier = WinTier::kBig;
   std::uint64_t amount = 0;  // W: where the counter ends
+  bool atOnce = false;       // the counter shows W from the start
 
   // The counter jumps to W, the jingle stops, and the banner goes at the end of the frame.
   void End();
@@ -59,10 +60,11 @@ class WinShow : public platform::Component {
  public:
   platform::Template banner;  // built over the machine for a big win and above
 
-  // The last reel has stopped: a spin into a bonus round gets its sting, a win above the stake its hit.
-  void ReelsStopped(const engine::Slot& slot, std::uint64_t won);
-  // The count-up of `won` is over: a big win and above raises its banner over the final labels.
-  void CountUpEnded(const engine::Slot& slot, std::uint64_t won);
+  // The last reel has stopped: a spin into a bonus round gets its sting, a win above `stake` its hit.
+  void ReelsStopped(const engine::Slot& slot, std::uint64_t won, std::uint64_t stake);
+  // The count-up of `won` at `stake` is over: a big win and above raises its banner over the final
+  // labels, its counter at `won` from the start when the player skipped the count-up.
+  void CountUpEnded(std::uint64_t won, std::uint64_t stake, bool skipped);
   // A press on the machine (a new spin included) ends the banner at once.
   void EndBanner();
   // The banner up now, or null.

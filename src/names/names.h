@@ -42,6 +42,7 @@ inline constexpr std::string_view kBackButton = "Back";
 inline constexpr std::string_view kCreditPlate = "CreditPlate";
 inline constexpr std::string_view kPlayButton = "Play";
 inline constexpr std::string_view kAboutButton = "About";
+inline constexpr std::string_view kDownloadLogButton = "DownloadLog";  // About, where the platform offers it
 inline constexpr std::string_view kStoreButton = "Store";
 inline constexpr std::string_view kMoreGamesButton = "MoreGames";
 inline constexpr std::string_view kFollowUsButton = "FollowUs";
@@ -167,6 +168,14 @@ inline constexpr std::string_view kStart = "AutoplayPanel/Fit/Board/Start";
 inline constexpr std::string_view kClose = "AutoplayPanel/Fit/Board/Close";
 inline constexpr std::string_view kHint = "AutoplayPanel/Fit/Board/Hint";
 }  // namespace autoplay
+// The "credit too low" dialog over the machine.
+namespace low_credit {
+inline constexpr std::string_view kDialog = "LowCredit";
+inline constexpr std::string_view kMessage = "LowCredit/Fit/Board/Message";
+inline constexpr std::string_view kLower = "LowCredit/Fit/Board/Lower";
+inline constexpr std::string_view kStore = "LowCredit/Fit/Board/Store";
+inline constexpr std::string_view kClose = "LowCredit/Fit/Board/Close";
+}  // namespace low_credit
 // The spin history ("History"), as paths from its canvas.
 namespace history {
 inline constexpr std::string_view kPrevious = "Canvas/Fit/Previous";

@@ -250,16 +250,17 @@ void AdService::draw(std::vector<DrawItem>& items, const std::function<PixelRect
         banner->position() == AdPosition::Bottom ? -kCanvasHeight / 2 + height / 2 : kCanvasHeight / 2 - height / 2;
     const PixelRect strip = canvasToWindow({0, y}, {width, height});
     items.emplace_back(RectItem{strip, Color{0.12f, 0.12f, 0.16f, 1}});
-    items.emplace_back(TextItem{"Advert", strip.h * 0.45f, true, Color{0.85f, 0.85f, 0.9f, 1}, HAlign::Center,
+    items.emplace_back(TextItem{texts_.advert, strip.h * 0.45f, true, Color{0.85f, 0.85f, 0.9f, 1}, HAlign::Center,
                                 VAlign::Middle, TextOverflow::Shrink, strip});
   }
   if (!overlayShowing()) return;
   const PixelRect screen = canvasToWindow({0, 0}, {visibleCanvasWidth, kCanvasHeight});
   items.emplace_back(RectItem{screen, Color{0.05f, 0.05f, 0.08f, 0.94f}});
-  std::string message = "Advert";
+  std::string message = texts_.advert;
   if (overlay_->rewarded) {
     const double left = std::max(0.0, overlay_->endsAt - now_);
-    message = overlay_->earned ? "Reward earned" : fmt::format("Reward in {}", static_cast<int>(std::ceil(left)));
+    message = overlay_->earned ? texts_.rewardEarned
+                               : fmt::format(fmt::runtime(texts_.rewardIn), static_cast<int>(std::ceil(left)));
   }
   if (overlay_->rewarded) {
     // How much of the video is left, as a bar under the message.
@@ -278,7 +279,7 @@ void AdService::draw(std::vector<DrawItem>& items, const std::function<PixelRect
   items.emplace_back(
       TextItem{"X", button.h * 0.7f, true, kWhite, HAlign::Center, VAlign::Middle, TextOverflow::Overflow, button});
   // The keys that close it too, for a player without a pointer, right-aligned under the control.
-  const char* keys = overlay_->rewarded ? "Esc" : "Esc, Space or Enter";
+  const std::string& keys = overlay_->rewarded ? texts_.rewardedKeys : texts_.interstitialKeys;
   const float hintWidth = overlay_->rewarded ? close.size.x : 220;
   const PixelRect hint = canvasToWindow(
       {close.centre.x + close.size.x / 2 - hintWidth / 2, close.centre.y - close.size.y / 2 - 12}, {hintWidth, 18});

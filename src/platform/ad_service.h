@@ -145,6 +145,15 @@ class RewardedAd final : public FullScreenAd {
   std::string_view kind() const override { return "rewarded"; }
 };
 
+// The words the local adverts show, in the player's language (the game sets them).
+struct AdTexts {
+  std::string advert = "Advert";
+  std::string rewardIn = "Reward in {}";  // {}: the seconds left
+  std::string rewardEarned = "Reward earned";
+  std::string interstitialKeys = "Esc, Space or Enter";  // the keys that close an interstitial
+  std::string rewardedKeys = "Esc";
+};
+
 class AdService {
  public:
   explicit AdService(AdSettings settings = {});
@@ -153,6 +162,8 @@ class AdService {
   AdService& operator=(const AdService&) = delete;
 
   const AdUnits& units() const { return settings_.units; }
+  void setTexts(AdTexts texts) { texts_ = std::move(texts); }
+  const AdTexts& texts() const { return texts_; }
   // The completion handler runs in the next advert phase.
   void initialize(std::function<void()> onComplete);
   bool initialized() const { return initialized_; }
@@ -207,6 +218,7 @@ class AdService {
   std::shared_ptr<Advert> find(const Advert& ad) const;
 
   AdSettings settings_;
+  AdTexts texts_;
   bool initialized_ = false;
   double now_ = 0;
   float visibleWidth_ = 800;

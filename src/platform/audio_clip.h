@@ -17,9 +17,7 @@ struct AudioClip {
   // plays this clip and each take in turn, so it does not grate.
   std::vector<std::shared_ptr<const AudioClip>> takes = {};
 
-  double seconds() const {
-    return channels > 0 ? static_cast<double>(samples.size()) / channels / sampleRate : 0.0;
-  }
+  double seconds() const { return channels > 0 ? static_cast<double>(samples.size()) / channels / sampleRate : 0.0; }
 };
 
 using AudioClipRef = std::shared_ptr<const AudioClip>;

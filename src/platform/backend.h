@@ -48,6 +48,10 @@ class Backend {
   // Whether the game may offer a way to quit: false where the platform ends the game itself
   // (a browser build, whose tab is closed instead), so no Quit control is shown there.
   virtual bool offersQuit() const { return true; }
+  // Where the log has no file the player can find (a browser tab, whose log is the console),
+  // the platform hands it over as a download; screens offer that only where it is offered.
+  virtual bool offersLogDownload() const { return false; }
+  virtual void downloadLog() {}
 };
 
 // The services the game rules use, owned by whoever runs the backend.

@@ -10,6 +10,12 @@ bool Button::click() {
   return true;
 }
 
+bool Button::longPress() {
+  if (!longPress_ || !interactable || !isActiveAndEnabled()) return false;
+  runtime().pressLong(*this);
+  return true;
+}
+
 Color Button::currentTint() const {
   if (!interactable) return disabledTint;
   return pressedNow_ ? pressedTint : normalTint;

@@ -25,6 +25,8 @@ enum class Key : std::uint8_t {
   Down,
   Left,
   Right,
+  Minus,  // steps the focused control the other way (its long press)
+  Plus,   // steps it on, as Enter
 };
 
 struct KeyEvent {

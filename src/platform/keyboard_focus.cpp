@@ -52,6 +52,14 @@ void KeyboardFocus::focusOn(Button* button) {
 }
 void KeyboardFocus::setBackControl(Button* button) { back_ = button; }
 void KeyboardFocus::setSpaceControl(Button* button) { space_ = button; }
+void KeyboardFocus::setPageControls(Button* previous, Button* next) {
+  previousPage_ = previous;
+  nextPage_ = next;
+}
+
+void KeyboardFocus::followPress(Button& button) {
+  if (focusable(button) && inScope(button)) focusOn(&button);
+}
 Button* KeyboardFocus::backControl() const { return back_.get(); }
 
 const SceneObject* KeyboardFocus::scopeRoot() const {
@@ -138,10 +146,13 @@ void KeyboardFocus::moveToward(float dx, float dy) {
 
 bool KeyboardFocus::handleKey(Key key) {
   switch (key) {
-    case Key::Tab:
-    case Key::ShiftTab:
     case Key::Left:
     case Key::Right:
+      if (Button* page = (key == Key::Left ? previousPage_ : nextPage_).get(); page && inScope(*page))
+        return focusable(*page) && page->click();
+      [[fallthrough]];
+    case Key::Tab:
+    case Key::ShiftTab:
     case Key::Up:
     case Key::Down:
       // A screen without controls (the prize list) gets these keys for itself.
@@ -160,7 +171,11 @@ bool KeyboardFocus::handleKey(Key key) {
       if (Button* own = space_.get(); own && inScope(*own)) return focusable(*own) && own->click();
       [[fallthrough]];
     case Key::Enter:
+    case Key::Plus:
       if (Button* button = current()) return button->click();
+      return false;
+    case Key::Minus:
+      if (Button* button = current()) return button->longPress();
       return false;
     case Key::Back: {
       Button* back = back_.get();

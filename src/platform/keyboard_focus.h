@@ -1,6 +1,7 @@
 #pragma once
 // Keyboard focus: Tab and the arrow keys move a focus between the controls a
-// player can press now, Enter or Space presses the focused one, and Back presses
+// player can press now, Enter or Space presses the focused one (Plus as well, and
+// Minus gives it a long press, stepping a stepping control the other way), and Back presses
 // the screen's back control, so every screen plays without a pointer. A screen may
 // give Space a control of its own.
 //
@@ -10,6 +11,9 @@
 // own therefore takes every key press, and the screen below gets them back once
 // it is gone. A focus or back control outside the scope is ignored until the
 // scope returns to it.
+//
+// The focus follows the pointer: a control a press clicks takes the focus, so the
+// ring is always on the last control used.
 //
 // Each scope keeps its focus: when an overlay that took the focus goes, the
 // control focused below it before is focused again, so Enter still spins after
@@ -39,6 +43,11 @@ class KeyboardFocus {
   // The control Space presses while its screen has the scope, whatever has the focus (the
   // machine's spin control); Enter still presses the focused one. Null: Space is as Enter.
   void setSpaceControl(Button* button);
+  // The controls Left and Right press while their screen has the scope (a screen of pages); null
+  // clears them, and the arrows move the focus again.
+  void setPageControls(Button* previous, Button* next);
+  // A pointer press is about to click `button`: the focus moves to it, where it can take one.
+  void followPress(Button& button);
 
   // The focused control when it can take a press now, else null.
   Button* current() const;
@@ -67,6 +76,8 @@ class KeyboardFocus {
   std::vector<Handle<Button>> covered_;  // the focus of the scopes below, latest last
   Handle<Button> back_;
   Handle<Button> space_;
+  Handle<Button> previousPage_;
+  Handle<Button> nextPage_;
 };
 
 }  // namespace platform

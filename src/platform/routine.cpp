@@ -74,7 +74,8 @@ void RoutineSet::compact() {
   if (running_ > 0) return;
   std::erase_if(entries_, [](const Entry& entry) {
     if (!entry.stopped && !entry.handle.done()) return false;
-    entry.handle.destroy();
+    Routine::CoHandle handle = entry.handle;  // older libraries destroy through a non-const handle only
+    handle.destroy();
     return true;
   });
 }

@@ -22,7 +22,7 @@
 // parameters by value: a capturing lambda and a reference parameter both die
 // before the routine's later steps run.
 
-#include <coroutine>
+#include "platform/coroutine.h"
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -53,10 +53,10 @@ class Routine {
     struct FinalAwait {
       bool await_ready() const noexcept { return false; }
       std::coroutine_handle<> await_suspend(CoHandle self) const noexcept {
-        const CoHandle parent = self.promise().parent;
-        if (!parent) return std::noop_coroutine();
-        parent.promise().child = {};
-        return parent;
+        const CoHandle awaiting = self.promise().parent;
+        if (!awaiting) return std::noop_coroutine();
+        awaiting.promise().child = {};
+        return awaiting;
       }
       void await_resume() const noexcept {}
     };

@@ -53,6 +53,8 @@ void Runtime::frame(double dt, std::span<const InputEvent> events) {
 double Runtime::secondsUntilDue() const {
   if (screenPending_ || !destroyQueue_.empty() || !heldOver_.empty()) return 0;
   double due = ads_.nextDue();
+  if (const Button* held = pointer_.held ? pressedButton_.get() : nullptr; held && held->longPress_)
+    due = std::min(due, pressedAt_ + Button::kLongPressSeconds);
   for (const Component* component : components_) {
     if (!component || component->object_->destroying_) continue;
     if (!component->started_ && component->isActiveAndEnabled()) return 0;
@@ -294,6 +296,21 @@ void Runtime::handleInput(std::span<const InputEvent> events) {
       quitRequested_ = true;
     }
   }
+  runLongPress();
+}
+
+void Runtime::runLongPress() {
+  Button* held = pointer_.held ? pressedButton_.get() : nullptr;
+  if (!held || !held->longPress_ || clock_.time - pressedAt_ < Button::kLongPressSeconds) return;
+  pressedButton_ = nullptr;  // the release clicks nothing
+  held->pressedNow_ = false;
+  if (held->interactable && buttonAt(pointer_.screen) == held) pressLong(*held);
+}
+
+void Runtime::pressLong(Button& button) {
+  lastPressed_ = &button.object();
+  const auto handler = button.longPress_;  // the handler may replace itself
+  handler();
 }
 
 void Runtime::handlePointer(const PointerEvent& event) {
@@ -313,6 +330,7 @@ void Runtime::handlePointer(const PointerEvent& event) {
       Button* button = buttonAt(pointer_.screen);
       pressedButton_ = button && button->interactable ? button : nullptr;
       if (pressedButton_) pressedButton_->pressedNow_ = true;
+      pressedAt_ = clock_.time;
       return;
     }
     case PointerAction::Up: {
@@ -325,7 +343,9 @@ void Runtime::handlePointer(const PointerEvent& event) {
       if (!pressed) return;
       pressed->pressedNow_ = false;
       if (ads_.overlayShowing()) return;  // an advert opened while the press was held: it covers the control
-      if (buttonAt(pointer_.screen) == pressed && pressed->interactable) clickButton(*pressed);
+      if (buttonAt(pointer_.screen) != pressed || !pressed->interactable) return;
+      focus_.followPress(*pressed);
+      clickButton(*pressed);
       return;
     }
   }

@@ -135,6 +135,17 @@ class Runtime {
   // Canvas pixels visible across the window at its current aspect.
   float visibleCanvasWidth() const;
 
+  // Every active label and button, in draw order, with the window pixels of its rect: what a
+  // tool outside the game (a page's test probe) needs to find and press controls.
+  struct ShownObject {
+    std::string path;
+    PixelRect bounds;  // of the rect as drawn, rotation included
+    std::string text;  // the label's, or "" where there is none
+    bool button = false;
+    bool interactable = false;
+  };
+  std::vector<ShownObject> shownObjects() const;
+
   // Services.
   SettingsStore& settings() const { return services_.settings; }
   Random& random() const { return services_.random; }
@@ -149,6 +160,8 @@ class Runtime {
   void chooseLanguage(std::string code) { chosenLanguage_ = std::move(code); }
   bool windowFocused() const { return backend_.hasInputFocus(); }
   bool openLink(std::string_view url) { return backend_.openLink(url); }
+  bool offersLogDownload() const { return backend_.offersLogDownload(); }
+  void downloadLog() { backend_.downloadLog(); }
   AudioOutput& audio() const { return backend_.audio(); }
   void resetAudio() { backend_.audio().reset(); }
   ChannelId allocateChannel() { return nextChannel_++; }
@@ -171,6 +184,7 @@ class Runtime {
   void scheduleDestroy(SceneObject& object);
   void handleInput(std::span<const InputEvent> events);
   void handlePointer(const PointerEvent& event);
+  void runLongPress();
   void runStarts();
   void runTicks();
   void runRoutines();
@@ -184,6 +198,7 @@ class Runtime {
   void updatePointerPositions();
   Button* buttonAt(Vec2 screen) const;
   void clickButton(Button& button);
+  void pressLong(Button& button);
 
   Backend& backend_;
   Services services_;
@@ -210,6 +225,7 @@ class Runtime {
   PointerState pointer_;
   std::vector<Key> keysPressed_;
   Handle<Button> pressedButton_;
+  double pressedAt_ = 0;  // when pressedButton_ went down, for a long press
   bool pressTakenByAdvert_ = false;
   KeyboardFocus focus_{*this};
   ObjectHandle lastPressed_;

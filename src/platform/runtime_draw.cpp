@@ -213,4 +213,30 @@ Button* Runtime::buttonAt(Vec2 screen) const {
   return nullptr;
 }
 
+std::vector<Runtime::ShownObject> Runtime::shownObjects() const {
+  collectVisuals(visuals_);
+  std::vector<ShownObject> shown;
+  for (const Visual& visual : visuals_) {
+    const SceneObject& object = *visual.object;
+    const Label* label = object.parts().label;
+    const Button* button = object.parts().button;
+    if (!label && !(button && button->isActiveAndEnabled())) continue;
+    float left = 0, top = 0, right = 0, bottom = 0;
+    for (int corner = 0; corner < 4; ++corner) {
+      const Vec2 local{(corner % 2 == 0 ? -0.5f : 0.5f) * object.size.x, (corner < 2 ? -0.5f : 0.5f) * object.size.y};
+      const Vec2 screen = worldToScreen(visual.world.apply(local));
+      left = corner == 0 ? screen.x : std::min(left, screen.x);
+      right = corner == 0 ? screen.x : std::max(right, screen.x);
+      top = corner == 0 ? screen.y : std::min(top, screen.y);
+      bottom = corner == 0 ? screen.y : std::max(bottom, screen.y);
+    }
+    shown.push_back({object.path(),
+                     {left, top, right - left, bottom - top},
+                     label ? label->text : std::string(),
+                     button != nullptr,
+                     button != nullptr && button->interactable});
+  }
+  return shown;
+}
+
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/required_fields.h"
 #include "platform/runtime.h"
 #include "platform/scene_object.h"
+#include "shell/language_choice.h"
 #include "shell/view_choices.h"
 
 namespace shell {
@@ -26,6 +27,7 @@ void GameManager::start() {
   levels_ = levelStore_->read();
   applyMix();
   ApplyViewChoices();
+  translateAdverts(runtime());
   slot->init();
   startRoutine(EndSplash());
   runtime().ads().initialize([] {});

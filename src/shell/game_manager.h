@@ -70,6 +70,9 @@ class GameManager : public platform::Component {
   // Created with the controller; the engine's services are the runtime's, so it is made in awake().
   std::unique_ptr<engine::Slot> slot;
   std::vector<std::int32_t> senaCovered;
+  // The main menu's two external links, set when the game is built; empty hides its control.
+  std::string moreGamesLink{SLOT_MORE_GAMES_LINK};
+  std::string followUsLink{SLOT_FOLLOW_US_LINK};
   // The screen the settings screen was opened from, where its back control leads.
   std::string settingsOpenedFrom;
 

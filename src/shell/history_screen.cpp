@@ -39,6 +39,7 @@ void HistoryScreen::start() {
   // A record of play carries no advert, and its controls sit where the banner would.
   if (gm) gm->HideBanner();
   runtime().focus().setBackControl(BackButton.get());
+  runtime().focus().setPageControls(PreviousButton.get(), NextButton.get());  // Left and Right turn the pages
   runtime().focus().set(records_.size() > 1 ? NextButton.get() : BackButton.get());
   const Translate::Language language = Translate::languageFor(runtime().deviceLanguage());
   if (Recall) Recall->text = recallMark(language);

@@ -17,6 +17,18 @@ std::string_view languageCode(Translate::Language language) {
   return "en";
 }
 
+void translateAdverts(platform::Runtime& runtime) {
+  const Translate::Language language = Translate::languageFor(runtime.deviceLanguage());
+  const auto say = [language](std::string_view variants) { return Translate::part(variants, language); };
+  runtime.ads().setTexts({
+      .advert = say("Advert|Anúncio|Anuncio"),
+      .rewardIn = say("Reward in {}|Prêmio em {}|Premio en {}"),
+      .rewardEarned = say("Reward earned|Prêmio ganho|Premio ganado"),
+      .interstitialKeys = say("Esc, Space or Enter|Esc, Espaço ou Enter|Esc, Espacio o Intro"),
+      .rewardedKeys = "Esc",
+  });
+}
+
 void useSavedLanguage(platform::Runtime& runtime) {
   ChoiceStore choices(runtime.settings(), runtime.log());
   const std::int32_t saved = choices.read(kLanguageChoice);
@@ -25,6 +37,7 @@ void useSavedLanguage(platform::Runtime& runtime) {
 
 bool chooseLanguage(platform::Runtime& runtime, Translate::Language language) {
   runtime.chooseLanguage(std::string(languageCode(language)));
+  translateAdverts(runtime);
   ChoiceStore choices(runtime.settings(), runtime.log());
   return choices.write(kLanguageChoice, static_cast<std::int32_t>(language));
 }

@@ -22,5 +22,7 @@ void useSavedLanguage(platform::Runtime& runtime);
 // Saves `language` and shows it on every screen started from now on; false when it could
 // not be saved (it holds for this run all the same).
 bool chooseLanguage(platform::Runtime& runtime, Translate::Language language);
+// The local adverts' words in the language the screens show now.
+void translateAdverts(platform::Runtime& runtime);
 
 }  // namespace shell

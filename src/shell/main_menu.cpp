@@ -30,6 +30,14 @@ void MainMenu::start() {
     gm->ShowBanner();
     gm->PlayIntroThen(&GameManager::menuMusic);
   }
+  if (gm) {
+    moreGamesLink = gm->moreGamesLink;
+    followUsLink = gm->followUsLink;
+  }
+  // A control that would lead nowhere is not offered.
+  for (const auto& [button, link] :
+       {std::pair{&MoreGamesButton, &moreGamesLink}, std::pair{&FollowUsButton, &followUsLink}})
+    if (*button) (*button)->object().setActive(platform::isWebLink(*link));
   showMute();
   runtime().focus().set(PlayButton.get());
   runtime().focus().setBackControl(QuitButton.get());

@@ -17,10 +17,6 @@ namespace shell {
 
 class GameManager;
 
-// Where the two link controls lead unless the layout says otherwise.
-inline constexpr std::string_view kMoreGamesLink = "https://sambaselva.example/games";
-inline constexpr std::string_view kFollowUsLink = "https://sambaselva.example/follow";
-
 inline constexpr std::string_view kMuteButton = "Mute";
 
 // The mute's face, in the language the screens show: whether anything plays.
@@ -35,8 +31,11 @@ class MainMenu : public platform::Component {
   platform::Handle<platform::Button> PlayButton;  // has the keyboard focus when the menu starts
   platform::Handle<platform::Button> QuitButton;  // none where the platform offers no quit
   platform::Template QuitDialog;                  // its root's name is names::quit::kDialog
-  std::string moreGamesLink{kMoreGamesLink};
-  std::string followUsLink{kFollowUsLink};
+  platform::Handle<platform::Button> MoreGamesButton;
+  platform::Handle<platform::Button> FollowUsButton;
+  // The controller's, read when the menu starts: the maker's page and the game's social page.
+  std::string moreGamesLink;
+  std::string followUsLink;
 
   void OnPlayButtonClick();
   void OnAboutButtonClick();

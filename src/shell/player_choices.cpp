@@ -13,7 +13,7 @@ constexpr std::int32_t kAbsent = std::numeric_limits<std::int32_t>::min();
 
 }  // namespace
 
-bool Choice::allows(std::int32_t value) const { return std::ranges::find(values, value) != values.end(); }
+bool Choice::allows(std::int32_t value) const { return std::find(values.begin(), values.end(), value) != values.end(); }
 
 std::int32_t ChoiceStore::read(const Choice& choice) {
   const std::int32_t value = settings_.getInt(choice.key, kAbsent);

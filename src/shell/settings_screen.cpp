@@ -17,8 +17,8 @@
 namespace shell {
 namespace {
 
-static_assert(std::ranges::all_of(kChoiceRows,
-                                  [](const ChoiceRow& row) { return row.faces.size() == row.choice.values.size(); }),
+static_assert(std::all_of(std::begin(kChoiceRows), std::end(kChoiceRows),
+                          [](const ChoiceRow& row) { return row.faces.size() == row.choice.values.size(); }),
               "every value of a row's choice has its face");
 
 std::vector<std::string> facesOf(std::span<const std::string_view> faces) { return {faces.begin(), faces.end()}; }
@@ -87,7 +87,7 @@ std::vector<SettingRow> languageAndSoundRows() {
       [](AudioLevels& levels, std::size_t value) { levels.effectsPercent = volumePercent(value); }));
   // The "sound" key: it silences the taps of the controls, the reels' sounds and the win stings only.
   rows.push_back(
-      {"TapSounds", "TAPS & REELS|TOQUES E ROLOS|TOQUES Y RODILLOS", facesOf(choice_faces::kOffOn), false,
+      {"TapSounds", "CLICKS, REELS & WINS|CLIQUES, ROLOS E PRÊMIOS|CLICS, RODILLOS Y PREMIOS", facesOf(choice_faces::kOffOn), false,
        [](SettingsScreen& screen) -> std::size_t { return screen.gm && screen.gm->SoundOn() ? 1 : 0; },
        [](SettingsScreen& screen, std::size_t value) { return screen.gm && screen.gm->SetSoundOn(value == 1); }});
   return rows;
@@ -99,7 +99,7 @@ std::vector<SettingRow> playRows() {
     const Choice& choice = row.choice;
     rows.push_back({std::string(row.name), std::string(row.title), facesOf(row.faces), false,
                     [&choice](SettingsScreen& screen) {
-                      const auto found = std::ranges::find(choice.values, screen.choices().read(choice));
+                      const auto found = std::find(choice.values.begin(), choice.values.end(), screen.choices().read(choice));
                       return static_cast<std::size_t>(found - choice.values.begin());
                     },
                     [&choice](SettingsScreen& screen, std::size_t value) {

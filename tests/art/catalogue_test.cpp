@@ -77,6 +77,8 @@ TEST(SpriteCatalogueTest, TheScreensNamedSpritesExist) {
       "StoreBackground",
       "PrizeListBackground",
       "PrizeListBoard",
+      "DialogBoard",
+      "DialogShade",
       "Bonus1Background",
       "Bonus2Background",
       "Bonus3BGSprite",

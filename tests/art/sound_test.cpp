@@ -166,6 +166,19 @@ TEST(ClipCatalogue, HoldsEveryClipOnceInItsFixedOrderAsStereo44k) {
   EXPECT_FALSE(catalogue().loops("noSuchClip"));
 }
 
+// A phone's tab synthesises one song at a time: the clips must be the very same samples.
+TEST(ClipCatalogue, OneThreadMakesTheSameClipsAsSeveral) {
+  const ClipCatalogue alone = art::buildClipCatalogue({.mostThreads = 1});
+  ASSERT_EQ(alone.all().size(), catalogue().all().size());
+  for (std::size_t i = 0; i < alone.all().size(); ++i) {
+    const AudioClip& one = *alone.all()[i];
+    const AudioClip& several = *catalogue().all()[i];
+    EXPECT_EQ(one.name, several.name);
+    EXPECT_TRUE(one.samples == several.samples) << one.name;
+    EXPECT_EQ(one.takes.size(), several.takes.size()) << one.name;
+  }
+}
+
 TEST(ClipCatalogue, EveryClipIsAudibleBelowFullScaleAndCentred) {
   for (const auto& clip : catalogue().all()) {
     ASSERT_FALSE(clip->samples.empty()) << clip->name;

@@ -10,6 +10,7 @@
 #include "bonus/frog_script.h"
 #include "bonus/sun_script.h"
 #include "bonus_rig.h"
+#include "machine/win_show.h"
 #include "names/names.h"
 #include "platform/button.h"
 #include "platform/label.h"
@@ -46,6 +47,11 @@ class OnTheMachine : public ::testing::Test {
     EXPECT_FALSE(rig.machine().awardingBonus);
     EXPECT_EQ(focused(), rig.runtime().find(gp::kSpin)) << "the spin control gets its focus back";
     const auto hands = rig.slot().hands;
+    const auto* show = rig.runtime().findComponent<machine::WinShow>(names::kManager);
+    if (show && show->shownBanner()) {
+      rig.backend().pressKey(Key::Enter);
+      EXPECT_EQ(rig.slot().hands, hands) << "Enter ends a win's banner only";
+    }
     rig.backend().pressKey(Key::Enter);
     EXPECT_EQ(rig.slot().hands, hands + 1) << "Enter spins again after the round";
   }

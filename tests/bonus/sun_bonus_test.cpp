@@ -101,6 +101,14 @@ TEST_F(SunBonus, PlaysFromTheForcedSpinToItsHandBack) {
   EXPECT_EQ(rig.runtime().find(names::pick::kSunScreen), nullptr);
 }
 
+TEST_F(SunBonus, TheFocusRingFollowsTheSunLastPressed) {
+  for (const int n : {5, 9, 2}) {
+    rig.random().forced().push(k10);
+    ASSERT_TRUE(pick(n));
+    EXPECT_EQ(rig.runtime().focus().current(), sun(n).get<platform::Button>()) << "after a press on sun " << n;
+  }
+}
+
 TEST_F(SunBonus, TheEleventhSunIsPaidAndEndsTheRound) {
   for (int n = 1; n <= 10; ++n) rig.random().force({k20});
   rig.random().force({k50});

@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+#include <random>
+
 #include "engine/slot.h"
 #include "engine/spin_history.h"
 #include "forcing_random.h"
@@ -45,6 +48,114 @@ TEST(SpinRecord, ReadsBackAsWritten) {
   sun.steps = {{SlotState::BONUS1, 0, 100, 600}, {SlotState::BONUS1, 5, -1, 0}};  // the sun that ends the round
   EXPECT_EQ(parseSpinRecord(spinRecordText(sun)), sun);
   EXPECT_EQ(sun.roundPrize(), 600u);
+}
+
+// Rows as they were written before the writer went straight to text: a JSON document of
+// maps, dumped. Kept here only as the reference the stored rows must stay equal to.
+std::string rowAsDocumentDumped(const SpinRecord& r) {
+  using nlohmann::json;
+  json steps = json::array();
+  for (const RoundStep& s : r.steps) {
+    steps.push_back({{"round", static_cast<int>(s.round)}, {"pick", s.pick}, {"value", s.value}, {"prize", s.prize}});
+  }
+  const json row = {
+      {"number", r.number},
+      {"time", r.time},
+      {"lines", r.lines},
+      {"bet", r.bet},
+      {"stake", r.stake},
+      {"icons", r.icons},
+      {"lineMask", r.lineMask},
+      {"cellMask", r.cellMask},
+      {"linePrize", r.linePrize},
+      {"jackpotLevel", r.jackpotLevel},
+      {"jackpotPrize", r.jackpotPrize},
+      {"senaPrize", r.senaPrize},
+      {"badLuckPrize", r.badLuckPrize},
+      {"round", static_cast<int>(r.round)},
+      {"multiplier", r.multiplier},
+      {"steps", steps},
+      {"creditBefore", r.creditBefore},
+      {"creditAfter", r.creditAfter},
+  };
+  return row.dump();
+}
+
+// Records a spin can leave, each field drawn at its bottom, its top or anywhere between.
+std::vector<SpinRecord> sampleRecords(std::size_t count) {
+  std::mt19937_64 gen(2027);
+  const auto pick = [&gen](std::int64_t low, std::int64_t high) {
+    switch (gen() % 4) {
+      case 0:
+        return low;
+      case 1:
+        return high;
+      default:
+        return std::uniform_int_distribution<std::int64_t>(low, high)(gen);
+    }
+  };
+  constexpr std::int64_t kU32 = 0xFFFFFFFFll;
+  std::vector<SpinRecord> records;
+  for (std::size_t i = 0; i < count; ++i) {
+    SpinRecord r;
+    r.number = pick(1, std::numeric_limits<std::int64_t>::max());
+    r.time = static_cast<std::uint32_t>(pick(0, kU32));
+    r.lines = static_cast<std::uint16_t>(pick(1, kMaxLines));
+    r.bet = static_cast<std::uint16_t>(pick(1, kMaxBet));
+    r.stake = std::uint32_t{r.lines} * r.bet;
+    for (auto& icon : r.icons) icon = static_cast<std::uint8_t>(pick(0, 9));
+    r.lineMask = static_cast<std::uint32_t>(pick(0, (1 << kMaxLines) - 1));
+    r.cellMask = static_cast<std::uint32_t>(pick(0, (1 << kCells) - 1));
+    r.linePrize = static_cast<std::uint32_t>(pick(0, kU32));
+    r.jackpotLevel = static_cast<std::uint16_t>(pick(0, 3));
+    r.jackpotPrize = r.jackpotLevel == 0 ? 0 : static_cast<std::uint32_t>(pick(1, kU32));
+    r.senaPrize = static_cast<std::uint32_t>(pick(0, kU32));
+    r.badLuckPrize = static_cast<std::uint32_t>(pick(0, kU32));
+    r.round = static_cast<SlotState>(pick(0, 6));
+    r.multiplier = static_cast<std::uint16_t>(pick(0, 0xFFFF));
+    const auto steps = r.round == SlotState::BET ? 0 : pick(0, kBonusSteps);
+    for (std::int64_t s = 0; s < steps; ++s) {
+      r.steps.push_back({static_cast<SlotState>(pick(1, 6)), static_cast<std::int32_t>(pick(-1, 11)),
+                         static_cast<std::int32_t>(pick(-1, 1'000'000)), static_cast<std::uint32_t>(pick(0, kU32))});
+    }
+    r.creditBefore = static_cast<std::uint32_t>(pick(0, kU32));
+    r.creditAfter = static_cast<std::uint32_t>(pick(0, kU32));
+    records.push_back(r);
+  }
+  return records;
+}
+
+TEST(SpinRecord, RowsAreWrittenByteForByteAsTheDocumentWroteThemAndReadBack) {
+  std::vector<SpinRecord> records = sampleRecords(2000);
+  SpinRecord widest;  // every figure at its widest, and the most steps
+  widest.number = std::numeric_limits<std::int64_t>::max();
+  widest.time = widest.linePrize = widest.jackpotPrize = widest.senaPrize = widest.badLuckPrize = 0xFFFFFFFFu;
+  widest.creditBefore = widest.creditAfter = 0xFFFFFFFFu;
+  widest.lines = 25;
+  widest.bet = 10;
+  widest.stake = 250;
+  widest.icons.fill(9);
+  widest.lineMask = (1u << kMaxLines) - 1;
+  widest.cellMask = (1u << kCells) - 1;
+  widest.jackpotLevel = 3;
+  widest.round = SlotState::BONUS6;
+  widest.multiplier = 0xFFFF;
+  widest.steps.assign(kBonusSteps, {SlotState::BONUS6, -1, -1, 0xFFFFFFFFu});
+  records.push_back(widest);
+  for (const SpinRecord& r : records) {
+    const std::string before = rowAsDocumentDumped(r);
+    ASSERT_EQ(spinRecordText(r), before);
+    ASSERT_EQ(parseSpinRecord(before), r) << before;
+  }
+  // A row as a saved game of an earlier build holds it.
+  const std::string stored =
+      R"({"badLuckPrize":0,"bet":2,"cellMask":7168,"creditAfter":110074,"creditBefore":9000,)"
+      R"("icons":[9,8,7,6,5,4,3,2,1,0,9,9,9,0,1],"jackpotLevel":2,"jackpotPrize":100004,"lineMask":16777220,)"
+      R"("linePrize":120,"lines":25,"multiplier":3,"number":17,"round":2,"senaPrize":0,"stake":50,)"
+      R"("steps":[{"pick":2,"prize":0,"round":2,"value":4},{"pick":4,"prize":900,"round":3,"value":1}],)"
+      R"("time":1700000123})";
+  EXPECT_EQ(parseSpinRecord(stored), aRound());
+  EXPECT_EQ(spinRecordText(aRound()), stored);
 }
 
 TEST(SpinRecord, ARowThatIsNotWholeOrHoldsWhatNoSpinCanIsRefused) {

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <future>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -21,7 +23,7 @@ namespace {
 TEST(ClipLoading, TheMenuComesUpWithoutTheSoundsAndHearsThemOnceTheyAreMade) {
   std::promise<void> gate;
   std::shared_future<void> open = gate.get_future().share();
-  layout::ClipLoader loader([open] {
+  layout::ClipLoader loader([open](const platform::StopToken&) {
     open.wait();
     art::ClipCatalogue clips;
     platform::AudioClip click;
@@ -50,9 +52,34 @@ TEST(ClipLoading, TheMenuComesUpWithoutTheSoundsAndHearsThemOnceTheyAreMade) {
   EXPECT_EQ(game.backend().recordedAudio().played(gm.aud->id()), std::vector<std::string>{"buttonClick"});
 }
 
+// Quitting waits for no sound that will never play: the loader's end stops the synthesis,
+// which ends at its next clip, while nothing waits for it.
+TEST(ClipLoading, DroppingTheLoaderStopsTheSynthesisAndWaitsForNothing) {
+  std::promise<void> stopped;
+  std::future<void> sawStop = stopped.get_future();
+  std::promise<void> gate;
+  std::shared_future<void> open = gate.get_future().share();
+  auto loader = std::make_unique<layout::ClipLoader>([&stopped, open](const platform::StopToken& stop) {
+    open.wait();  // still at work when the loader goes
+    if (stop.stopRequested()) stopped.set_value();
+    return art::ClipCatalogue{};
+  });
+  auto dropped = std::async(std::launch::async, [&loader] { loader.reset(); });
+  // A guard against a hang, not a measure: the drop returns at once or never.
+  const bool waitedForNothing = dropped.wait_for(std::chrono::seconds{30}) == std::future_status::ready;
+  gate.set_value();
+  EXPECT_TRUE(waitedForNothing) << "dropping the loader waited for the synthesis";
+  sawStop.wait();
+
+  platform::StopSource quitting;
+  quitting.requestStop();
+  EXPECT_FALSE(art::buildClipCatalogue({quitting.token()}).clip("buttonClick"))
+      << "a stopped synthesis makes nothing more";
+}
+
 // Silent clips of 0.1 s, made once `open` is set.
 layout::ClipLoader::Build gatedBuild(std::shared_future<void> open, std::vector<std::string> names) {
-  return [open, names] {
+  return [open, names](const platform::StopToken&) {
     open.wait();
     art::ClipCatalogue clips;
     for (const std::string& name : names) {
@@ -161,7 +188,8 @@ TEST(ClipLoading, AClipThatCannotBeMadeIsLeftOutWithOneLineAndTheGamePlaysOn) {
   ASSERT_EQ(alone.skipped(),
             std::vector<std::string>{"Sound \"menuMusic\" could not be made and is skipped: no room for the buses"});
 
-  const layout::ClipLoader loader([] { return art::buildClipCatalogueOf(recipes); });
+  const layout::ClipLoader loader(
+      [](const platform::StopToken& stop) { return art::buildClipCatalogueOf(recipes, {stop}); });
   loader.wait();
   const layout::Assets assets{test_support::testAssets().sprites, loader};
   game::HeadlessGame game(assets);

@@ -75,6 +75,13 @@ TEST(History, PagesGoNewestFirstAndARoundListsEveryStep) {
   g.game.backend().step();
   EXPECT_EQ(label(g, hn::kHeading).rfind("Spin 1 ", 0), 0u);
   EXPECT_TRUE(label(g, hn::kSteps).empty()) << "a spin that entered no round lists no steps";
+
+  // The arrow keys turn the pages too, wherever the focus is.
+  g.game.backend().pressKey(platform::Key::Right);
+  EXPECT_EQ(label(g, hn::kHeading).rfind("Spin 4 ", 0), 0u) << label(g, hn::kHeading);
+  g.game.backend().pressKey(platform::Key::Left);
+  g.game.backend().pressKey(platform::Key::Left);
+  EXPECT_EQ(label(g, hn::kHeading).rfind("Spin 2 ", 0), 0u) << label(g, hn::kHeading);
 }
 
 TEST(History, ShowsItsWinningCellsAndOnlyTheirs) {

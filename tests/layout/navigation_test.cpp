@@ -45,6 +45,21 @@ TEST(Navigation, EveryMenuControlLeadsWhereItShouldWithItsSound) {
   }
 }
 
+// A browser tab's log is its console: there the About screen hands it over as a download.
+TEST(Navigation, TheAboutScreenOffersTheLogDownloadOnlyWhereThePlatformDoes) {
+  for (const bool offered : {false, true}) {
+    MenuGame g;
+    g.game.backend().setLogDownloadOffered(offered);
+    ASSERT_TRUE(g.start());
+    g.game.runtime().loadScreen(names::kAbout);
+    ASSERT_TRUE(g.game.runUntilScreen(names::kAbout));
+    EXPECT_EQ(g.press(std::string(names::kDownloadLogButton)), offered) << offered;
+    g.game.backend().step(2);
+    EXPECT_EQ(g.game.backend().logDownloads(), offered ? 1 : 0);
+    EXPECT_EQ(g.screen(), names::kAbout);
+  }
+}
+
 TEST(Navigation, APressHeldOnThePrizeListLoadsTheMachineOnce) {
   MenuGame g;
   ASSERT_TRUE(g.start());
@@ -121,14 +136,40 @@ TEST(Navigation, TheMenuShowsTheCreditAndTheLinksOpenWithoutAClick) {
   MenuGame g;
   ASSERT_TRUE(g.start());
   EXPECT_EQ(g.text(std::string(names::kCreditPlate) + "/Value"), "10000");
+  g.game.controller()->moreGamesLink = "https://games.test/maker";
+  g.game.controller()->followUsLink = "https://social.test/samba";
+  g.game.runtime().loadScreen(names::kMainMenu);
+  g.game.backend().step();
   const std::size_t sounds = g.effects().size();
-  g.press(names::kMoreGamesButton);
-  g.press(names::kFollowUsButton);
+  ASSERT_TRUE(g.press(names::kMoreGamesButton));
+  ASSERT_TRUE(g.press(names::kFollowUsButton));
   g.game.backend().step();
   EXPECT_EQ(g.screen(), names::kMainMenu);
   EXPECT_EQ(g.game.backend().openedLinks(),
-            (std::vector<std::string>{std::string(shell::kMoreGamesLink), std::string(shell::kFollowUsLink)}));
+            (std::vector<std::string>{"https://games.test/maker", "https://social.test/samba"}));
   EXPECT_EQ(g.effects().size(), sounds) << "the link controls play no sound";
+}
+
+TEST(Navigation, ALinkControlWithNoAddressIsHiddenAndNeverTakesTheFocus) {
+  const std::pair<const char*, const char*> links[] = {{"", "https://social.test/samba"}, {"ftp://games.test", ""}};
+  for (const auto& [more, follow] : links) {
+    SCOPED_TRACE(more);
+    MenuGame g;
+    ASSERT_TRUE(g.start());
+    g.game.controller()->moreGamesLink = more;
+    g.game.controller()->followUsLink = follow;
+    g.game.runtime().loadScreen(names::kMainMenu);
+    g.game.backend().step();
+    for (const auto& [control, link] : {std::pair{names::kMoreGamesButton, std::string_view(more)},
+                                        std::pair{names::kFollowUsButton, std::string_view(follow)}}) {
+      const bool offered = link.starts_with("https://");
+      const auto* button = g.game.runtime().findComponent<platform::Button>(inFit(control));
+      ASSERT_NE(button, nullptr);
+      EXPECT_EQ(button->object().activeInHierarchy(), offered) << control;
+      const auto candidates = g.game.runtime().focus().candidates();
+      EXPECT_EQ(std::find(candidates.begin(), candidates.end(), button) != candidates.end(), offered) << control;
+    }
+  }
 }
 
 TEST(Navigation, ALinkSettingThatIsNotAPlainWebAddressIsRefusedAndLogged) {

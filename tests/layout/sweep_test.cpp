@@ -12,7 +12,12 @@
 
 #include "engine/bonus_autoplay.h"
 #include "forcing_random.h"
+#include "machine/autoplay.h"
+#include "machine/g_manager.h"
+#include "machine/low_credit.h"
 #include "machine/manager.h"
+#include "machine/reality_check.h"
+#include "machine/win_show.h"
 #include "menu_game.h"
 #include "platform/button.h"
 #include "platform/canvas.h"
@@ -276,21 +281,136 @@ TEST(Sweep, EveryTemplateOfTheMachineScreenAtEveryShape) {
   }
 }
 
-TEST(Sweep, TheMainMenusQuitDialogAtEveryShape) {
+// A text as the window lays it out, with the label it came from and the picture it sits on.
+struct LaidText {
+  std::string text;
+  PixelRect at;                                  // its glyphs
+  const platform::SceneObject* label = nullptr;  // null when no label of the tree drew it
+  const platform::SceneObject* plate = nullptr;  // the nearest picture under it, up the tree
+};
+
+bool near(const PixelRect& a, const PixelRect& b) {
+  return std::fabs(a.x - b.x) < 1 && std::fabs(a.y - b.y) < 1 && std::fabs(a.w - b.w) < 1 && std::fabs(a.h - b.h) < 1;
+}
+
+// The nearest object up from `label` (itself excluded) that shows a picture: the plate, button or board it sits on.
+const platform::SceneObject* plateUnder(const platform::SceneObject& label) {
+  for (const platform::SceneObject* at = label.parent(); at; at = at->parent()) {
+    const auto* image = at->get<platform::Image>();
+    if (image && image->enabled() && image->sprite && image->color.a > 0 && at->activeInHierarchy()) return at;
+  }
+  return nullptr;
+}
+
+std::vector<LaidText> laidOutTexts(platform::headless::FrameRenderer& renderer, game::HeadlessGame& game) {
+  platform::Runtime& rt = game.runtime();
+  const platform::DrawList& list = game.backend().drawList();
+  const std::vector<PixelRect> placed = renderer.placements(list);
+  std::vector<std::pair<const platform::SceneObject*, PixelRect>> labels;
+  for (std::size_t i = 0; i < rt.rootCount(); ++i)
+    walk(*rt.root(i), [&](const platform::SceneObject& at) {
+      if (const auto* label = at.get<platform::Label>(); label && label->enabled() && !label->text.empty())
+        labels.emplace_back(&at, windowRect(rt, at));
+    });
+  std::vector<LaidText> found;
+  for (std::size_t i = 0; i < list.items.size() && i < placed.size(); ++i) {
+    const auto* text = std::get_if<platform::TextItem>(&list.items[i]);
+    if (!text || placed[i].w <= 0) continue;
+    LaidText laid{text->text, placed[i]};
+    for (const auto& [object, box] : labels)
+      if (near(box, text->rect) && object->get<platform::Label>()->text == text->text) {
+        laid.label = object;
+        laid.plate = plateUnder(*object);
+        break;
+      }
+    found.push_back(std::move(laid));
+  }
+  return found;
+}
+
+// Each text that leaves the plate, button or board it sits on, and each two texts that run into each other.
+std::vector<std::string> textsOffTheirPlates(const std::vector<LaidText>& texts, const platform::Runtime& rt) {
+  constexpr float kTouch = 1.5f;  // window pixels a glyph's outline may graze an edge or another text
+  std::vector<std::string> found;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const LaidText& t = texts[i];
+    if (t.plate) {
+      const PixelRect on = windowRect(rt, *t.plate);
+      if (t.at.x < on.x - kTouch || t.at.y < on.y - kTouch || t.at.x + t.at.w > on.x + on.w + kTouch ||
+          t.at.y + t.at.h > on.y + on.h + kTouch)
+        found.push_back(
+            fmt::format("\"{}\" at ({:.0f}, {:.0f}) {:.0f} x {:.0f} leaves {} ({:.0f}, {:.0f}) {:.0f} x {:.0f}", t.text,
+                        t.at.x, t.at.y, t.at.w, t.at.h, t.plate->path(), on.x, on.y, on.w, on.h));
+    }
+    for (std::size_t j = 0; j < i; ++j) {
+      const PixelRect& a = t.at;
+      const PixelRect& b = texts[j].at;
+      const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+      const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+      if (w > kTouch && h > kTouch) found.push_back(fmt::format("\"{}\" runs into \"{}\"", t.text, texts[j].text));
+    }
+  }
+  return found;
+}
+
+// The machine's dialogs over it, each as the player meets it, at every shape: the autoplay panel, the
+// reality check, the "credit too low" dialog, a win's banner and the interstitial advert; each of
+// their texts inside the plate or board it sits on and clear of the others.
+TEST(Sweep, EveryDialogOfTheMachineScreenAtEveryShape) {
+  platform::CaptureLog log;
+  platform::headless::FrameRenderer renderer(log);
+  // Each opened by its own component, as play opens it: named, with what opens it.
+  const auto dialogs = [](platform::Runtime& rt) {
+    std::vector<std::pair<std::string, std::function<void()>>> found;
+    if (auto* autoplay = rt.findComponent<machine::Autoplay>(names::kManager))
+      found.emplace_back(autoplay->panel.name, [autoplay] { autoplay->OnAutoplayClick(); });
+    if (auto* check = rt.findComponent<machine::RealityCheck>(names::kManager))
+      found.emplace_back(check->Dialog.name, [check] { check->raise(); });
+    if (auto* low = rt.findComponent<machine::LowCredit>(names::kManager))
+      found.emplace_back(low->Dialog.name, [low] { low->offer(); });
+    if (auto* show = rt.findComponent<machine::WinShow>(names::kManager))
+      found.emplace_back(show->banner.name, [show, &rt] { rt.instantiate(show->banner, {0, 0}); });
+    return found;
+  };
   for (const ScreenSize shape : kShapes) {
     game::HeadlessGameOptions options;
     options.screen = shape;
     MenuGame g(options);
     ASSERT_TRUE(g.start());
-    ASSERT_TRUE(g.press(names::kQuitButton)) << shapeName(shape);
-    g.game.backend().step(2);
-    platform::SceneObject* dialog = g.game.runtime().find(names::quit::kDialog);
-    ASSERT_NE(dialog, nullptr) << shapeName(shape);
-    for (const std::string& p : problems(g.game, dialog)) {
-      // Its shade and board are plain colour, as the reality check's are.
-      if (p == "QuitDialog/Shade has no picture" || p == "QuitDialog/Fit/Board has no picture") continue;
-      ADD_FAILURE() << "QuitDialog at " << shapeName(shape) << ": " << p;
+    platform::Runtime& rt = g.game.runtime();
+    rt.loadScreen(names::kGameplay);
+    ASSERT_TRUE(g.game.runUntilScreen(names::kGameplay));
+    g.game.backend().step();
+    const auto opened = dialogs(rt);
+    ASSERT_EQ(opened.size(), 4u) << "a dialog of the machine screen is not bound";
+    for (const auto& [name, open] : opened) {
+      open();
+      g.game.backend().step(2);
+      platform::SceneObject* overlay = rt.find(name);
+      ASSERT_NE(overlay, nullptr) << name << " did not open at " << shapeName(shape);
+      for (const std::string& p : problems(g.game, overlay))
+        ADD_FAILURE() << name << " at " << shapeName(shape) << ": " << p;
+      std::vector<LaidText> own;
+      for (const LaidText& t : laidOutTexts(renderer, g.game))
+        if (t.label && t.label->path().rfind(name + "/", 0) == 0) own.push_back(t);
+      EXPECT_FALSE(own.empty()) << name << " at " << shapeName(shape) << " shows no text of its own";
+      for (const std::string& p : textsOffTheirPlates(own, rt))
+        ADD_FAILURE() << name << " at " << shapeName(shape) << ": " << p;
+      overlay->destroy();
+      g.game.backend().step();
     }
+    // The advert's close control, drawn by the advert itself.
+    g.game.controller()->RequestInterstitial();
+    rt.ads().completeLoads();
+    g.game.backend().step();
+    g.game.controller()->ShowInterstial();
+    g.game.backend().step();
+    ASSERT_TRUE(rt.ads().overlayShowing());
+    const platform::AdService::CanvasRect close = rt.ads().closeControl();
+    const platform::Vec2 corner =
+        rt.canvasToScreen(close.centre + close.size * 0.5f) - rt.canvasToScreen(close.centre - close.size * 0.5f);
+    EXPECT_GE(std::min(std::fabs(corner.x), std::fabs(corner.y)) + kSlack, reachFor(shape).other)
+        << "the advert's close control at " << shapeName(shape);
   }
 }
 
@@ -312,6 +432,21 @@ std::vector<std::string> overflowingTexts(platform::headless::FrameRenderer& ren
                       text->text, at.x, at.y, at.w, at.h, box.x, box.y, box.w, box.h));
   }
   return found;
+}
+
+TEST(Sweep, TheMainMenusQuitDialogAtEveryShape) {
+  for (const ScreenSize shape : kShapes) {
+    game::HeadlessGameOptions options;
+    options.screen = shape;
+    MenuGame g(options);
+    ASSERT_TRUE(g.start());
+    ASSERT_TRUE(g.press(names::kQuitButton)) << shapeName(shape);
+    g.game.backend().step(2);
+    platform::SceneObject* dialog = g.game.runtime().find(names::quit::kDialog);
+    ASSERT_NE(dialog, nullptr) << shapeName(shape);
+    for (const std::string& p : problems(g.game, dialog))
+      ADD_FAILURE() << "QuitDialog at " << shapeName(shape) << ": " << p;
+  }
 }
 
 // With larger text on, every text of every screen and of every template of the machine screen,

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "machine/autoplay.h"
 #include "machine/autoplay_panel.h"
 #include "machine/reality_check.h"
@@ -124,6 +126,32 @@ TEST(Autoplay, ThePanelIsClosedByEscAndNeverOpensOverAPresentation) {
   EXPECT_EQ(rig.runtime().find(ap::kPanel), nullptr);
   ASSERT_TRUE(rig.finishPresentation());
   EXPECT_TRUE(isInteractable(rig, gp::kAutoplay));
+}
+
+TEST(Autoplay, EscLeavesTheMachineAgainAfterThePanelIsClosed) {
+  const std::pair<const char*, std::function<void(MachineRig&)>> closes[] = {
+      {"Esc", [](MachineRig& rig) { rig.backend.pressKey(platform::Key::Back); }},
+      {"Close", [](MachineRig& rig) { ASSERT_TRUE(rig.backend.press(ap::kClose)); }},
+  };
+  for (const auto& [name, close] : closes) {
+    SCOPED_TRACE(name);
+    MachineRig rig;
+    rig.start();
+    ASSERT_TRUE(rig.backend.press(gp::kAutoplay));
+    close(rig);
+    rig.backend.step();
+    ASSERT_EQ(rig.runtime().find(ap::kPanel), nullptr);
+    rig.spin(kLosing);
+    ASSERT_TRUE(rig.finishPresentation());
+    // Twice over: the panel again, and then the screen.
+    ASSERT_TRUE(rig.backend.press(gp::kAutoplay));
+    rig.backend.pressKey(platform::Key::Back);
+    rig.backend.step();
+    ASSERT_EQ(rig.runtime().find(ap::kPanel), nullptr);
+    rig.backend.pressKey(platform::Key::Back);
+    ASSERT_TRUE(rig.backend.runUntil([&] { return rig.runtime().currentScreen() == names::kMainMenu; }, 5))
+        << "Esc left the machine";
+  }
 }
 
 TEST(Autoplay, PlaysItsSpinsWithTheCountLeftOnTheSpinControl) {
@@ -357,16 +385,24 @@ TEST(Autoplay, TheWindowInTheBackgroundForMoreThanTenSecondsEndsTheRun) {
   }
 }
 
-TEST(Autoplay, AnAdvertEndsTheRun) {
+TEST(Autoplay, AnAdvertPausesTheRunUntilItCloses) {
   MachineRig rig;
   rig.start();
-  queueLosses(rig, 40);
+  queueLosses(rig, 60);
   const std::uint32_t hands = rig.slot().hands;
   ASSERT_TRUE(autoplay(rig).begin({.spins = 50}));
+  ASSERT_TRUE(rig.backend.runUntil([&] { return rig.runtime().ads().overlayShowing(); }, 120));
+  const std::uint32_t atAdvert = rig.slot().hands;
+  EXPECT_EQ(atAdvert - hands, 31u) << "the presentation that showed the interstitial";
+  rig.backend.advance(20);
+  EXPECT_TRUE(autoplay(rig).running()) << "paused, not ended";
+  EXPECT_EQ(rig.slot().hands, atAdvert) << "no spin under the advert";
+  rig.backend.pressKey(platform::Key::Back);  // closes the advert only
+  ASSERT_FALSE(rig.runtime().ads().overlayShowing());
   ASSERT_TRUE(finishRun(rig));
-  EXPECT_TRUE(rig.runtime().ads().overlayShowing());
-  EXPECT_EQ(rig.slot().hands - hands, 31u) << "ended on the presentation that showed the interstitial";
-  EXPECT_EQ(rig.logCount(stoppedLine(AutoplayStop::kAdvert)), 1);
+  EXPECT_EQ(rig.slot().hands - hands, 50u);
+  EXPECT_EQ(rig.logCount(stoppedLine(AutoplayStop::kSpinsDone)), 1);
+  EXPECT_EQ(rig.runtime().currentScreen(), names::kGameplay);
 }
 
 TEST(Autoplay, ACreditBelowTheStakeEndsTheRun) {

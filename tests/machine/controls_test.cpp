@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "machine_rig.h"
 #include "shell/player_choices.h"
 
@@ -38,6 +40,53 @@ TEST(LineControl, WrapsFrom25To1WithItsOverlayLeafsAndDimmedJackpots) {
   EXPECT_TRUE(rig.object(gp::kLines).find("1")->activeSelf());
   rig.backend.advance(0.4);
   for (int j = 0; j < 25; ++j) EXPECT_FALSE(rig.object(gp::kLines).find(std::to_string(j))->activeSelf()) << j;
+}
+
+// A long press, or Minus on the focused control, steps the lines and bet down, round to the top.
+TEST(LineAndBetControls, StepDownByALongPressOrMinusAndRoundToTheTop) {
+  struct Case {
+    const char* name;
+    std::string_view control;
+    std::function<void(MachineRig&)> stepDown;
+  };
+  const auto holdOn = [](std::string_view path) {
+    return [path](MachineRig& rig) {
+      const platform::Vec2 at = rig.runtime().worldToScreen(rig.object(path).worldPosition());
+      rig.backend.queue(platform::PointerEvent{platform::PointerAction::Down, at.x, at.y, 0});
+      rig.backend.step();
+      rig.backend.advance(platform::Button::kLongPressSeconds + 0.1);
+      rig.backend.queue(platform::PointerEvent{platform::PointerAction::Up, at.x, at.y, 0});
+      rig.backend.step();
+    };
+  };
+  const auto minusOn = [](std::string_view path) {
+    return [path](MachineRig& rig) {
+      rig.runtime().focus().set(rig.object(path).get<platform::Button>());
+      rig.backend.pressKey(platform::Key::Minus);
+    };
+  };
+  const Case cases[] = {{"held lines", gp::kLineButton, holdOn(gp::kLineButton)},
+                        {"Minus on lines", gp::kLineButton, minusOn(gp::kLineButton)},
+                        {"held bet", gp::kBetButton, holdOn(gp::kBetButton)},
+                        {"Minus on bet", gp::kBetButton, minusOn(gp::kBetButton)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MachineRig rig;
+    rig.start();
+    rig.setLines(25);
+    rig.setBet(1);
+    const bool lines = c.control == gp::kLineButton;
+    c.stepDown(rig);
+    EXPECT_EQ(rig.slot().getLines(), lines ? 24u : 25u);
+    EXPECT_EQ(rig.slot().getBet(), lines ? 1u : 10u) << "from the lowest bet round to the top";
+    EXPECT_EQ(rig.text(gp::kStakeText), lines ? "24" : "250");
+    c.stepDown(rig);
+    EXPECT_EQ(rig.slot().getBetPrice(), lines ? 23u : 225u);
+    EXPECT_EQ(rig.settings.getInt(lines ? "x.machine.lines" : "x.machine.bet", 0), lines ? 23 : 9) << "kept";
+    rig.spin(kLosing);
+    c.stepDown(rig);
+    EXPECT_EQ(rig.slot().getBetPrice(), lines ? 23u : 225u) << "never during a presentation";
+  }
 }
 
 TEST(JackpotPlates, DimUnlessAll25LinesAreBetAtTwoOrMore) {

@@ -14,6 +14,7 @@
 #include "layout/screens.h"
 #include "machine/g_manager.h"
 #include "machine/manager.h"
+#include "machine/win_show.h"
 #include "names/names.h"
 #include "platform/canvas.h"
 #include "platform/headless/headless_backend.h"
@@ -100,7 +101,12 @@ class MachineRig {
     engine::testing::pushAcceptedGrid(random.forced(), rows, static_cast<std::uint16_t>(slot().getLines()),
                                       static_cast<std::uint16_t>(slot().getBet()));
   }
+  // A spin now: a win's banner still up is ended first, as a player's press would.
   void spin(const Rows& rows) {
+    if (auto* show = runtime().findComponent<machine::WinShow>(names::kManager); show && show->shownBanner()) {
+      ASSERT_TRUE(backend.press(gp::kSpin));
+      backend.step();
+    }
     queueGrid(rows);
     ASSERT_TRUE(backend.press(gp::kSpin));
   }

@@ -46,10 +46,12 @@ TEST(SessionPlate, CountsEachSpinAndItsWinsOnceShownAndNoTopUp) {
   rig.backend.advance(1.2);
   ASSERT_NE(rig.g().fastForward, 0);
   EXPECT_EQ(rig.text(gp::kSessionSpins), "1");
+  EXPECT_EQ(rig.text(std::string(gp::kSessionBoard) + "/SpinsWord"), "SPIN") << "one spin, not one spins";
   EXPECT_EQ(rig.text(gp::kSessionNet), std::to_string(-stake));
   ASSERT_TRUE(rig.finishPresentation());
   letThePlateRead(rig);
   EXPECT_EQ(rig.text(gp::kSessionSpins), "2");
+  EXPECT_EQ(rig.text(std::string(gp::kSessionBoard) + "/SpinsWord"), "SPINS");
   EXPECT_EQ(rig.text(gp::kSessionNet), std::to_string(-2 * stake));
 
   // A top-up is not a win.

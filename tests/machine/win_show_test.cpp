@@ -216,8 +216,9 @@ TEST(WinShow, APressEndsTheBannerWhereTheCountUpLeftTheLabelsAndTheSaveUntouched
   EXPECT_EQ(rig.slot().hands, 1u);
 }
 
-TEST(WinShow, SpaceOrTheNextSpinEndTheBannerAndTheSpinGoesAhead) {
+TEST(WinShow, SpaceOrTheSpinControlEndOnlyTheBannerAndTheNextPressSpins) {
   for (const bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "Space" : "the spin control");
     MachineRig rig;
     rig.start();
     rig.setLines(1);
@@ -225,15 +226,64 @@ TEST(WinShow, SpaceOrTheNextSpinEndTheBannerAndTheSpinGoesAhead) {
     rig.spin({"01234", "33333", "56789"});
     ASSERT_TRUE(rig.finishPresentation());
     ASSERT_NE(banner(rig), nullptr);
+    const std::uint32_t credit = rig.slot().getCredit();
     rig.queueGrid(kLosing);
-    if (byKey)
-      rig.backend.pressKey(platform::Key::Space);
-    else
-      ASSERT_TRUE(rig.backend.press(gp::kSpin));
-    rig.backend.step();
-    EXPECT_EQ(banner(rig), nullptr) << (byKey ? "Space" : "the spin control");
-    EXPECT_EQ(rig.slot().hands, 2u) << "the press that ended the banner also spun";
+    const auto pressSpin = [&] {
+      if (byKey)
+        rig.backend.pressKey(platform::Key::Space);
+      else
+        ASSERT_TRUE(rig.backend.press(gp::kSpin));
+      rig.backend.step();
+    };
+    pressSpin();
+    EXPECT_EQ(banner(rig), nullptr);
+    EXPECT_EQ(rig.slot().hands, 1u) << "skipping the show costs no stake";
+    EXPECT_EQ(rig.slot().getCredit(), credit);
+    pressSpin();
+    EXPECT_EQ(rig.slot().hands, 2u) << "the next press spins";
   }
+}
+
+// Runs until the count-up of a spin's win is under way (the first of its win's steps shown).
+bool untilThePaymentShows(MachineRig& rig) {
+  return rig.backend.runUntil([&] { return rig.text(gp::kPaid) != "0" && !rig.text(gp::kPaid).empty(); }, 10);
+}
+
+TEST(WinShow, ASkippedCountUpRaisesItsBannerAtTheFinalFigure) {
+  MachineRig rig;
+  rig.start();
+  rig.setLines(1);
+  rig.setBet(1);
+  rig.spin({"01234", "33333", "56789"});  // mega
+  ASSERT_TRUE(untilThePaymentShows(rig));
+  ASSERT_TRUE(rig.backend.press(gp::kSpin));  // skips the payment
+  ASSERT_TRUE(rig.backend.runUntil([&] { return banner(rig) != nullptr; }, 5));
+  EXPECT_EQ(banner(rig)->Counter->text, "150") << "never counted up from 0 again";
+  rig.backend.advance(0.5);
+  ASSERT_NE(banner(rig), nullptr);
+  EXPECT_EQ(banner(rig)->Counter->text, "150");
+  EXPECT_EQ(rig.slot().hands, 1u);
+}
+
+TEST(WinShow, TheTierIsTheSpinsOwnStakesWhateverTheBetDoesDuringThePayment) {
+  MachineRig rig;
+  rig.start();
+  rig.setLines(1);
+  rig.setBet(1);
+  rig.spin({"01234", "33301", "56789"});  // 7 on a stake of 1: big
+  ASSERT_TRUE(untilThePaymentShows(rig));
+  ASSERT_TRUE(rig.backend.press(gp::kMaxBet));
+  ASSERT_EQ(rig.slot().getBetPrice(), 250u) << "max bet is open during the payment";
+  std::string title;
+  ASSERT_TRUE(rig.backend.runUntil(
+      [&] {
+        if (const machine::WinBanner* up = banner(rig))
+          for (const auto& t : up->Titles)
+            if (t && t->activeSelf()) title = t->name();
+        return !title.empty();
+      },
+      10));
+  EXPECT_EQ(title, "Big");
 }
 
 TEST(WinShow, ABannerLeftAloneEndsAfterItsTiersLength) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/button.h"
 #include "platform/canvas.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/image.h"
@@ -47,6 +48,53 @@ TEST(DrawList, CanvasFillsTheWindowHeightOnEveryAspect) {
     EXPECT_EQ(rect.color, (Color{1, 0, 0, 1}));
     EXPECT_NEAR(backend.drawList().viewport.w, 800 * c.scale, 1e-3);
   }
+}
+
+// What a tool outside the game reads to find controls: the window pixels each one covers as
+// drawn (rotated rects by their bounds), its text, and whether it can be pressed.
+TEST(DrawList, ShownObjectsListActiveLabelsAndButtonsWhereTheyAreDrawn) {
+  HeadlessBackend backend(HeadlessConfig::sized({1280, 720}));  // 1.6 window pixels per canvas pixel
+  Runtime& rt = backend.runtime();
+  SceneObject& canvas = rt.createObject("Canvas");
+  canvas.add<Canvas>();
+  SceneObject& spin = canvas.createChild("Spin");
+  spin.position = {100, 50};
+  spin.size = {200, 100};
+  spin.add<Image>();
+  Button& button = spin.add<Button>();
+  button.interactable = false;
+  SceneObject& caption = spin.createChild("Caption");
+  caption.size = {100, 20};
+  caption.add<Label>().text = "SPIN";
+  SceneObject& turned = canvas.createChild("Turned");
+  turned.rotation = 90;
+  turned.size = {40, 10};
+  turned.add<Label>().text = "up";
+  SceneObject& hidden = canvas.createChild("Hidden");
+  hidden.size = {40, 10};
+  hidden.add<Label>().text = "gone";
+  hidden.setActive(false);
+  SceneObject& picture = canvas.createChild("Picture");  // neither a label nor a button
+  picture.size = {10, 10};
+  picture.add<Image>();
+  backend.step();
+
+  const std::vector<Runtime::ShownObject> shown = rt.shownObjects();
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0].path, "Canvas/Spin");
+  expectRect(shown[0].bounds, 640 + (100 - 100) * 1.6f, 360 - (50 + 50) * 1.6f, 200 * 1.6f, 100 * 1.6f);
+  EXPECT_TRUE(shown[0].button);
+  EXPECT_FALSE(shown[0].interactable);
+  EXPECT_EQ(shown[0].text, "");
+  EXPECT_EQ(shown[1].path, "Canvas/Spin/Caption");
+  expectRect(shown[1].bounds, 640 + (100 - 50) * 1.6f, 360 - (50 + 10) * 1.6f, 100 * 1.6f, 20 * 1.6f);
+  EXPECT_EQ(shown[1].text, "SPIN");
+  EXPECT_FALSE(shown[1].button);
+  EXPECT_EQ(shown[2].path, "Canvas/Turned");
+  expectRect(shown[2].bounds, 640 - 5 * 1.6f, 360 - 20 * 1.6f, 10 * 1.6f, 40 * 1.6f);
+
+  button.interactable = true;
+  EXPECT_TRUE(rt.shownObjects()[0].interactable);
 }
 
 TEST(DrawList, WorldSpritesUseTheCameraAndSitOnTheirPivot) {

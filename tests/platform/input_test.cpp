@@ -113,6 +113,47 @@ TEST(Input, DownAndUpInOneFrameClickInTheNext) {
   EXPECT_EQ(s.clicks, (std::vector<std::string>{"Right@2"}));
 }
 
+TEST(Input, APressHeldLongRunsTheLongPressOnceAndItsReleaseClicksNothing) {
+  Screen s;
+  Runtime& rt = s.backend.runtime();
+  int longPresses = 0;
+  s.right->setLongPressHandler([&] { ++longPresses; });
+  const Vec2 right = rt.canvasToScreen({200, 0});
+  const auto holdFor = [&](double seconds) {
+    s.backend.queue(PointerEvent{PointerAction::Down, right.x, right.y, 0});
+    s.backend.step();
+    EXPECT_LE(rt.secondsUntilDue(), Button::kLongPressSeconds) << "an idle window wakes for the long press";
+    s.backend.advance(seconds);
+    s.backend.queue(PointerEvent{PointerAction::Up, right.x, right.y, 0});
+    s.backend.step();
+  };
+  holdFor(Button::kLongPressSeconds * 0.6);
+  EXPECT_EQ(longPresses, 0);
+  EXPECT_EQ(s.clicks.size(), 1u) << "a short press clicks";
+  holdFor(Button::kLongPressSeconds * 3);
+  EXPECT_EQ(longPresses, 1) << "once, however long it is held";
+  EXPECT_EQ(s.clicks.size(), 1u) << "the release of a long press clicks nothing";
+  EXPECT_EQ(rt.lastPressed(), &s.right->object());
+
+  // Without a handler a held press is a plain click; Minus is the focused control's long press.
+  const Vec2 left = rt.canvasToScreen({-200, 0});
+  s.backend.queue(PointerEvent{PointerAction::Down, left.x, left.y, 0});
+  s.backend.step();
+  s.backend.advance(Button::kLongPressSeconds * 3);
+  s.backend.queue(PointerEvent{PointerAction::Up, left.x, left.y, 0});
+  s.backend.step();
+  EXPECT_EQ(s.clicks.size(), 2u);
+  rt.focus().set(s.right);
+  s.backend.pressKey(Key::Minus);
+  EXPECT_EQ(longPresses, 2);
+  s.backend.pressKey(Key::Plus);
+  EXPECT_EQ(s.clicks.size(), 3u) << "Plus presses as Enter";
+  rt.focus().set(s.left);
+  s.backend.pressKey(Key::Minus);
+  EXPECT_EQ(s.clicks.size(), 3u) << "Minus on a control without a long press does nothing";
+  EXPECT_TRUE(rt.keyPressed(Key::Minus)) << "and reaches the game as a key";
+}
+
 TEST(Input, ControlsThatCannotBePressed) {
   struct Case {
     const char* what;

@@ -90,6 +90,34 @@ TEST(KeyboardFocus, ArrowsMoveToTheNearestControlInThatDirection) {
   }
 }
 
+TEST(KeyboardFocus, LeftAndRightPressThePageControlsWhileTheyAreSet) {
+  Screen s;
+  s.rt().focus().set(s.c);
+  s.rt().focus().setPageControls(s.a, s.b);
+  s.backend.pressKey(Key::Right);
+  s.backend.pressKey(Key::Left);
+  EXPECT_EQ(s.clicks, (std::vector<std::string>{"B", "A"}));
+  EXPECT_EQ(s.focused(), s.c) << "the focus stays where it was";
+  s.backend.pressKey(Key::Up);
+  EXPECT_EQ(s.focused(), s.a) << "Up and Down still move it";
+  s.rt().focus().setPageControls(nullptr, nullptr);
+  s.backend.pressKey(Key::Right);
+  EXPECT_EQ(s.focused(), s.b);
+  EXPECT_EQ(s.clicks.size(), 2u);
+}
+
+TEST(KeyboardFocus, TheFocusFollowsThePointersLastPress) {
+  Screen s;
+  s.rt().focus().set(s.a);
+  ASSERT_TRUE(s.backend.press("Canvas/D"));
+  EXPECT_EQ(s.focused(), s.d);
+  s.backend.pressKey(Key::Enter);
+  EXPECT_EQ(s.clicks, (std::vector<std::string>{"D", "D"}));
+  s.c->takesFocus = false;
+  ASSERT_TRUE(s.backend.press("Canvas/C"));
+  EXPECT_EQ(s.focused(), s.d) << "a control that takes no focus leaves it where it was";
+}
+
 TEST(KeyboardFocus, EnterAndSpacePressTheFocusedControlThroughTheClickPath) {
   Screen s;
   s.rt().focus().set(s.c);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +36,41 @@ TEST(MemorySettingsStore, ReadsFallbackUntilWrittenThenTheValue) {
   EXPECT_EQ(store.getInt("PFLAGS", 0), 1);
   EXPECT_EQ(store.size(), 2u);
   EXPECT_EQ(store.writes(), 2);
+}
+
+TEST(MemorySettingsStore, AKeyIsKnownByItsTextWhereverItLies) {
+  MemorySettingsStore store;
+  // One buffer holding different keys in turn, and the same key from two buffers.
+  char key[] = "PCREDIT";
+  EXPECT_TRUE(store.setInt(key, 1));
+  std::copy_n("PFLAGS", 7, key);
+  EXPECT_TRUE(store.setInt(key, 2));
+  const std::string again = "PCREDIT";
+  EXPECT_TRUE(store.setInt(again, 3));
+  EXPECT_EQ(store.getInt("PCREDIT", 0), 3);
+  EXPECT_EQ(store.getInt("PFLAGS", 0), 2);
+  EXPECT_EQ(store.size(), 2u);
+  // Keys from ever-new places are still kept each under its own text.
+  for (int i = 0; i < 2000; ++i) {
+    const std::string text = "K" + std::to_string(i % 50);
+    EXPECT_TRUE(store.setInt(text, i));
+  }
+  EXPECT_EQ(store.size(), 52u);
+  EXPECT_EQ(store.getInt("K49", 0), 1999);
+}
+
+TEST(MemorySettingsStore, ACopyWritesItsOwnValuesAndLeavesTheOriginalAlone) {
+  MemorySettingsStore original;
+  original.setInt("PCREDIT", 1);
+  MemorySettingsStore copy = original;
+  MemorySettingsStore assigned;
+  assigned.setInt("PCREDIT", 5);
+  assigned = original;
+  copy.setInt("PCREDIT", 2);
+  assigned.setInt("PCREDIT", 3);
+  EXPECT_EQ(original.getInt("PCREDIT", 0), 1);
+  EXPECT_EQ(copy.getInt("PCREDIT", 0), 2);
+  EXPECT_EQ(assigned.getInt("PCREDIT", 0), 3);
 }
 
 TEST(SeededRandom, SameSeedSameStreamAndStreamsDiffer) {

@@ -35,11 +35,12 @@ inline bool playSpinsByKey(game::HeadlessGame& game, int spins, platform::Key pi
       // Enter picks the focused choice or hands a finished round back; Tab moves on to the next choice.
       backend.pressKey(++keys % 2 == 0 ? platform::Key::Tab : pick);
     } else if (g->fastForward == machine::gManager::kNotPresenting && pressed < spins) {
+      const std::uint32_t hands = game.slot().hands;
       if (!backend.press(names::gameplay::kSpin)) {
         ADD_FAILURE() << "no spin control after " << pressed << " spins";
         return false;
       }
-      ++pressed;
+      pressed += game.slot().hands != hands;  // a press that only ended a win's banner spins nothing
     }
     backend.advance(0.25);
   }

@@ -140,6 +140,9 @@ TEST_F(BonusWindowTest, PlaysOneOfEachBonusRoundByRealClicks) {
     ++presented;
     ASSERT_TRUE(waitFor([&] { return linesIn(log_, "Presentation paid") >= presented; }, deadlines::kRoundPlayed))
         << readFile(log_);
+    // A big win's banner ends on a press of its own, off the controls, so the next press spins.
+    click(kNoControl);
+    pause(deadlines::kBetweenClicks);
   }
   quit();
   EXPECT_TRUE(savedGame(data_).empty()) << "a run with forced rounds plays on a game in memory";

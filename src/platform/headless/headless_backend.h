@@ -77,6 +77,8 @@ class HeadlessBackend final : public Backend {
   AudioOutput& audio() override { return audio_; }
   bool hasInputFocus() const override { return focused_; }
   bool offersQuit() const override { return offersQuit_; }
+  bool offersLogDownload() const override { return offersLogDownload_; }
+  void downloadLog() override { ++logDownloads_; }
 
   void setInputFocus(bool focused) { focused_ = focused; }
   // As a browser build says it: the game must show no Quit.
@@ -85,6 +87,9 @@ class HeadlessBackend final : public Backend {
   void setDeviceLanguage(std::string language) { language_ = std::move(language); }
   void setLinkOpens(bool succeeds) { linksSucceed_ = succeeds; }
   const std::vector<std::string>& openedLinks() const { return links_; }
+  // As a browser tab does: the log handed over as a download, counted.
+  void setLogDownloadOffered(bool offered) { offersLogDownload_ = offered; }
+  int logDownloads() const { return logDownloads_; }
   RecordingAudio& recordedAudio() { return audio_; }
 
   // The owned services; std::logic_error when the caller passed its own.
@@ -113,6 +118,8 @@ class HeadlessBackend final : public Backend {
   bool linksSucceed_ = true;
   bool focused_ = true;
   bool offersQuit_ = true;
+  bool offersLogDownload_ = false;
+  int logDownloads_ = 0;
   std::vector<std::string> links_;
   RecordingAudio audio_;
   InputEvents pending_;

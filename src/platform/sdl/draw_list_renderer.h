@@ -40,6 +40,8 @@ class DrawListRenderer {
   }
   // Takes pictures rasterised before this renderer existed.
   void adopt(SpriteCache::Rasterising pictures) { sprites_.adopt(std::move(pictures)); }
+  // See SpriteCache::stopWhen.
+  void stopWhen(std::function<bool()> quitting) { sprites_.stopWhen(std::move(quitting)); }
   // The renderer lost its textures (device reset on some systems): make them again as needed.
   void forgetTextures();
 

@@ -36,7 +36,9 @@ SdlBackend::SdlBackend(const WindowOptions& options, Log& log)
       libraries_(SDL_INIT_VIDEO | SDL_INIT_EVENTS, &log),
       fonts_(gameFontFiles()),
       audio_(log),
-      language_(options.language) {
+      language_(options.language),
+      downloadLog_(options.downloadLog),
+      offersQuit_(options.offersQuit) {
   int width = options.width;
   int height = options.height;
   SDL_Rect usable;
@@ -53,6 +55,8 @@ SdlBackend::SdlBackend(const WindowOptions& options, Log& log)
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
   if (!window_) throw std::runtime_error(fmt::format("cannot open the window: {}", SDL_GetError()));
   SDL_SetWindowMinimumSize(window_.get(), kMinimumWidth, kMinimumHeight);
+  loop_.period = framePeriod();
+  loop_.last = loop_.nextFrame = secondsNow();
   if (!options.iconFile.empty()) setIcon(options.iconFile);
 }
 
@@ -87,6 +91,11 @@ void SdlBackend::openRenderer(const DrawList& firstFrame) {
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) throw std::runtime_error(fmt::format("cannot draw in the window: {}", SDL_GetError()));
   drawer_ = std::make_unique<DrawListRenderer>(renderer_.get(), fonts_, log_, store);
+  // A quit (a close, SIGTERM) cuts short a wait for pictures: no one will see them.
+  drawer_->stopWhen([] {
+    SDL_PumpEvents();
+    return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
+  });
   drawer_->adopt(std::move(pictures));
   SDL_RendererInfo info;
   const bool onSurface = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && std::string_view(info.name) == "software";
@@ -217,69 +226,78 @@ void SdlBackend::freeLastScreen(std::string_view screen) {
                         drawer_->cachedSprites(), drawer_->cachedTexts(), before - kept));
 }
 
-void SdlBackend::run(Runtime& runtime) {
-  InputEvents events;
-  std::uint64_t shownRevision = 0;
-  std::string shownScreen;
-  double period = framePeriod();
-  double last = secondsNow();
-  double nextFrame = last;
-  double plannedGap = 0;
-  SDL_Event event;
-  const auto collect = [&] {
-    if (event.type == SDL_RENDER_DEVICE_RESET) {
-      drawer_->forgetTextures();
-      redraw_ = true;
-      lostTextures_ = true;
-    } else if (event.type == SDL_RENDER_TARGETS_RESET) {
-      redraw_ = true;
-      lostTextures_ = true;
-    } else if (event.type == SDL_WINDOWEVENT) {
-      handleWindowEvent(event);
-      if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) period = framePeriod();
-    } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
-      toggleFullscreen();
-    } else if (auto input = input_.translate(event, pixelScale())) {
-      events.push_back(*input);
-    }
-  };
-  while (!runtime.quitRequested()) {
-    // Sleep in the event wait until the next frame is due; input cuts an idle wait short.
-    events.clear();
-    for (double wait = nextFrame - secondsNow(); wait > 0; wait = nextFrame - secondsNow()) {
-      if (SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(wait * 1000))) == 0) continue;
-      collect();
-      if (!redraw_ && events.empty()) continue;
-      nextFrame = std::min(nextFrame, last + period);
-    }
-    while (SDL_PollEvent(&event) != 0) collect();
-
-    const double now = secondsNow();
-    // A stall (window dragged, machine busy) must not jump game time; a planned idle sleep does.
-    runtime.frame(std::clamp(now - last, 0.0, plannedGap + kLongestFrame), events);
-    last = now;
-    audio_.update();
-
-    const DrawList& list = runtime.drawList();
-    if (!renderer_) openRenderer(list);
-    if (visible_ && (redraw_ || list.revision != shownRevision)) {
-      // A new screen's first frame is drawn whole, so it touches every texture it shows and the
-      // last screen's are freed at once.
-      const bool newScreen = runtime.currentScreen() != shownScreen;
-      present(frame_->draw(list, newScreen || lostTextures_ || (redraw_ && frame_->presentsDamageOnly())));
-      if (newScreen) {
-        shownScreen = runtime.currentScreen();
-        freeLastScreen(shownScreen);
-      }
-      shownRevision = list.revision;
-      redraw_ = false;
-      lostTextures_ = false;
-    }
-    // Only ambient movement: 30 frames a second; input cuts the wait short (above).
-    const double pace = runtime.onlyAmbientMovement() ? std::max(period, Runtime::kAmbientFramePeriod) : period;
-    plannedGap = std::max(pace, std::min(runtime.secondsUntilDue(), kLongestSleep));
-    nextFrame = last + plannedGap;
+void SdlBackend::collect(const SDL_Event& event) {
+  loop_.quitting = loop_.quitting || event.type == SDL_QUIT;
+  if (event.type == SDL_RENDER_DEVICE_RESET) {
+    drawer_->forgetTextures();
+    redraw_ = true;
+    lostTextures_ = true;
+  } else if (event.type == SDL_RENDER_TARGETS_RESET) {
+    redraw_ = true;
+    lostTextures_ = true;
+  } else if (event.type == SDL_WINDOWEVENT) {
+    handleWindowEvent(event);
+    if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) loop_.period = framePeriod();
+  } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
+    toggleFullscreen();
+  } else if (auto input = input_.translate(event, pixelScale())) {
+    loop_.events.push_back(*input);
   }
+}
+
+void SdlBackend::run(Runtime& runtime) {
+  while (!runtime.quitRequested()) {
+    // Sleep in the event wait until the next frame is due; input cuts an idle wait short, and a
+    // quit is handled at once, not when the next frame is due.
+    SDL_Event event;
+    for (double wait = loop_.nextFrame - secondsNow(); wait > 0 && !loop_.quitting;
+         wait = loop_.nextFrame - secondsNow()) {
+      if (SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(wait * 1000))) == 0) continue;
+      collect(event);
+      if (!redraw_ && loop_.events.empty()) continue;
+      loop_.nextFrame = std::min(loop_.nextFrame, loop_.last + loop_.period);
+    }
+    frame(runtime);
+  }
+}
+
+bool SdlBackend::frameDue() {
+  SDL_PumpEvents();
+  return redraw_ || secondsNow() >= loop_.nextFrame || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+}
+
+void SdlBackend::frame(Runtime& runtime) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) collect(event);
+
+  const double now = secondsNow();
+  // A stall (window dragged, machine busy) must not jump game time; a planned idle sleep does.
+  runtime.frame(std::clamp(now - loop_.last, 0.0, loop_.plannedGap + kLongestFrame), loop_.events);
+  loop_.events.clear();
+  if (runtime.quitRequested()) return;  // a frame no one will see is not drawn
+  loop_.last = now;
+  audio_.update();
+
+  const DrawList& list = runtime.drawList();
+  if (!renderer_) openRenderer(list);
+  if (visible_ && (redraw_ || list.revision != loop_.shownRevision)) {
+    // A new screen's first frame is drawn whole, so it touches every texture it shows and the
+    // last screen's are freed at once.
+    const bool newScreen = runtime.currentScreen() != loop_.shownScreen;
+    present(frame_->draw(list, newScreen || lostTextures_ || (redraw_ && frame_->presentsDamageOnly())));
+    if (newScreen) {
+      loop_.shownScreen = runtime.currentScreen();
+      freeLastScreen(loop_.shownScreen);
+    }
+    loop_.shownRevision = list.revision;
+    redraw_ = false;
+    lostTextures_ = false;
+  }
+  // Only ambient movement: 30 frames a second; input cuts the wait short.
+  const double pace =
+      runtime.onlyAmbientMovement() ? std::max(loop_.period, Runtime::kAmbientFramePeriod) : loop_.period;
+  loop_.plannedGap = std::max(pace, std::min(runtime.secondsUntilDue(), kLongestSleep));
+  loop_.nextFrame = loop_.last + loop_.plannedGap;
 }
 
 }  // namespace platform::sdl

@@ -7,10 +7,11 @@
 //  - drawing the runtime's draw list (DrawListRenderer), only what changed (KeptFrame) and, on the
 //    software renderer, presenting only that; fonts from beside the binary,
 //    on GL where there is a GPU and on SDL's software renderer where there is none
-//  - sound on SDL2_mixer (SdlAudioOutput), mouse/touch/keys as input events
+//  - sound through an SDL audio device (SdlAudioOutput), mouse/touch/keys as input events
 //  - device language, web links, the per-user data folder (sdl_system.h)
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -37,6 +38,9 @@ struct WindowOptions {
   int height = 720;
   std::string language;  // two-letter code the game plays in; "" = the device's
   std::string iconFile;  // an SVG drawing for the task bar and the title bar; "" = none
+  // Hands the log to the player as a file, where the platform can (a browser tab); empty elsewhere.
+  std::function<void()> downloadLog;
+  bool offersQuit = true;  // false where the platform ends the game itself (a browser tab)
 };
 
 class SdlBackend final : public Backend {
@@ -51,6 +55,11 @@ class SdlBackend final : public Backend {
   bool openLink(std::string_view url) override;
   AudioOutput& audio() override { return audio_; }
   bool hasInputFocus() const override { return focused_; }
+  bool offersQuit() const override { return offersQuit_; }
+  bool offersLogDownload() const override { return static_cast<bool>(downloadLog_); }
+  void downloadLog() override {
+    if (downloadLog_) downloadLog_();
+  }
 
   // Keeps big rasterised pictures in `folder` between runs; call before run().
   void keepPicturesIn(std::filesystem::path folder) { pictures_.emplace(std::move(folder)); }
@@ -58,6 +67,10 @@ class SdlBackend final : public Backend {
   // Runs frames until the runtime has seen a quit event. Throws std::runtime_error when the
   // window cannot be drawn in.
   void run(Runtime& runtime);
+  // For a loop that someone else paces (a browser's animation frames): whether a frame is due
+  // (input waiting, a redraw, or the planned time reached), and one frame, as run() runs them.
+  bool frameDue();
+  void frame(Runtime& runtime);
 
  private:
   // Starts the renderer while the first frame's pictures rasterise on workers: both take a
@@ -70,6 +83,7 @@ class SdlBackend final : public Backend {
   // After a new screen's first frame: the textures it did not draw are the last screen's.
   void freeLastScreen(std::string_view screen);
   void handleWindowEvent(const SDL_Event& event);
+  void collect(const SDL_Event& event);
   PixelScale pixelScale() const;
   void toggleFullscreen();
   double framePeriod() const;
@@ -84,11 +98,23 @@ class SdlBackend final : public Backend {
   std::unique_ptr<KeptFrame> frame_;
   SdlAudioOutput audio_;
   InputTranslator input_;
+  struct Loop {
+    InputEvents events;  // gathered for the next frame
+    std::uint64_t shownRevision = 0;
+    std::string shownScreen;
+    double period = 0;
+    double last = 0;  // when the last frame ran
+    double nextFrame = 0;
+    double plannedGap = 0;
+    bool quitting = false;  // a quit event has been seen
+  } loop_;
   bool redraw_ = true;        // the window lost what it showed (exposed, resized)
   bool lostTextures_ = true;  // the kept picture is gone too (device or targets reset)
   bool visible_ = true;       // not minimised or hidden
   bool focused_ = true;       // no focus-lost event since the last focus-gained one
   std::string language_;
+  std::function<void()> downloadLog_;
+  bool offersQuit_;
 };
 
 }  // namespace platform::sdl

@@ -25,6 +25,13 @@ std::optional<Key> keyOf(SDL_Keycode code, Uint16 modifiers) {
       return Key::Enter;
     case SDLK_SPACE:
       return Key::Space;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS:
+      return Key::Minus;
+    case SDLK_PLUS:
+    case SDLK_EQUALS:  // the plus key's own, unshifted
+    case SDLK_KP_PLUS:
+      return Key::Plus;
     default:
       return std::nullopt;
   }

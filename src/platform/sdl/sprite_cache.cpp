@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <string_view>
@@ -17,6 +18,7 @@ namespace {
 constexpr int kLargestRaster = 4096;
 // Rasterising side by side is quick, but each worker holds the rasteriser's working memory.
 constexpr std::size_t kMostRasterWorkers = 4;
+constexpr std::chrono::milliseconds kQuitLookInterval{10};  // how often a wait for pictures looks for a quit
 
 bool hasSvgExtension(const std::string& path) {
   if (path.size() < 4) return false;
@@ -73,8 +75,10 @@ SpriteCache::Raster SpriteCache::get(const SpriteRef& sprite, float drawnWidth, 
   if (!sprite) return {};
   const Key key = keyFor(sprite, drawnWidth, drawnHeight, sizing_);
   const Entry* entry = cache_.find(key);
-  if (entry == nullptr)
+  if (entry == nullptr) {
+    if (quit_) return {};
     entry = &cache_.insert(key, makeEntry(key, sprite, load(*sprite, key.width, key.height, store_)));
+  }
   return {entry->texture.get(), entry->opaque};
 }
 
@@ -82,7 +86,7 @@ SpriteCache::Rasterising SpriteCache::rasterise(const std::vector<DrawItem>& ite
                                                 const RasterStore* store, const SpriteCache* cached) {
   Rasterising pictures;
   auto queue = std::make_shared<Rasterising::Queue>();
-  queue->store = store;
+  if (store) queue->store = *store;
   auto& jobs = queue->jobs;
   for (const DrawItem& item : items) {
     const auto* drawn = std::get_if<SpriteItem>(&item);
@@ -97,29 +101,41 @@ SpriteCache::Rasterising SpriteCache::rasterise(const std::vector<DrawItem>& ite
   const std::size_t workers =
       std::min<std::size_t>({jobs.size(), kMostRasterWorkers, std::max(1u, std::thread::hardware_concurrency())});
   for (std::size_t i = 0; i < workers; ++i) {
-    pictures.workers_.push_back(std::async(std::launch::async, [queue] {
-      for (std::size_t n = queue->next++; n < queue->jobs.size(); n = queue->next++) {
+    // Detached: the queue they share keeps everything a job needs alive.
+    std::thread([queue] {
+      for (std::size_t n = queue->next++; n < queue->jobs.size() && !queue->stop; n = queue->next++) {
         Rasterising::Job& job = queue->jobs[n];
         try {
-          job.done.set_value(load(*job.sprite, job.key.width, job.key.height, queue->store));
+          job.done.set_value(load(*job.sprite, job.key.width, job.key.height, queue->store ? &*queue->store : nullptr));
         } catch (...) {
           job.done.set_exception(std::current_exception());
         }
       }
       SDL_TLSCleanup();  // SDL frees a thread's error text only when told
-    }));
+    }).detach();
   }
   pictures.queue_ = std::move(queue);
   return pictures;
 }
 
 void SpriteCache::adopt(Rasterising pictures) {
-  if (!pictures.queue_) return;
+  if (!pictures.queue_ || quit_) return;
+  if (quitting_ && quitting_()) {
+    quit_ = true;
+    return;
+  }
   auto& queue = *pictures.queue_;
   // In turn, as they come: each picture is freed once it is a texture.
   for (std::size_t n = 0; n < queue.jobs.size(); ++n) {
     const Rasterising::Job& job = queue.jobs[n];
-    cache_.insert(job.key, makeEntry(job.key, job.sprite, queue.loaded[n].get()));
+    std::future<Loaded>& loaded = queue.loaded[n];
+    while (quitting_ && loaded.wait_for(kQuitLookInterval) != std::future_status::ready) {
+      if (quitting_()) {
+        quit_ = true;
+        return;
+      }
+    }
+    cache_.insert(job.key, makeEntry(job.key, job.sprite, loaded.get()));
   }
 }
 

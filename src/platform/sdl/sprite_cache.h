@@ -5,8 +5,10 @@
 
 #include <atomic>
 #include <compare>
+#include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -85,6 +87,15 @@ class SpriteCache : public KeptByFrame<SpriteKey, SpriteTexture> {
 
  public:
   class Rasterising {
+   public:
+    Rasterising() = default;
+    Rasterising(Rasterising&&) noexcept = default;
+    Rasterising& operator=(Rasterising&&) noexcept = default;
+    // Pictures dropped unadopted are waited for by no one: the workers stop at their next job.
+    ~Rasterising() {
+      if (queue_) queue_->stop = true;
+    }
+
    private:
     friend class SpriteCache;
     struct Job {
@@ -97,11 +108,14 @@ class SpriteCache : public KeptByFrame<SpriteKey, SpriteTexture> {
       std::vector<Job> jobs;
       std::vector<std::future<Loaded>> loaded;  // one for each job
       std::atomic<std::size_t> next{0};
-      const RasterStore* store = nullptr;
+      std::atomic<bool> stop{false};
+      std::optional<RasterStore> store;  // a copy: a worker may outlive the window that started it
     };
     std::shared_ptr<Queue> queue_;
-    std::vector<std::future<void>> workers_;  // joined when the pictures are adopted or dropped
   };
+  // Looked at while pictures are awaited: once it says the game is quitting, nothing more is
+  // rasterised and sprites not drawn yet are drawn as placeholders.
+  void stopWhen(std::function<bool()> quitting) { quitting_ = std::move(quitting); }
 
  private:
   Entry makeEntry(const Key& key, const SpriteRef& sprite, Loaded loaded);
@@ -113,6 +127,8 @@ class SpriteCache : public KeptByFrame<SpriteKey, SpriteTexture> {
   void drawCaption(SDL_Surface* target, const SpriteCaption& caption, float scale);
   void reportFailure(const Sprite& sprite, const char* why);
 
+  std::function<bool()> quitting_;
+  bool quit_ = false;
   SDL_Renderer* renderer_;
   RasterSizing sizing_;
   const RasterStore* store_;

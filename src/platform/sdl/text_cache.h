@@ -2,8 +2,8 @@
 // Text items rendered to textures in white (the colours are applied as texture
 // colour mods when drawn), cached by string, size, weight, outline and layout box.
 
-#include <compare>
 #include <string>
+#include <tuple>
 
 #include "platform/draw_list.h"
 #include "platform/sdl/font_set.h"
@@ -30,7 +30,10 @@ struct TextKey {
   int boxWidth;   // 0 for Overflow
   int boxHeight;  // only for Shrink
   int outline;
-  auto operator<=>(const TextKey&) const = default;
+  // By their fields in turn; spelled out, as some standard libraries give strings no <=>.
+  auto fields() const { return std::tie(text, pointSize, bold, overflow, align, boxWidth, boxHeight, outline); }
+  friend bool operator==(const TextKey&, const TextKey&) = default;
+  friend bool operator<(const TextKey& a, const TextKey& b) { return a.fields() < b.fields(); }
 };
 
 class TextCache : public KeptByFrame<TextKey, TextTexture> {

@@ -14,9 +14,7 @@ class CaptureLog final : public Log {
   void line(std::string_view text) override { lines_.emplace_back(text); }
 
   const std::vector<std::string>& lines() const { return lines_; }
-  bool contains(std::string_view text) const {
-    return std::find(lines_.begin(), lines_.end(), text) != lines_.end();
-  }
+  bool contains(std::string_view text) const { return std::find(lines_.begin(), lines_.end(), text) != lines_.end(); }
   void clear() { lines_.clear(); }
 
  private:
@@ -27,6 +25,7 @@ class CaptureLog final : public Log {
 class NullLog final : public Log {
  public:
   void line(std::string_view) override {}
+  bool keepsLines() const override { return false; }
 };
 
 }  // namespace platform

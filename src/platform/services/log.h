@@ -9,6 +9,8 @@ class Log {
  public:
   virtual ~Log() = default;
   virtual void line(std::string_view text) = 0;
+  // False for a log that drops every line, so callers can skip formatting one.
+  virtual bool keepsLines() const { return true; }
 };
 
 }  // namespace platform

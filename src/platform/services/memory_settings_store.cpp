@@ -7,15 +7,16 @@ std::int32_t MemorySettingsStore::getInt(std::string_view key, std::int32_t fall
   return it == values_.end() ? fallback : it->second;
 }
 
+MemorySettingsStore::Values::value_type& MemorySettingsStore::entry(std::string_view key) {
+  // Keys from ever-new places (made on the fly) would grow the index without end.
+  if (byAddress_.entries.size() > 4 * values_.size() + 64) byAddress_.entries.clear();
+  Values::value_type*& known = byAddress_.entries[key.data()];
+  if (!known || known->first != key) known = &*values_.try_emplace(std::string(key), 0).first;
+  return *known;
+}
+
 bool MemorySettingsStore::write(std::span<const Setting> batch, const HistoryRow* row) {
-  for (const Setting& s : batch) {
-    const auto it = values_.find(s.key);
-    if (it != values_.end()) {
-      it->second = s.value;
-    } else {
-      values_.emplace(std::string(s.key), s.value);
-    }
-  }
+  for (const Setting& s : batch) entry(s.key).second = s.value;
   if (row) {
     history_.insert_or_assign(row->number, row->text);
     while (history_.size() > kHistoryRows) history_.erase(std::prev(history_.end()));
