@@ -61,7 +61,7 @@ inline constexpr Deadline kSpinPresented{"a spin's presentation, with any round 
 inline constexpr Deadline kAutoplayPlayed{"ten spins of autoplay, with their rounds, to end", 300s};
 inline constexpr Deadline kSimulatorRun{"the in-game simulator's spins", 240s};
 inline constexpr Deadline kDisplayRetry{"the game to try the refusing display again", 60s};
-// A game quits once its sounds are made: soon after launch that is the whole synthesis.
+// Generous: a loaded sanitizer build is slow to quit soon after launch.
 inline constexpr Deadline kQuit{"the game to quit after SIGTERM", 90s};
 inline constexpr Deadline kKilledEnds{"a killed child process to end", 10s};
 inline constexpr Deadline kServerQuits{"the X server to quit after SIGTERM", 30s};
