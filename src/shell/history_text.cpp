@@ -1,6 +1,7 @@
 #include "shell/history_text.h"
 
 #include "shell/win_captions.h"
+#include "shell/words.h"
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
@@ -12,15 +13,6 @@ namespace {
 
 using Language = Translate::Language;
 using engine::SlotState;
-
-struct Words {
-  const char* en;
-  const char* pt;
-  const char* es;
-  const char* in(Language language) const {
-    return language == Language::Portuguese ? pt : language == Language::Spanish ? es : en;
-  }
-};
 
 // The words' text in `language`, formatted with `args`.
 template <typename... Args>

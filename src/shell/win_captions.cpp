@@ -3,20 +3,12 @@
 #include <fmt/format.h>
 
 #include "engine/prize_evaluator.h"
+#include "shell/words.h"
 
 namespace shell {
 namespace {
 
 using Language = Translate::Language;
-
-struct Words {
-  const char* en;
-  const char* pt;
-  const char* es;
-  const char* in(Language language) const {
-    return language == Language::Portuguese ? pt : language == Language::Spanish ? es : en;
-  }
-};
 
 constexpr std::array<Words, 10> kIcons{{
     {"BANANAS", "BANANAS", "PLÁTANOS"},
